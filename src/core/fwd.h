@@ -1,0 +1,39 @@
+#pragma once
+
+namespace Core {
+
+class Any;
+class Object;
+class Type;
+template <class T>
+class Ref;
+template <class T>
+class Shared;
+template <class Signature>
+class Delegate;
+template <class Key, class Value>
+class OrderedMap;
+
+class Curve;
+class DateTime;
+class Decimal;
+class Gradient;
+class Guid;
+class TimeSpan;
+
+struct Bounds;
+struct BoundsInt;
+struct Color;
+struct Color32;
+struct Matrix4x4;
+struct Quaternion;
+struct Ray;
+struct Rect;
+struct RectInt;
+struct Vector2;
+struct Vector2Int;
+struct Vector3;
+struct Vector3Int;
+struct Vector4;
+
+}  // namespace Core

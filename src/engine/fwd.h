@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/fwd.h"
+
+namespace Engine {
+
+using namespace Core;
+
+class Asset;
+class Component;
+class Scene;
+class SceneObject;
+class Transform;
+
+}  // namespace Engine
