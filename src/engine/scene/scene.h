@@ -44,6 +44,16 @@ class Scene final : public Object {
   /// The scene of objects kept across scene changes.
   static Scene& Kept();
 
+  // The list of loaded scenes, which the scene manager keeps through these.
+  /// A new, empty, loaded scene (appended to the loaded list); it becomes active when it is the only one.
+  static Scene& CreateLoaded(std::string name, std::string path = {});
+  /// Loaded scenes in load order; the kept scene and the templates are not among them.
+  static const std::vector<Scene*>& Loaded();
+  static Scene& Active();
+  static void SetActive(Scene& scene);
+  /// Runs the disable and destroy hooks of every object of the scene, then deletes it and removes it from the list.
+  static void Unload(Scene& scene);
+
   REFLECT(Scene);
 
  private:
