@@ -12,4 +12,8 @@ class Scene;
 class SceneObject;
 class Transform;
 
+class PreferenceStore;
+class StackTrace;
+struct LogEntry;
+
 }  // namespace Engine
