@@ -16,7 +16,7 @@ class StackTrace {
   StackTrace() = default;
 
   /// The calling thread's stack, innermost call first, from the caller of `Capture` outwards, leaving out `skip`
-  /// further frames (those of a logging helper, say).
+  /// further frames (those of a logging function, say).
   [[gnu::noinline]] static StackTrace Capture(int skip = 0);
 
   bool Empty() const { return frames_.empty(); }
