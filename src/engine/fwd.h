@@ -20,4 +20,8 @@ class World;
 struct ComponentClass;
 enum class Hooks : uint8_t;
 
+class PreferenceStore;
+class StackTrace;
+struct LogEntry;
+
 }  // namespace Engine
