@@ -14,6 +14,7 @@ class Delegate;
 template <class Key, class Value>
 class OrderedMap;
 
+class AnimationCurve;
 class Curve;
 class DateTime;
 class Decimal;
@@ -25,7 +26,11 @@ struct Bounds;
 struct BoundsInt;
 struct Color;
 struct Color32;
+struct GradientAlphaKey;
+struct GradientColorKey;
+struct Keyframe;
 struct Matrix4x4;
+struct Plane;
 struct Quaternion;
 struct Ray;
 struct Rect;
