@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Core {
 
 class Any;
@@ -7,17 +9,15 @@ class Object;
 class Type;
 template <class T>
 class Ref;
-template <class T>
-class Shared;
 template <class Signature>
 class Delegate;
-template <class Key, class Value>
+template <class Key, class Value, class Hash = std::hash<Key>>
 class OrderedMap;
 
 class AnimationCurve;
-class Curve;
 class DateTime;
 class Decimal;
+class FormatArg;
 class Gradient;
 class Guid;
 class TimeSpan;
@@ -30,6 +30,7 @@ struct GradientAlphaKey;
 struct GradientColorKey;
 struct Keyframe;
 struct Matrix4x4;
+struct NumberFormat;
 struct Plane;
 struct Quaternion;
 struct Ray;
