@@ -88,15 +88,20 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class World;
+  friend class HookList;
+  friend class Scene;
+  friend class Cloner;
   SceneObject* owner_ = nullptr;
   Hooks hooks_ = Hooks::None;
   int order_ = 0;
   bool enabled_ = true;
-  bool created_ = false;     // OnCreate has run
-  bool live_ = false;        // OnEnable ran and OnDisable has not run since
-  bool started_ = false;     // OnStart has run or is queued
-  bool destroyed_ = false;   // destruction is pending or done
-  uint32_t slots_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};  // positions in the world's per-frame lists
+  bool created_ = false;      // OnCreate has run
+  bool live_ = false;         // OnEnable ran and OnDisable has not run since
+  bool startQueued_ = false;  // OnStart is queued or has run
+  bool started_ = false;      // OnStart has run
+  bool destroyed_ = false;    // destruction is pending or done
+  uint32_t buckets_[3] = {};  // places in the world's per-frame lists
+  uint32_t slots_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
 };
 
 /// What the engine knows of a component class: how to make one and which hooks it overrides.
@@ -118,7 +123,7 @@ const ComponentClass* Find(const Type& type);
 
 template <class T>
 const ComponentClass& ComponentClasses::Register() {
-  static const ComponentClass& info = [] {
+  static const ComponentClass* info = [] {
     ComponentClass made;
     made.type = &Type::Of<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
@@ -127,9 +132,9 @@ const ComponentClass& ComponentClasses::Register() {
     made.hooks = Component::HooksOf<T>();
     const ExecutionOrder* order = made.type->template GetMark<ExecutionOrder>();
     made.order = order ? order->order : 0;
-    return std::cref(Add(made));
+    return &Add(made);
   }();
-  return info;
+  return *info;
 }
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/object.h"
+#include "core/type.h"
 #include "engine/fwd.h"
 
 namespace Engine {
@@ -38,6 +39,8 @@ class Scene final : public Object {
   void BeginBuild();
   void Awaken();
   bool IsBuilding() const { return building_; }
+  /// Whether hooks run for the scene's objects: not while it is being built, never for templates.
+  bool IsAwake() const { return !building_ && !sleeping_; }
 
   /// The scene of templates (objects that are placed in no scene). Its objects never wake.
   static Scene& Templates();
@@ -61,6 +64,7 @@ class Scene final : public Object {
   friend class SceneManager;
   friend class World;
   friend class Transform;
+  friend class Cloner;
   Scene(std::optional<std::string> name, std::string path);
   static std::unique_ptr<Scene> Make(std::optional<std::string> name, std::string path);
   void Adopt(std::unique_ptr<SceneObject> object);

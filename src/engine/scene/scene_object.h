@@ -95,6 +95,12 @@ class SceneObject final : public Object {
   void AttachTransform(std::unique_ptr<Transform> transform);
   Component& Attach(std::unique_ptr<Component> component, const ComponentClass& info);
   void UpdateActiveInHierarchy(std::vector<Ref<Component>>& toEnable, std::vector<Ref<Component>>& toDisable);
+  /// Brings this subtree's active state up to date and runs the hooks that the change causes.
+  void Refresh();
+  /// Creates and enables, in the given order, the components that should now be live; and the reverse.
+  static void Wake(const std::vector<Ref<Component>>& components);
+  static void Sleep(const std::vector<Ref<Component>>& components);
+  friend bool IsDestroyed(const Object&);
 
   Scene* scene_;
   Transform* transform_ = nullptr;
@@ -115,7 +121,7 @@ void Destroy(Object& target, float delay = 0);
 void Destroy(Ref<Object> target, float delay = 0);
 /// Destroys now: disable and destroy hooks run inside the call.
 void DestroyImmediate(Object& target);
-/// Whether the object is destroyed or its destruction is pending.
+/// Whether the object's destruction has begun: its hooks are running or done. A queued `Destroy` does not count.
 bool IsDestroyed(const Object& target);
 
 /// Copies a template or a live subtree (see "engine/scene/clone.h" for what is copied). The clone is appended last
@@ -137,7 +143,8 @@ std::vector<Component*> FindObjectsOfType(const Type& type, bool includeInactive
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> found;
-  for (Component* component : FindObjectsOfType(Type::Of<T>(), includeInactive)) found.push_back(static_cast<T*>(component));
+  for (Component* component : FindObjectsOfType(Type::Of<T>(), includeInactive))
+    found.push_back(static_cast<T*>(component));
   return found;
 }
 

@@ -106,6 +106,8 @@ class Transform : public Component {
   friend class SceneObject;
   friend class Scene;
   friend class World;
+  friend void KeepAcrossScenes(SceneObject&);
+  friend class Cloner;
   void Link(Transform* parent, Transform* before);
   void Unlink();
   void Touch();

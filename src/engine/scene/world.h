@@ -36,9 +36,18 @@ class World {
   friend class Transform;
   friend void Destroy(Object&, float);
   friend void DestroyImmediate(Object&);
+  friend void KeepAcrossScenes(SceneObject&);
+  friend class Cloner;
+  /// Runs the creation hook once.
+  static void Create(Component& component);
   static void Enable(Component& component);
   static void Disable(Component& component);
   static void QueueDestroy(Object& target, float delay);
+  /// Disable hooks for the whole subtree, then destroy hooks, then deletion.
+  static void DestroyObject(SceneObject& object);
+  static void DestroyComponent(Component& component);
+  /// Moves a root object and its descendants into another scene, appended last among its roots.
+  static void MoveToScene(SceneObject& root, Scene& scene);
 };
 
 }  // namespace Engine
