@@ -82,6 +82,8 @@ void Time::SetRealtimeSource(std::function<double()> source) {
   clocks.source = std::move(source);
   clocks.sourceStart = clocks.source ? clocks.source() : MonotonicSeconds();
   clocks.realOffset = now;
+  // The time since the last frame was measured on the other source; the next frame counts from here.
+  clocks.lastFrameReal = now;
 }
 
 int Time::BeginFrame() {
