@@ -9,6 +9,7 @@
 #include "core/object.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/hook_call.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/system/log.h"
@@ -122,7 +123,7 @@ void Advance(RoutineState& state) {
       return;
     }
   } catch (const std::exception& error) {
-    Log::Exception(error);
+    ReportHookError(error, state.host.Get());
   } catch (...) {
     Log::Error("a routine failed with an error that is not an exception");
   }
@@ -178,7 +179,7 @@ void Walk(Over over) {
     try {
       resume = over(*state);
     } catch (const std::exception& error) {
-      Log::Exception(error);
+      ReportHookError(error, state->host.Get());
       Finish(*state);
     } catch (...) {
       Log::Error("a routine's wait failed with an error that is not an exception");
