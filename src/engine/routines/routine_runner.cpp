@@ -58,6 +58,9 @@ struct Runner {
   bool hasEnded = false;                                // ended routines wait to be swept
   uint64_t fixedPasses = 0;
   uint64_t endPasses = 0;
+  // Routines waiting for those passes, so that a pass with none costs nothing.
+  int waitingFixed = 0;
+  int waitingEnd = 0;
 };
 
 Runner& TheRunner() {
@@ -65,13 +68,22 @@ Runner& TheRunner() {
   return runner;
 }
 
+// Forgets what the routine waits for; returns it.
+Yield ClearWait(RoutineState& state) {
+  Runner& runner = TheRunner();
+  if (state.wait.GetKind() == Yield::Kind::FixedStep) --runner.waitingFixed;
+  if (state.wait.GetKind() == Yield::Kind::EndOfFrame) --runner.waitingEnd;
+  Yield wait = std::move(state.wait);
+  state.wait = Yield();
+  return wait;
+}
+
 // Lets go of the routine's frames and wait, outside the state, since destroying a frame runs its destructors, which may
 // call back into the runner.
 void ReleaseFrames(RoutineState& state) {
   std::vector<std::shared_ptr<IRoutine>> stack = std::move(state.stack);
-  Yield wait = std::move(state.wait);
+  Yield wait = ClearWait(state);
   state.stack.clear();
-  state.wait = Yield();
   for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->reset();
 }
 
@@ -84,6 +96,8 @@ void Finish(RoutineState& state) {
 
 void Wait(RoutineState& state, const Yield& wait) {
   state.wait = wait;
+  if (wait.GetKind() == Yield::Kind::FixedStep) ++TheRunner().waitingFixed;
+  if (wait.GetKind() == Yield::Kind::EndOfFrame) ++TheRunner().waitingEnd;
   state.frame = Time::FrameCount();
   state.fixedPass = TheRunner().fixedPasses;
   state.endPass = TheRunner().endPasses;
@@ -98,6 +112,8 @@ void Wait(RoutineState& state, const Yield& wait) {
 void Advance(RoutineState& state) {
   if (state.running || state.finished) return;
   state.running = true;
+  // Held until the step is over: a predicate may hold what the step still needs.
+  const Yield waited = ClearWait(state);
   try {
     while (!state.finished && !state.HostEnded()) {
       // Held here, so that nothing the step does can destroy the frame that runs it.
@@ -253,6 +269,7 @@ int RoutineRunner::RunningCount() {
 
 void RoutineRunner::RunFixedStep() {
   const uint64_t pass = ++TheRunner().fixedPasses;
+  if (TheRunner().waitingFixed == 0) return;
   Walk([pass](const RoutineState& state) {
     return state.wait.GetKind() == Yield::Kind::FixedStep && state.fixedPass < pass;
   });
@@ -262,6 +279,7 @@ void RoutineRunner::RunFrame() { Walk(FrameWaitOver); }
 
 void RoutineRunner::RunEndOfFrame() {
   const uint64_t pass = ++TheRunner().endPasses;
+  if (TheRunner().waitingEnd == 0) return;
   Walk([pass](const RoutineState& state) {
     return state.wait.GetKind() == Yield::Kind::EndOfFrame && state.endPass < pass;
   });
