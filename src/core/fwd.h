@@ -18,7 +18,10 @@ class Curve;
 class DateTime;
 class Decimal;
 class Gradient;
+class Group;
 class Guid;
+class Match;
+class Regex;
 class TimeSpan;
 
 struct Bounds;
