@@ -91,7 +91,7 @@ int Time::BeginFrame() {
   const double now = clocks.Real();
   double delta = now - clocks.lastFrameReal;
   clocks.lastFrameReal = now;
-  if (delta < 0) delta = 0;
+  if (!(delta >= 0)) delta = 0;  // a source that went back, or gave no number
   if (delta > MaximumDeltaTime) delta = MaximumDeltaTime;
 
   ++clocks.frameCount;

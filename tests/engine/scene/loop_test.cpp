@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/scene/time.h"
 #include "engine/system/environment.h"
 #include "engine/system/preferences.h"
+#include "support/frames.h"
 #include "support/paths.h"
 
 namespace Engine {
@@ -122,6 +124,19 @@ TEST(Loop, SystemsAddedOrRemovedDuringTheirPhaseTakeEffectNextTime) {
   Loop::RemoveSystem(Loop::Phase::Draw, first);
   Loop::Step(1.0 / 60);
   EXPECT_EQ(journal, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(Loop, AStepRefusesTimeThatIsNoStepAndAFrameInsideAFrame) {
+  for (double bad : {-1.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_THROW(Loop::Step(bad), ArgumentError) << bad;
+  }
+  Testing::LoggedErrors errors;
+  Loop::AddSystem(
+      Loop::Phase::Draw, +[] { Loop::Step(1.0 / 60); });
+  Loop::Step(1.0 / 60);
+  EXPECT_EQ(Time::FrameCount(), 1);
+  ASSERT_EQ(errors.Count(), 1);
+  EXPECT_NE(errors.Messages()[0].find("InvalidOperationError"), std::string::npos);
 }
 
 // Notes its hooks under its object's name, and can ask to quit from its frame hook.
