@@ -167,9 +167,10 @@ bool FrameWaitOver(const RoutineState& state) {
     case Yield::Kind::Flag: return true;
     case Yield::Kind::Seconds: return Time::GameTimeAsDouble() + Slack >= state.deadline;
     case Yield::Kind::RealSeconds: return Time::UnscaledTimeAsDouble() + Slack >= state.deadline;
-    case Yield::Kind::Until: return wait.Predicate()();
-    case Yield::Kind::While: return !wait.Predicate()();
-    case Yield::Kind::Custom: return !wait.Custom()->KeepWaiting();
+    // Copies: the test may stop its own routine, which lets go of the wait while the test runs.
+    case Yield::Kind::Until: return Func<bool>(wait.Predicate())();
+    case Yield::Kind::While: return !Func<bool>(wait.Predicate())();
+    case Yield::Kind::Custom: return !std::shared_ptr<CustomWait>(wait.Custom())->KeepWaiting();
     case Yield::Kind::Handle: return wait.Handle().IsDone();
     case Yield::Kind::EndOfFrame:
     case Yield::Kind::FixedStep:

@@ -266,6 +266,21 @@ TEST(RoutineRunner, ARoutineThatEndsItsOwnHostFinishesItsStepAndNothingMore) {
   }
 }
 
+TEST(RoutineRunner, AWaitsOwnTestMayStopItsRoutine) {
+  Host& host = MakeHost();
+  int resumed = -1;
+  const Ref<Host> handle(host);
+  // The test reads its capture after the stop, so the capture must still be there.
+  const RoutineHandle routine = host.StartRoutine(ResumeAfter(WaitUntil([handle] {
+                                                                handle->StopAllRoutines();
+                                                                return handle.IsSet();
+                                                              }),
+                                                              &resumed));
+  Frames(2);
+  EXPECT_TRUE(routine.IsDone());
+  EXPECT_EQ(resumed, -1);
+}
+
 TEST(RoutineRunner, ARoutineOfNoHostRunsUntilItEndsOrIsStopped) {
   auto steps = std::make_shared<int>(0);
   const RoutineHandle handle = RoutineRunner::Start(nullptr, std::make_shared<Routine>(Forever(steps)));
