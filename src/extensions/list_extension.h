@@ -45,8 +45,8 @@ bool Test(const F& predicate, A&&... arguments) {
 }
 
 /// `a == b` as asked of `a`: a missing `a` cannot answer and raises NullReferenceError.
-template <class T>
-bool ReportsEqual(const T& a, const T& b) {
+template <class A, class B>
+bool ReportsEqual(const A& a, const B& b) {
   if (IsMissing(a)) Core::ThrowNullReference();
   return static_cast<bool>(a == b);
 }

@@ -47,9 +47,20 @@ struct ValueHash {
   }
 };
 
+template <class T>
+concept StdHashable = requires(const T& value) { std::hash<T>()(value); };
+
+template <class T>
+struct HashOf {
+  using type = ValueHash;
+};
+template <StdHashable T>
+struct HashOf<T> {
+  using type = std::hash<T>;
+};
+
 /// The hash set of T: std::hash where the language has one, else the type's own `Hash()`.
 template <class T>
-using HashSetOf = std::unordered_set<
-    T, std::conditional_t<requires { std::hash<T>()(std::declval<const T&>()); }, std::hash<T>, ValueHash>>;
+using HashSetOf = std::unordered_set<T, typename HashOf<T>::type>;
 
 }  // namespace Zyn::Extension
