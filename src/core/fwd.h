@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Core {
 
 class Any;
@@ -11,12 +13,13 @@ template <class T>
 class Shared;
 template <class Signature>
 class Delegate;
-template <class Key, class Value>
+template <class Key, class Value, class Hash = std::hash<Key>>
 class OrderedMap;
 
 class Curve;
 class DateTime;
 class Decimal;
+class FormatArg;
 class Gradient;
 class Guid;
 class TimeSpan;
@@ -26,6 +29,7 @@ struct BoundsInt;
 struct Color;
 struct Color32;
 struct Matrix4x4;
+struct NumberFormat;
 struct Quaternion;
 struct Ray;
 struct Rect;
