@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers on dictionaries (std::map, std::unordered_map, Core::OrderedMap): tolerant lookups, insert-or-replace,
+// Helpers on dictionaries (Core::OrderedMap, std::map, std::unordered_map): tolerant lookups, insert-or-replace,
 // merges, searches and a random pick. "First" and "position" follow the dictionary's own order. A dictionary of Any
 // keys and values serves where keys and values may be of any type.
 //
@@ -12,8 +12,10 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/errors.h"
+#include "extensions/map_access.h"
 #include "extensions/missing.h"
 #include "extensions/random.h"
 
@@ -25,9 +27,14 @@ Generator& Rand();
 namespace Detail {
 
 template <class Map>
-using Key = typename Map::key_type;
+using Key = Extension::Detail::MapKey<Map>;
 template <class Map>
-using Value = typename Map::mapped_type;
+using Value = Extension::Detail::MapValue<Map>;
+using Extension::Detail::MapErase;
+using Extension::Detail::MapFind;
+using Extension::Detail::MapInsert;
+using Extension::Detail::MapSize;
+using Extension::Detail::MapStore;
 
 template <class Map>
 void CheckKey(const Key<Map>& key) {
@@ -47,12 +54,12 @@ decltype(auto) CallWithEntry(const F& callback, Entry& entry) {
 
 template <class Map>
 bool IsNullOrEmpty(const Map& dictionary) {
-  return dictionary.empty();
+  return Detail::MapSize(dictionary) == 0;
 }
 
 template <class Map>
 bool IsEmpty(const Map& dictionary) {
-  return dictionary.empty();
+  return Detail::MapSize(dictionary) == 0;
 }
 
 /// The value under `key`; `defaultValue` when the key is absent or missing (then the dictionary is not consulted).
@@ -61,8 +68,8 @@ template <class Map>
 Detail::Value<Map> GetValue(const Map& dictionary, const std::type_identity_t<Detail::Key<Map>>& key,
                             const std::type_identity_t<Detail::Value<Map>>& defaultValue = {}) {
   if (IsMissing(key)) return defaultValue;
-  const auto found = dictionary.find(key);
-  return found == dictionary.end() ? defaultValue : found->second;
+  const auto* found = Detail::MapFind(dictionary, key);
+  return found ? *found : defaultValue;
 }
 
 /// The value under `key`, first storing `defaultValue` there when the key is absent.
@@ -70,7 +77,7 @@ template <class Map>
 Detail::Value<Map>& GetOrAdd(Map& dictionary, const std::type_identity_t<Detail::Key<Map>>& key,
                              const std::type_identity_t<Detail::Value<Map>>& defaultValue = {}) {
   Detail::CheckKey<Map>(key);
-  return dictionary.try_emplace(key, defaultValue).first->second;
+  return Detail::MapInsert(dictionary, key, defaultValue).first;
 }
 
 /// Stores `value` under `key`, adding the key or replacing its value.
@@ -78,7 +85,7 @@ template <class Map>
 Map& AddOrReplace(Map& dictionary, const std::type_identity_t<Detail::Key<Map>>& key,
                   const std::type_identity_t<Detail::Value<Map>>& value) {
   Detail::CheckKey<Map>(key);
-  dictionary.insert_or_assign(key, value);
+  Detail::MapStore(dictionary, key, value);
   return dictionary;
 }
 
@@ -87,7 +94,7 @@ template <class Map>
 bool TryAdd(Map& dictionary, const std::type_identity_t<Detail::Key<Map>>& key,
             const std::type_identity_t<Detail::Value<Map>>& value) {
   Detail::CheckKey<Map>(key);
-  return dictionary.try_emplace(key, value).second;
+  return Detail::MapInsert(dictionary, key, value).second;
 }
 
 template <class Map, class Pair>
@@ -132,16 +139,34 @@ Map& Merge(Map& dictionary, const Others&... dictionaries) {
 /// The value at a uniformly drawn position; the default, without a draw, when empty.
 template <class Map>
 Detail::Value<Map> Random(const Map& dictionary) {
-  if (dictionary.empty()) return {};
-  const int position = Rand().Draw(static_cast<int>(dictionary.size()));
+  const size_t count = Detail::MapSize(dictionary);
+  if (count == 0) return {};
+  const int position = Rand().Draw(static_cast<int>(count));
   return std::next(dictionary.begin(), position)->second;
 }
 
-/// Calls `action` for each pair in order; nothing when it is missing.
+namespace Detail {
+/// Calls `visit` with each key in order and the value stored under it. The keys are taken first, so a callback may
+/// add and remove: a key removed before its turn is skipped, one added is not visited.
+template <class Map, class F>
+void Walk(Map& dictionary, const F& visit) {
+  std::vector<Key<Map>> keys;
+  keys.reserve(MapSize(dictionary));
+  for (const auto& entry : dictionary) keys.push_back(entry.first);
+  for (const auto& key : keys) {
+    if (auto* value = MapFind(dictionary, key)) {
+      std::pair<const Key<Map>&, decltype(*value)> entry(key, *value);
+      visit(entry);
+    }
+  }
+}
+}  // namespace Detail
+
+/// Calls `action` for each key in order with the value stored under it; nothing when it is missing.
 template <class Map, class A>
 Map& ForEach(Map& dictionary, const A& action) {
   if (IsMissing(action)) return dictionary;
-  for (auto& entry : dictionary) Detail::CallWithEntry(action, entry);
+  Detail::Walk(dictionary, [&](auto& entry) { Detail::CallWithEntry(action, entry); });
   return dictionary;
 }
 
@@ -149,9 +174,9 @@ Map& ForEach(Map& dictionary, const A& action) {
 template <class Map, class S, class A>
 Map& ForEach(Map& dictionary, const S& selector, const A& action) {
   if (IsMissing(selector) || IsMissing(action)) return dictionary;
-  for (auto& entry : dictionary) {
+  Detail::Walk(dictionary, [&](auto& entry) {
     if (Detail::CallWithEntry(selector, entry)) Detail::CallWithEntry(action, entry);
-  }
+  });
   return dictionary;
 }
 
@@ -172,7 +197,7 @@ std::optional<Map> FindAll(const Map& dictionary, const S& selector) {
   if (IsMissing(selector)) return std::nullopt;
   Map found;
   for (const auto& entry : dictionary) {
-    if (Detail::CallWithEntry(selector, entry)) found.try_emplace(entry.first, entry.second);
+    if (Detail::CallWithEntry(selector, entry)) Detail::MapInsert(found, entry.first, entry.second);
   }
   return found;
 }
@@ -181,10 +206,11 @@ std::optional<Map> FindAll(const Map& dictionary, const S& selector) {
 /// NullReferenceError); whether one was removed.
 template <class Map>
 bool RemoveValue(Map& dictionary, const std::type_identity_t<Detail::Value<Map>>& value) {
-  for (auto entry = dictionary.begin(); entry != dictionary.end(); ++entry) {
-    if (IsMissing(entry->second)) Core::ThrowNullReference();
-    if (entry->second == value) {
-      dictionary.erase(entry);
+  for (const auto& entry : dictionary) {
+    if (IsMissing(entry.second)) Core::ThrowNullReference();
+    if (entry.second == value) {
+      const Detail::Key<Map> key = entry.first;
+      Detail::MapErase(dictionary, key);
       return true;
     }
   }

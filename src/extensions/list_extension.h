@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/text/ordered_map.h"
 #include "extensions/comparison_util.h"
+#include "extensions/map_access.h"
 #include "extensions/missing.h"
 #include "extensions/random.h"
 
@@ -507,13 +509,14 @@ std::vector<Detail::ElementOf<List>> Random(const List& list, int count, const s
   return result;
 }
 
-/// A map from each element's key to the element, filled in list order; a repeated key raises DuplicateKeyError.
-template <template <class...> class Map, class List, class K>
+/// A map from each element's key to the element, filled in list order (an insertion-ordered map unless another kind
+/// is named); a repeated key raises DuplicateKeyError.
+template <template <class...> class Map = Core::OrderedMap, class List, class K>
 auto ToDictionary(const List& list, const K& getKeyFunc) {
   using Key = std::remove_cvref_t<std::invoke_result_t<const K&, const Detail::ElementOf<List>&>>;
   Map<Key, Detail::ElementOf<List>> result;
   for (size_t i = 0; i < list.size(); ++i) {
-    if (!result.try_emplace(getKeyFunc(list[i]), list[i]).second) {
+    if (!Detail::MapInsert(result, getKeyFunc(list[i]), list[i]).second) {
       throw Core::DuplicateKeyError("An item with the same key has already been added.", "key");
     }
   }
@@ -521,14 +524,14 @@ auto ToDictionary(const List& list, const K& getKeyFunc) {
 }
 
 /// A map from each element's key to its value, filled in list order.
-template <template <class...> class Map, class List, class K, class V>
+template <template <class...> class Map = Core::OrderedMap, class List, class K, class V>
 auto ToDictionary(const List& list, const K& getKeyFunc, const V& getValueFunc) {
   using E = Detail::ElementOf<List>;
   using Key = std::remove_cvref_t<std::invoke_result_t<const K&, const E&>>;
   using Value = std::remove_cvref_t<std::invoke_result_t<const V&, const E&>>;
   Map<Key, Value> result;
   for (size_t i = 0; i < list.size(); ++i) {
-    if (!result.try_emplace(getKeyFunc(list[i]), getValueFunc(list[i])).second) {
+    if (!Detail::MapInsert(result, getKeyFunc(list[i]), getValueFunc(list[i])).second) {
       throw Core::DuplicateKeyError("An item with the same key has already been added.", "key");
     }
   }

@@ -9,6 +9,7 @@
 
 #include "core/any.h"
 #include "core/delegate.h"
+#include "core/text/ordered_map.h"
 
 namespace Zyn::Extension {
 namespace {
@@ -67,6 +68,28 @@ TEST(IDictionaryExtension, SearchesAndWalks) {
   EXPECT_EQ(scores.size(), 2u);
   std::map<int, std::shared_ptr<int>> holes{{1, nullptr}};
   EXPECT_THROW(IDictionaryExtension::RemoveValue(holes, std::make_shared<int>(0)), Core::NullReferenceError);
+}
+
+TEST(IDictionaryExtension, WorksOnTheInsertionOrderedMapAndSurvivesChangesDuringAWalk) {
+  Core::OrderedMap<std::string, int> ordered{{"z", 1}, {"a", 2}, {"m", 3}};
+  EXPECT_EQ(IDictionaryExtension::GetOrAdd(ordered, "new", 4), 4);
+  IDictionaryExtension::AddOrReplace(ordered, "z", 10);
+  EXPECT_EQ(IDictionaryExtension::GetValue(ordered, "z"), 10);
+  EXPECT_TRUE(IDictionaryExtension::RemoveValue(ordered, 2));
+  std::string keys;
+  IDictionaryExtension::ForEach(ordered, [&](const std::string& key, int) {
+    keys += key;
+    ordered.Remove("new");
+    ordered.Add(key + "+", 0);
+  });
+  EXPECT_EQ(keys, "zm");
+  EXPECT_EQ(IDictionaryExtension::FindAll(ordered, [](const auto& entry) { return entry.second == 0; })->Size(), 2u);
+
+  Core::OrderedMap<Core::Any, Core::Any, ValueHash> untyped;
+  IDictionaryExtension::AddOrReplace(untyped, Core::Any(1), Core::Any("one"));
+  EXPECT_FALSE(IDictionaryExtension::GetValue(untyped, Core::Any(2), Core::Any()).HasValue());
+  EXPECT_EQ(IDictionaryExtension::GetValue(untyped, Core::Any(1)), Core::Any("one"));
+  EXPECT_EQ(IDictionaryExtension::GetOrAdd(untyped, Core::Any(2), Core::Any(2.5)), Core::Any(2.5));
 }
 
 TEST(IDictionaryExtension, RandomValue) {

@@ -113,13 +113,14 @@ TEST(IListExtension, MaxAndMinByKey) {
 
 TEST(IListExtension, ToDictionaryKeepsListOrderAndRejectsRepeatedKeys) {
   const std::vector<std::string> words{"bb", "a", "ccc"};
-  auto lengths = IListExtension::ToDictionary<std::map>(words, [](const std::string& w) { return w.size(); });
-  EXPECT_EQ(lengths.at(3), "ccc");
+  auto lengths = IListExtension::ToDictionary(words, [](const std::string& w) { return w.size(); });
+  std::vector<size_t> order;
+  for (const auto& [length, word] : lengths) order.push_back(length);
+  EXPECT_EQ(order, (std::vector<size_t>{2, 1, 3}));
   auto firsts = IListExtension::ToDictionary<std::map>(
       words, [](const std::string& w) { return w[0]; }, [](const std::string& w) { return int(w.size()); });
   EXPECT_EQ(firsts.at('b'), 2);
-  EXPECT_THROW(IListExtension::ToDictionary<std::map>(words, [](const std::string&) { return 0; }),
-               Core::DuplicateKeyError);
+  EXPECT_THROW(IListExtension::ToDictionary(words, [](const std::string&) { return 0; }), Core::DuplicateKeyError);
   EXPECT_EQ(IListExtension::ToList(words, [](const std::string& w) { return w.size(); }),
             (std::vector<size_t>{2, 1, 3}));
 }
