@@ -14,4 +14,12 @@ double Detail::RoundDecimalPoints(double value, int decimalPoints) {
   return std::nearbyint(value * scale) / scale;
 }
 
+Core::TimeSpan Detail::Duration(double value, double millisecondsPerUnit) {
+  if (std::isnan(value)) throw Core::ArgumentError("The duration is not a number.", "value");
+  const double milliseconds = std::trunc(value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5));
+  constexpr double limit = 922'337'203'685'477.0;
+  if (milliseconds > limit || milliseconds < -limit) throw Core::OverflowError("The duration is too long.");
+  return Core::TimeSpan(static_cast<int64_t>(milliseconds) * Core::TimeSpan::TicksPerMillisecond);
+}
+
 }  // namespace Zyn::Extension

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "core/time/time_span.h"
 #include "extensions/missing.h"
 
 namespace Zyn::Extension {
@@ -55,6 +56,10 @@ N ToPrime(N value) {
 
 double RoundDecimalPoints(double value, int decimalPoints);
 
+/// `value` units of `millisecondsPerUnit` each, rounded to whole milliseconds with halves away from zero. NaN raises
+/// ArgumentError, a length beyond the span's range OverflowError.
+Core::TimeSpan Duration(double value, double millisecondsPerUnit);
+
 }  // namespace Detail
 
 #define ZYN_NUMBER_HELPERS(N)                                                                                 \
@@ -84,7 +89,13 @@ double RoundDecimalPoints(double value, int decimalPoints);
   inline N RoundDecimalPoints(N value, int decimalPoints) {                                                        \
     return static_cast<N>(Detail::RoundDecimalPoints(static_cast<double>(value), decimalPoints));                  \
   }                                                                                                                \
-  inline N RoundToTwoDecimalPoints(N value) { return RoundDecimalPoints(value, 2); }
+  inline N RoundToTwoDecimalPoints(N value) { return RoundDecimalPoints(value, 2); }                               \
+  /** Durations of `value` units, to the nearest millisecond, halves away from zero. */                            \
+  inline Core::TimeSpan ToDays(N value) { return Detail::Duration(value, 86'400'000); }                            \
+  inline Core::TimeSpan ToHours(N value) { return Detail::Duration(value, 3'600'000); }                            \
+  inline Core::TimeSpan ToMinutes(N value) { return Detail::Duration(value, 60'000); }                             \
+  inline Core::TimeSpan ToSeconds(N value) { return Detail::Duration(value, 1'000); }                              \
+  inline Core::TimeSpan ToMilliseconds(N value) { return Detail::Duration(value, 1); }
 
 namespace IntExtension {
 ZYN_NUMBER_HELPERS(int)

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/delegate.h"
+#include "core/text/decimal.h"
+#include "extensions/decimal_extension.h"
 #include "extensions/enumerable_extension.h"
 
 namespace Zyn::Extension {
@@ -42,6 +44,22 @@ TEST(NumberExtension, RoundsHalvesToEven) {
   EXPECT_FLOAT_EQ(FloatExtension::RoundDecimalPoints(1.25f, 1), 1.2f);
   EXPECT_THROW(DoubleExtension::RoundDecimalPoints(1.0, 16), Core::ArgumentOutOfRangeError);
   EXPECT_THROW(DoubleExtension::RoundDecimalPoints(1.0, -1), Core::ArgumentOutOfRangeError);
+}
+
+TEST(NumberExtension, DurationsRoundToWholeMillisecondsAwayFromZero) {
+  EXPECT_EQ(DoubleExtension::ToSeconds(1.0005).Ticks(), 1001 * Core::TimeSpan::TicksPerMillisecond);
+  EXPECT_EQ(DoubleExtension::ToSeconds(-1.0005).Ticks(), -1001 * Core::TimeSpan::TicksPerMillisecond);
+  EXPECT_EQ(DoubleExtension::ToMilliseconds(0.4).Ticks(), 0);
+  EXPECT_EQ(FloatExtension::ToDays(1.5f).TotalHours(), 36.0);
+  EXPECT_THROW(DoubleExtension::ToHours(std::nan("")), Core::ArgumentError);
+  EXPECT_THROW(DoubleExtension::ToDays(1e12), Core::OverflowError);
+}
+
+TEST(DecimalExtension, AbsAndRounding) {
+  EXPECT_EQ(DecimalExtension::Abs(Core::Decimal::Parse("-1.50")), Core::Decimal::Parse("1.5"));
+  EXPECT_EQ(DecimalExtension::RoundToTwoDecimalPoints(Core::Decimal::Parse("0.125")), Core::Decimal::Parse("0.12"));
+  EXPECT_EQ(DecimalExtension::RoundDecimalPoints(Core::Decimal::Parse("2.5"), 0), Core::Decimal(2));
+  EXPECT_THROW(DecimalExtension::RoundDecimalPoints(Core::Decimal(1), 29), Core::ArgumentOutOfRangeError);
 }
 
 TEST(NumberExtension, TimesParityAndPowers) {
