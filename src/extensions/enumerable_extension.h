@@ -16,6 +16,7 @@
 #include "core/errors.h"
 #include "extensions/missing.h"
 #include "extensions/sort_key.h"
+#include "extensions/value_hash.h"
 
 namespace Zyn::Extension::IEnumerableExtension {
 

@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/text/ordered_map.h"
 #include "extensions/comparison_util.h"
 #include "extensions/map_access.h"
 #include "extensions/missing.h"
 #include "extensions/random.h"
+#include "extensions/value_hash.h"
 
 namespace Zyn::Extension {
 
@@ -33,12 +33,6 @@ namespace Detail {
 
 template <class List>
 using ElementOf = std::ranges::range_value_t<List>;
-
-template <class F, class... A>
-void Call(const F& callback, A&&... arguments) {
-  if (IsMissing(callback)) Core::ThrowNullReference();
-  callback(std::forward<A>(arguments)...);
-}
 
 template <class F, class... A>
 bool Test(const F& predicate, A&&... arguments) {
@@ -511,7 +505,7 @@ std::vector<Detail::ElementOf<List>> Random(const List& list, int count, const s
 
 /// A map from each element's key to the element, filled in list order (an insertion-ordered map unless another kind
 /// is named); a repeated key raises DuplicateKeyError.
-template <template <class...> class Map = Core::OrderedMap, class List, class K>
+template <template <class...> class Map = DictionaryOf, class List, class K>
 auto ToDictionary(const List& list, const K& getKeyFunc) {
   using Key = std::remove_cvref_t<std::invoke_result_t<const K&, const Detail::ElementOf<List>&>>;
   Map<Key, Detail::ElementOf<List>> result;
@@ -524,7 +518,7 @@ auto ToDictionary(const List& list, const K& getKeyFunc) {
 }
 
 /// A map from each element's key to its value, filled in list order.
-template <template <class...> class Map = Core::OrderedMap, class List, class K, class V>
+template <template <class...> class Map = DictionaryOf, class List, class K, class V>
 auto ToDictionary(const List& list, const K& getKeyFunc, const V& getValueFunc) {
   using E = Detail::ElementOf<List>;
   using Key = std::remove_cvref_t<std::invoke_result_t<const K&, const E&>>;

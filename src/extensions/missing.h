@@ -6,9 +6,7 @@
 
 #include <concepts>
 #include <cstddef>
-#include <functional>
 #include <type_traits>
-#include <unordered_set>
 
 namespace Zyn::Extension {
 
@@ -32,35 +30,5 @@ bool IsMissing(const T& value) {
     return false;
   }
 }
-
-/// Hashes with a type's own `Hash()` where it has one (Any, handles), else with std::hash.
-struct ValueHash {
-  template <class T>
-  size_t operator()(const T& value) const {
-    if constexpr (requires {
-                    { value.Hash() } -> std::convertible_to<size_t>;
-                  }) {
-      return value.Hash();
-    } else {
-      return std::hash<T>()(value);
-    }
-  }
-};
-
-template <class T>
-concept StdHashable = requires(const T& value) { std::hash<T>()(value); };
-
-template <class T>
-struct HashOf {
-  using type = ValueHash;
-};
-template <StdHashable T>
-struct HashOf<T> {
-  using type = std::hash<T>;
-};
-
-/// The hash set of T: std::hash where the language has one, else the type's own `Hash()`.
-template <class T>
-using HashSetOf = std::unordered_set<T, typename HashOf<T>::type>;
 
 }  // namespace Zyn::Extension

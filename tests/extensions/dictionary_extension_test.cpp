@@ -10,6 +10,7 @@
 #include "core/any.h"
 #include "core/delegate.h"
 #include "core/text/ordered_map.h"
+#include "extensions/value_hash.h"
 
 namespace Zyn::Extension {
 namespace {
@@ -85,7 +86,7 @@ TEST(IDictionaryExtension, WorksOnTheInsertionOrderedMapAndSurvivesChangesDuring
   EXPECT_EQ(keys, "zm");
   EXPECT_EQ(IDictionaryExtension::FindAll(ordered, [](const auto& entry) { return entry.second == 0; })->Size(), 2u);
 
-  Core::OrderedMap<Core::Any, Core::Any, ValueHash> untyped;
+  DictionaryOf<Core::Any, Core::Any> untyped;
   IDictionaryExtension::AddOrReplace(untyped, Core::Any(1), Core::Any("one"));
   EXPECT_FALSE(IDictionaryExtension::GetValue(untyped, Core::Any(2), Core::Any()).HasValue());
   EXPECT_EQ(IDictionaryExtension::GetValue(untyped, Core::Any(1)), Core::Any("one"));

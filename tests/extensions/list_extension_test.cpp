@@ -4,10 +4,13 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/any.h"
 #include "core/delegate.h"
+#include "extensions/collection_extension.h"
 
 namespace Zyn::Extension {
 namespace {
@@ -66,6 +69,21 @@ TEST(IListExtension, EditsInPlace) {
   EXPECT_EQ(IListExtension::Distinct(repeats), (Ints{1, 2, 3}));
 }
 
+TEST(ICollectionExtension, AddUniqueAnswersWhetherTheValueWasThere) {
+  std::set<int> set{1};
+  EXPECT_TRUE(ICollectionExtension::AddUnique(set, 1));
+  EXPECT_FALSE(ICollectionExtension::AddUnique(set, 2));
+  Ints list{1};
+  EXPECT_EQ(ICollectionExtension::AddRangeUnique(list, Ints{1, 2, 2, 3}), 2);
+  EXPECT_EQ(list, (Ints{1, 2, 3}));
+  EXPECT_TRUE(ICollectionExtension::IsEmpty(std::set<int>{}));
+  EXPECT_EQ(IListExtension::TryGetValue(list, 3), 3);
+  EXPECT_EQ(IListExtension::TryGetValue(list, 9), 0);
+  EXPECT_TRUE(IListExtension::Contains(list, [](int n) { return n == 2; }));
+  EXPECT_FALSE(IListExtension::InsertUnique(list, 0, 3));
+  EXPECT_THROW(IListExtension::InsertUnique(list, 5, 4), Core::ArgumentOutOfRangeError);
+}
+
 TEST(IListExtension, RemovesRepeatsAtEitherEnd) {
   struct Case {
     Ints list;
@@ -121,6 +139,8 @@ TEST(IListExtension, ToDictionaryKeepsListOrderAndRejectsRepeatedKeys) {
       words, [](const std::string& w) { return w[0]; }, [](const std::string& w) { return int(w.size()); });
   EXPECT_EQ(firsts.at('b'), 2);
   EXPECT_THROW(IListExtension::ToDictionary(words, [](const std::string&) { return 0; }), Core::DuplicateKeyError);
+  const std::vector<Core::Any> values{Core::Any(1), Core::Any("x")};
+  EXPECT_EQ(IListExtension::ToDictionary(values, [](const Core::Any& v) { return v; }).Size(), 2u);
   EXPECT_EQ(IListExtension::ToList(words, [](const std::string& w) { return w.size(); }),
             (std::vector<size_t>{2, 1, 3}));
 }
