@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Core {
 
 class Any;
@@ -7,16 +9,15 @@ class Object;
 class Type;
 template <class T>
 class Ref;
-template <class T>
-class Shared;
 template <class Signature>
 class Delegate;
-template <class Key, class Value>
+template <class Key, class Value, class Hash = std::hash<Key>>
 class OrderedMap;
 
-class Curve;
+class AnimationCurve;
 class DateTime;
 class Decimal;
+class FormatArg;
 class Gradient;
 class Guid;
 class TimeSpan;
@@ -25,7 +26,12 @@ struct Bounds;
 struct BoundsInt;
 struct Color;
 struct Color32;
+struct GradientAlphaKey;
+struct GradientColorKey;
+struct Keyframe;
 struct Matrix4x4;
+struct NumberFormat;
+struct Plane;
 struct Quaternion;
 struct Ray;
 struct Rect;

@@ -90,6 +90,12 @@ class Ref {
   }
 
   ObjectId Id() const { return id_; }
+  /// A handle from a bare identity. Only for code that knows the identity names a T (the cloner remaps handles).
+  static Ref FromId(ObjectId id) {
+    Ref made;
+    made.id_ = id;
+    return made;
+  }
   size_t Hash() const { return std::hash<uint64_t>()((uint64_t(id_.index) << 32) | id_.generation); }
   /// Two handles are equal when they name the same object; handles to destroyed objects stay equal to each other.
   template <class U>

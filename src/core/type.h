@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "core/fwd.h"
+#include "core/object.h"
 
 namespace Core {
 
@@ -227,6 +228,8 @@ struct ContainerOps {
   void* (*get)(const void* holder) = nullptr;                   // Optional, Pointer, Handle: the target or null
   void* (*emplace)(void* holder) = nullptr;                     // Optional, Pointer: a new default target
   void (*reset)(void* holder) = nullptr;                        // Optional, Pointer, Handle: to null
+  ObjectId (*id)(const void* holder) = nullptr;                 // Handle: the identity it names
+  void (*assign)(void* holder, ObjectId id) = nullptr;          // Handle: names another identity
 };
 
 class Type {

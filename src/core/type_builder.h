@@ -228,6 +228,7 @@ class TypeBuilder {
     if (name && *name) type.SetName(name, {});
   }
   static void SetAbstract(Type& type) { type.abstract_ = true; }
+  static void SetFactory(Type& type, std::function<Any()> factory) { type.factory_ = std::move(factory); }
   static void SetEnumOps(Type& type, int64_t (*to)(const void*), void (*from)(void*, int64_t)) {
     type.toInteger_ = to;
     type.fromInteger_ = from;

@@ -116,7 +116,11 @@ void SetGeneratedName(Type& type, const char* stem, std::initializer_list<const 
 
 template <class T>
 void FillOps(ValueOps& ops) {
-  if constexpr (!std::is_void_v<T>) {
+  if constexpr (std::is_base_of_v<Object, T>) {
+    // Objects have identity: they are made, cloned and held by handle, never copied as values.
+    ops.size = sizeof(T);
+    ops.align = alignof(T);
+  } else if constexpr (!std::is_void_v<T>) {
     ops.size = sizeof(T);
     ops.align = alignof(T);
     ops.fitsInline = Any::FitsInline<T>();
@@ -221,6 +225,8 @@ void FillKind(Type& type) {
     ContainerOps& ops = B::OpsOfContainer(type);
     ops.get = [](const void* h) -> void* { return static_cast<const T*>(h)->Get(); };
     ops.reset = [](void* h) { *static_cast<T*>(h) = nullptr; };
+    ops.id = [](const void* h) { return static_cast<const T*>(h)->Id(); };
+    ops.assign = [](void* h, ObjectId id) { *static_cast<T*>(h) = T::FromId(id); };
   } else if constexpr (Map<T>) {
     using K = typename T::key_type;
     using V = typename T::mapped_type;
@@ -234,7 +240,12 @@ void FillKind(Type& type) {
     ops.insert = [](void* c, const void* key) -> void* { return &(*static_cast<T*>(c))[*static_cast<const K*>(key)]; };
   } else {
     B::SetKind(type, std::is_polymorphic_v<T> ? TypeKind::Class : TypeKind::Struct, "");
-    if constexpr (std::is_abstract_v<T>) B::SetAbstract(type);
+    if constexpr (std::is_abstract_v<T>) {
+      B::SetAbstract(type);
+    } else if constexpr (std::is_polymorphic_v<T> && std::is_default_constructible_v<T>) {
+      // A class instance is shared, as a reference would be.
+      B::SetFactory(type, [] { return Any(std::make_shared<T>()); });
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/fwd.h"
 
 namespace Engine {
@@ -7,9 +9,19 @@ namespace Engine {
 using namespace Core;
 
 class Asset;
+class Behaviour;
 class Component;
 class Scene;
+class SceneLoad;
+class SceneManager;
 class SceneObject;
 class Transform;
+class World;
+struct ComponentClass;
+enum class Hooks : uint8_t;
+
+class PreferenceStore;
+class StackTrace;
+struct LogEntry;
 
 }  // namespace Engine

@@ -168,7 +168,7 @@ TEST(Any, HoldsValuesWithExactIdentity) {
   EXPECT_EQ(moved.Get<std::vector<int>>().size(), 100u);
 
   Any object = Type::Of<Sample::Derived>().CreateInstance();
-  EXPECT_TRUE(object.Is<std::shared_ptr<Sample::Derived>>() || object.Is<Sample::Derived>());
+  EXPECT_TRUE(object.Is<std::shared_ptr<Sample::Derived>>());
 }
 
 TEST(Ref, ReadsNullOnceItsTargetIsGoneAndKeepsItsHash) {
