@@ -1,7 +1,7 @@
 #include "storage/json/json_lexer.h"
 
+#include "core/text/utf.h"
 #include "storage/json/json_exception.h"
-#include "storage/json/json_text.h"
 
 namespace Zyn::Data::Json::Detail {
 
@@ -169,7 +169,7 @@ void JsonLexer::LexString(char quote) {
             at_ = back;
           }
         }
-        AppendUtf8(string_, point);
+        Core::AppendUtf8(string_, point);
         break;
       }
       default: InvalidAt(at_ - 1);

@@ -46,12 +46,8 @@ struct PropertyMetadata {
 
 /// Writes exactly one JSON value for the value it is given.
 using ExporterFunc = Core::ActionOf<const Core::Any&, JsonWriter&>;
-template <class T>
-using ExporterFuncOf = Core::ActionOf<const T&, JsonWriter&>;
 /// Converts a JSON scalar (int32_t, int64_t, uint64_t, float, double, std::string or bool) into a target value.
 using ImporterFunc = Core::Func<Core::Any, const Core::Any&>;
-template <class TJson, class TValue>
-using ImporterFuncOf = Core::Func<TValue, const TJson&>;
 
 class JsonMapper {
  public:
@@ -95,9 +91,10 @@ class JsonMapper {
   /// Reads one value into `target`, an object of exactly `type`; false, leaving it alone, when there is none.
   static bool ReadInto(const Core::Type& type, void* target, JsonReader& reader);
 
-  /// Writes values of exactly T with `exporter` from now on, in place of an earlier one.
-  template <class T>
-  static void RegisterExporter(ExporterFuncOf<T> exporter) {
+  /// Writes values of exactly T with `exporter`, a callable taking `const T&` and the writer, from now on, in place
+  /// of an earlier one.
+  template <class T, class F>
+  static void RegisterExporter(F exporter) {
     RegisterExporter(Core::Type::Of<T>(), ExporterFunc([exporter](const Core::Any& value, JsonWriter& writer) {
                        exporter(value.Get<T>(), writer);
                      }));
@@ -105,12 +102,14 @@ class JsonMapper {
   static void RegisterExporter(const Core::Type& type, ExporterFunc exporter);
   static void UnRegisterExporters();
 
-  /// Converts JSON scalars of TJson into TValue targets with `importer` from now on, in place of an earlier one.
-  template <class TJson, class TValue>
-  static void RegisterImporter(ImporterFuncOf<TJson, TValue> importer) {
-    RegisterImporter(
-        Core::Type::Of<TJson>(), Core::Type::Of<TValue>(),
-        ImporterFunc([importer](const Core::Any& value) -> Core::Any { return importer(value.Get<TJson>()); }));
+  /// Converts JSON scalars of TJson into TValue targets with `importer`, a callable from `const TJson&` to TValue,
+  /// from now on, in place of an earlier one.
+  template <class TJson, class TValue, class F>
+  static void RegisterImporter(F importer) {
+    RegisterImporter(Core::Type::Of<TJson>(), Core::Type::Of<TValue>(),
+                     ImporterFunc([importer](const Core::Any& value) -> Core::Any {
+                       return Core::Any(TValue(importer(value.Get<TJson>())));
+                     }));
   }
   static void RegisterImporter(const Core::Type& json, const Core::Type& value, ImporterFunc importer);
   static void UnRegisterImporters();

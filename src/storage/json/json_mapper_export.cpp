@@ -2,11 +2,19 @@
 
 #include <charconv>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
+#include "core/maths/color.h"
+#include "core/maths/quaternion.h"
+#include "core/maths/vector2.h"
+#include "core/maths/vector3.h"
+#include "core/maths/vector4.h"
+#include "core/text/decimal.h"
+#include "core/text/number_text.h"
+#include "core/text/utf.h"
 #include "storage/json/json_mapper.h"
 #include "storage/json/json_mapper_state.h"
-#include "storage/json/json_text.h"
 
 namespace Zyn::Data::Json {
 
@@ -61,11 +69,7 @@ const void* Unwrap(const Type*& type, const void* value) {
   }
 }
 
-std::string Utf8OfUnit(char16_t unit) {
-  std::string text;
-  AppendUtf8(text, unit);
-  return text;
-}
+std::string Utf8OfUnit(char16_t unit) { return Core::Utf16ToUtf8(std::u16string_view(&unit, 1)); }
 
 // The member name under which a dictionary key is written.
 std::string KeyText(const Type& type, const void* key) {
@@ -85,15 +89,12 @@ std::string KeyText(const Type& type, const void* key) {
     case TypeKind::UInt32: return IntegerText(Load<uint32_t>(key));
     case TypeKind::Int64: return IntegerText(Load<int64_t>(key));
     case TypeKind::UInt64: return IntegerText(Load<uint64_t>(key));
-    case TypeKind::Float:
-    case TypeKind::Double: {
-      const double number = type.Kind() == TypeKind::Float ? Load<float>(key) : Load<double>(key);
-      if (number != number) return "NaN";
-      if (number - number != 0) return number > 0 ? "Infinity" : "-Infinity";
-      return GeneralText(number, type.Kind() == TypeKind::Float ? 7 : 15);
-    }
+    case TypeKind::Float: return Core::FloatToString(Load<float>(key));
+    case TypeKind::Double: return Core::DoubleToString(Load<double>(key));
     case TypeKind::Enum: return type.EnumName(type.EnumToInteger(key));
-    default: return type.FullName();
+    default:
+      if (&type == &Type::Of<Core::Decimal>()) return static_cast<const Core::Decimal*>(key)->ToString();
+      return type.FullName();
   }
 }
 
@@ -149,8 +150,64 @@ void WriteObject(const Type& type, const void* instance, JsonWriter& writer, int
   writer.WriteObjectEnd();
 }
 
-// The exporters that come with the mapper, for the number kinds that JSON writes through a wider one.
+// Float components in the invariant general format, joined by "," without blanks.
+void WriteFloats(std::initializer_list<float> components, JsonWriter& writer) {
+  std::string text;
+  for (float component : components) {
+    if (!text.empty()) text += ',';
+    text += Core::FloatToString(component);
+  }
+  writer.Write(std::string_view(text));
+}
+
+using BuiltInExporter = void (*)(const void* value, JsonWriter& writer);
+
+template <class T>
+const T& As(const void* value) {
+  return *static_cast<const T*>(value);
+}
+
+const std::vector<std::pair<const Type*, BuiltInExporter>>& BuiltInExporters() {
+  static const std::vector<std::pair<const Type*, BuiltInExporter>> table = {
+      {&Type::Of<Core::Decimal>(),
+       [](const void* v, JsonWriter& w) { w.WriteNumberText(As<Core::Decimal>(v).ToString()); }},
+      {&Type::Of<Core::Vector2>(),
+       [](const void* v, JsonWriter& w) {
+         WriteFloats({As<Core::Vector2>(v).x, As<Core::Vector2>(v).y}, w);
+       }},
+      {&Type::Of<Core::Vector3>(),
+       [](const void* v, JsonWriter& w) {
+         const auto& vector = As<Core::Vector3>(v);
+         WriteFloats({vector.x, vector.y, vector.z}, w);
+       }},
+      {&Type::Of<Core::Vector4>(),
+       [](const void* v, JsonWriter& w) {
+         const auto& vector = As<Core::Vector4>(v);
+         WriteFloats({vector.x, vector.y, vector.z, vector.w}, w);
+       }},
+      {&Type::Of<Core::Quaternion>(),
+       [](const void* v, JsonWriter& w) {
+         const auto& rotation = As<Core::Quaternion>(v);
+         WriteFloats({rotation.x, rotation.y, rotation.z, rotation.w}, w);
+       }},
+      {&Type::Of<Core::Color>(),
+       [](const void* v, JsonWriter& w) {
+         const auto& colour = As<Core::Color>(v);
+         WriteFloats({colour.r, colour.g, colour.b, colour.a}, w);
+       }},
+  };
+  return table;
+}
+
+// The exporters that come with the mapper: the number kinds that JSON writes through a wider one, decimals, and the
+// maths values as strings of their components.
 bool WriteBuiltIn(const Type& type, const void* value, JsonWriter& writer) {
+  for (const auto& [exported, exporter] : BuiltInExporters()) {
+    if (exported == &type) {
+      exporter(value, writer);
+      return true;
+    }
+  }
   switch (type.Kind()) {
     case TypeKind::UInt8: writer.Write(int32_t(Load<uint8_t>(value))); return true;
     case TypeKind::Int8: writer.Write(int32_t(Load<int8_t>(value))); return true;

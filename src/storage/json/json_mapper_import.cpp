@@ -1,14 +1,22 @@
 // The reading half of the mapper.
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <istream>
 #include <limits>
 #include <vector>
 
+#include "core/maths/color.h"
+#include "core/maths/quaternion.h"
+#include "core/maths/vector2.h"
+#include "core/maths/vector3.h"
+#include "core/maths/vector4.h"
+#include "core/text/decimal.h"
+#include "core/text/number_text.h"
+#include "core/text/utf.h"
 #include "storage/json/json_mapper.h"
 #include "storage/json/json_mapper_state.h"
-#include "storage/json/json_text.h"
 
 namespace Zyn::Data::Json {
 
@@ -84,17 +92,23 @@ void StoreChecked(const Type& type, void* slot, int64_t value) {
 
 // The one UTF-16 unit of a text, or FormatError.
 char16_t SingleUnit(const std::string& text) {
-  std::string back;
-  if (!text.empty() && Utf16Length(text) == 1) {
-    // One unit is one code point below U+10000; decode its at most three bytes.
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    char32_t point = bytes[0];
-    if (text.size() == 2) point = ((bytes[0] & 0x1F) << 6) | (bytes[1] & 0x3F);
-    if (text.size() == 3) point = ((bytes[0] & 0x0F) << 12) | ((bytes[1] & 0x3F) << 6) | (bytes[2] & 0x3F);
-    AppendUtf8(back, point);
-    if (back == text) return char16_t(point);
+  const std::u16string units = Core::Utf8ToUtf16(text);
+  if (units.size() != 1) throw Core::FormatError("String must be exactly one character long.");
+  return units[0];
+}
+
+// The first `count` parts of text split at ",", as floats with "." and blanks around; fewer parts raise
+// IndexOutOfRangeError, and a part that is no number FormatError.
+template <size_t count>
+std::array<float, count> SplitFloats(std::string_view text) {
+  std::array<float, count> parts{};
+  for (size_t i = 0; i < count; ++i) {
+    if (text.data() == nullptr) Core::ThrowIndexOutOfRange(static_cast<long long>(i), i);
+    const size_t comma = text.find(',');
+    parts[i] = Core::ParseFloat(text.substr(0, comma), Core::NumberStyles::Float, Core::NumberFormat::Invariant());
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
   }
-  throw Core::FormatError("String must be exactly one character long.");
+  return parts;
 }
 
 // A JSON value of the target's own kind goes in as it is.
@@ -128,6 +142,10 @@ bool AssignFromText(const Type& type, void* slot, const JsonReader& reader) {
     Store(slot, value);
     return true;
   }
+  if (&type == &Type::Of<Core::Decimal>()) {
+    *static_cast<Core::Decimal*>(slot) = Core::Decimal::Parse(text, Core::NumberStyles::Float);
+    return true;
+  }
   if (type.Kind() == TypeKind::UInt64 && text.find_first_of(".eE") == std::string_view::npos) {
     uint64_t value = 0;
     if (std::from_chars(first, last, value).ec != std::errc()) Overflow(type);
@@ -159,10 +177,30 @@ bool ImportBuiltIn(const Type& type, void* slot, const JsonReader& reader) {
       if (type.Kind() != TypeKind::UInt32) return false;
       StoreChecked<uint32_t>(type, slot, reader.LongValue());
       return true;
-    case JsonToken::String:
-      if (type.Kind() != TypeKind::Char) return false;
-      Store(slot, SingleUnit(reader.StringValue()));
+    case JsonToken::String: {
+      const std::string& text = reader.StringValue();
+      if (type.Kind() == TypeKind::Char) {
+        Store(slot, SingleUnit(text));
+      } else if (&type == &Type::Of<Core::Vector2>()) {
+        const auto [x, y] = SplitFloats<2>(text);
+        *static_cast<Core::Vector2*>(slot) = {x, y};
+      } else if (&type == &Type::Of<Core::Vector3>()) {
+        const auto [x, y, z] = SplitFloats<3>(text);
+        *static_cast<Core::Vector3*>(slot) = {x, y, z};
+      } else if (&type == &Type::Of<Core::Vector4>()) {
+        const auto [x, y, z, w] = SplitFloats<4>(text);
+        *static_cast<Core::Vector4*>(slot) = {x, y, z, w};
+      } else if (&type == &Type::Of<Core::Quaternion>()) {
+        const auto [x, y, z, w] = SplitFloats<4>(text);
+        *static_cast<Core::Quaternion*>(slot) = {x, y, z, w};
+      } else if (&type == &Type::Of<Core::Color>()) {
+        const auto [r, g, b, a] = SplitFloats<4>(text);
+        *static_cast<Core::Color*>(slot) = {r, g, b, a};
+      } else {
+        return false;
+      }
       return true;
+    }
     default: return false;
   }
 }
@@ -446,9 +484,10 @@ bool JsonMapper::ReadInto(const Core::Type& type, void* target, JsonReader& read
 }
 
 Core::Any JsonMapper::ToObject(const Core::Type& type, JsonReader& reader) {
-  Core::Any value = Core::Any::Default(type);
+  // A class instance is made shared, as its factory makes it; other values are made in the Any.
+  Core::Any value = type.Kind() == Core::TypeKind::Class ? type.CreateInstance() : Core::Any::Default(type);
   if (!value) Detail::CantCreate(type);
-  if (!ReadInto(type, value.Data(), reader)) return {};
+  if (!ReadInto(*value.GetType(), value.Data(), reader)) return {};
   // An Any made for the universal type holds an Any; give its content.
   if (type.Kind() == Core::TypeKind::Variant) return Core::Any(value.Get<Core::Any>());
   return value;

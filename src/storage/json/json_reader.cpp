@@ -13,6 +13,8 @@ using Detail::Symbol;
 
 JsonReader::JsonReader(std::string_view text) : lexer_(text) {}
 
+JsonReader::JsonReader(std::string&& text) : owned_(std::move(text)), lexer_(owned_) {}
+
 JsonReader::JsonReader(std::istream& input)
     : owned_(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()), lexer_(owned_) {}
 

@@ -29,6 +29,9 @@ class JsonReader {
 
   /// Reads `text`, which must outlive the reader.
   explicit JsonReader(std::string_view text);
+  explicit JsonReader(const char* text) : JsonReader(std::string_view(text)) {}
+  /// Reads a text that the reader keeps.
+  explicit JsonReader(std::string&& text);
   /// Reads the rest of `input` at once; the stream stays open.
   explicit JsonReader(std::istream& input);
   JsonReader(const JsonReader&) = delete;

@@ -1,6 +1,6 @@
 #include "storage/json/json_util.h"
 
-#include <cstdio>
+#include "engine/system/log.h"
 
 namespace Zyn::Data::Json {
 
@@ -38,10 +38,7 @@ Core::Any JsonUtil::ToObject(const Core::Type& type, std::string_view jsonString
   }
 }
 
-void JsonUtil::LogError(const std::exception& error) {
-  // The engine's log takes this over once it exists; until then errors go to standard error.
-  std::fprintf(stderr, "Exception: %s\n", Core::ToString(error).c_str());
-}
+void JsonUtil::LogError(const std::exception& error) { Engine::Log::Exception(error); }
 
 std::string JsonUtil::Format(std::string_view jsonString) {
   std::string out;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/text/number_text.h"
+#include "core/text/utf.h"
 #include "storage/json/json_exception.h"
 #include "storage/json/json_text.h"
 
@@ -16,11 +18,14 @@ std::string_view IntegerText(char (&buffer)[24], Integer value) {
   return std::string_view(buffer, size_t(end - buffer));
 }
 
-std::string RealText(double value, int digits) {
-  if (!std::isfinite(value)) throw JsonException("JSON has no text for NaN or infinity");
-  std::string text = Detail::GeneralText(value, digits);
+// A whole number gets ".0", so that it reads back as a number with a fraction.
+std::string RealText(std::string text) {
   if (text.find_first_of(".E") == std::string::npos) text += ".0";
   return text;
+}
+
+void RequireFinite(double value) {
+  if (!std::isfinite(value)) throw JsonException("JSON has no text for NaN or infinity");
 }
 
 }  // namespace
@@ -120,7 +125,7 @@ void JsonWriter::WritePropertyName(std::string_view name) {
   Detail::AppendQuoted(text_, name);
   Context& context = contexts_.back();
   if (PrettyPrint) {
-    const size_t length = Detail::Utf16Length(name);
+    const size_t length = Core::Utf16Length(name);
     if (length > context.padding) context.padding = length;
     text_.append(context.padding - length + 1, ' ');
     text_ += ": ";
@@ -147,8 +152,15 @@ void JsonWriter::Write(uint64_t value) {
   PutValue(IntegerText(buffer, value));
 }
 
-void JsonWriter::Write(float value) { PutValue(RealText(value, 7)); }
-void JsonWriter::Write(double value) { PutValue(RealText(value, 15)); }
+void JsonWriter::Write(float value) {
+  RequireFinite(value);
+  PutValue(RealText(Core::FloatToString(value)));
+}
+
+void JsonWriter::Write(double value) {
+  RequireFinite(value);
+  PutValue(RealText(Core::DoubleToString(value)));
+}
 
 void JsonWriter::Write(std::string_view text) {
   Check(Condition::Value);

@@ -39,6 +39,7 @@ class JsonWriter {
   void Write(double value);
   void Write(std::string_view text);
   void Write(const char* text) { Write(std::string_view(text)); }
+  void Write(const std::string& text) { Write(std::string_view(text)); }
   /// Text, or null when absent.
   void Write(const std::optional<std::string>& text);
   void WriteNull();
