@@ -160,7 +160,8 @@ std::shared_ptr<JValue> JValue::From(T&& value) {
   } else if constexpr (std::is_same_v<V, double>) {
     return std::make_shared<JDouble>(value);
   } else if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
-    return std::make_shared<JString>(value ? std::optional<std::string>(value) : std::nullopt);
+    const char* text = value;  // a literal decays here
+    return std::make_shared<JString>(text ? std::optional<std::string>(text) : std::nullopt);
   } else if constexpr (std::is_constructible_v<std::optional<std::string>, T&&>) {
     return std::make_shared<JString>(std::optional<std::string>(std::forward<T>(value)));
   } else {
@@ -177,8 +178,9 @@ JTokenPtr JToken::From(T&& value) {
     if (!value) return std::make_shared<JNull>();
     return From(*value);
   } else if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
-    if (!value) return std::make_shared<JNull>();
-    return JValue::From(value);
+    const char* text = value;  // a literal decays here
+    if (!text) return std::make_shared<JNull>();
+    return JValue::From(text);
   } else if constexpr (std::is_convertible_v<V, JTokenPtr>) {
     JTokenPtr node = std::forward<T>(value);
     return node ? node : std::make_shared<JNull>();
