@@ -5,19 +5,21 @@
 // Writing a value, first rule that matches: null (an empty Any, optional, pointer or handle) is null; text is a
 // string; float, double, 32-bit and 64-bit integers and bools are numbers and literals; arrays and lists are arrays;
 // a dictionary is an object whose member names are its keys' text; a registered exporter for exactly the type; the
-// built-in exporters (8- and 16-bit integers and unsigned 32-bit as numbers, unsigned 64-bit as an unsigned number,
-// a char as a one-character string); an enumeration as its number (unsigned 64-bit for 64-bit ones); any other
-// struct or class as an object of its public properties, then its public fields (own ones before inherited ones, in
-// declaration order), leaving out members marked `JsonIgnore` and properties that cannot be read. Nesting deeper
-// than `MaxNestingDepth` raises JsonException, so a cyclic graph fails instead of running away.
+// built-in exporters (8- and 16-bit integers as numbers, unsigned 32- and 64-bit ones as unsigned numbers, a char as
+// a one-character string, a decimal with all its places, and vectors, rotations and colours as strings of their
+// components joined by ","); an enumeration as its number (unsigned for 64-bit ones); any other struct or class as
+// an object of its public properties, then its public fields (own ones before inherited ones, in declaration order),
+// leaving out members marked `JsonIgnore` and properties that cannot be read. Nesting deeper than `MaxNestingDepth`
+// raises JsonException, so a cyclic graph fails instead of running away.
 //
 // Reading a value of a type from JSON text: null gives null to nullable kinds and raises JsonException for the
 // others; an array fills a list or array; an object fills a dictionary (every name is an entry) or the members of a
 // struct or class made new with its default constructor (unknown members are skipped); a scalar goes into its type
 // as it is or through the importers: a registered one, then the built-in conversions (a 32-bit integer into every
 // other integer width and float and double, a 64-bit one into unsigned 32-bit, a one-character string into a char,
-// all range-checked with OverflowError), an enumeration's number, else JsonException. Double and unsigned 64-bit
-// targets parse the number's own text, so that every number written reads back exactly.
+// the component strings into vectors, rotations and colours; numbers range-checked with OverflowError), an
+// enumeration's number, else JsonException. Double, decimal and unsigned 64-bit targets parse the number's own
+// digits, so that every such number written reads back exactly.
 //
 // Thread safety: every call may run on any thread. `ToJson(value, pretty)` shares one writer under a lock; the
 // member caches and the importer and exporter tables are locked, so registration may overlap conversions (a

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <istream>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "core/maths/color.h"
@@ -296,50 +297,34 @@ void ReadArray(const Type& type, void* slot, JsonReader& reader, bool fresh) {
   }
 }
 
-bool Blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 template <class T>
-void ParseKeyNumber(const Type& type, void* key, std::string_view name) {
-  std::string_view text = Trimmed(name);
-  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range) Overflow(type);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-    throw Core::FormatError("The key '" + std::string(name) + "' is no " + type.FullName());
+void ParseKeyNumber(void* key, std::string_view name) {
+  if constexpr (std::is_same_v<T, float>) {
+    Store(key, Core::ParseFloat(name, Core::NumberStyles::Float, Core::NumberFormat::Invariant()));
+  } else if constexpr (std::is_same_v<T, double>) {
+    Store(key, Core::ParseDouble(name, Core::NumberStyles::Float, Core::NumberFormat::Invariant()));
+  } else {
+    Store(key, Core::ParseInt<T>(name, Core::NumberStyles::Integer, Core::NumberFormat::Invariant()));
   }
-  Store(key, value);
 }
 
-// A dictionary key from the member name: text as it is, numbers in the invariant format, enumeration members by name
-// (or number), flags as True or False in any case.
+// A dictionary key from the member name: text as it is, numbers in the invariant format (blanks and a sign allowed),
+// enumeration members by name (or number), flags as True or False in any case.
 void KeyFromName(const Type& type, void* key, const std::string& name) {
   switch (type.Kind()) {
     case TypeKind::String: *static_cast<std::string*>(key) = name; return;
-    case TypeKind::Int8: ParseKeyNumber<int8_t>(type, key, name); return;
-    case TypeKind::UInt8: ParseKeyNumber<uint8_t>(type, key, name); return;
-    case TypeKind::Int16: ParseKeyNumber<int16_t>(type, key, name); return;
-    case TypeKind::UInt16: ParseKeyNumber<uint16_t>(type, key, name); return;
-    case TypeKind::Int32: ParseKeyNumber<int32_t>(type, key, name); return;
-    case TypeKind::UInt32: ParseKeyNumber<uint32_t>(type, key, name); return;
-    case TypeKind::Int64: ParseKeyNumber<int64_t>(type, key, name); return;
-    case TypeKind::UInt64: ParseKeyNumber<uint64_t>(type, key, name); return;
-    case TypeKind::Float: ParseKeyNumber<float>(type, key, name); return;
-    case TypeKind::Double: ParseKeyNumber<double>(type, key, name); return;
+    case TypeKind::Int8: ParseKeyNumber<int8_t>(key, name); return;
+    case TypeKind::UInt8: ParseKeyNumber<uint8_t>(key, name); return;
+    case TypeKind::Int16: ParseKeyNumber<int16_t>(key, name); return;
+    case TypeKind::UInt16: ParseKeyNumber<uint16_t>(key, name); return;
+    case TypeKind::Int32: ParseKeyNumber<int32_t>(key, name); return;
+    case TypeKind::UInt32: ParseKeyNumber<uint32_t>(key, name); return;
+    case TypeKind::Int64: ParseKeyNumber<int64_t>(key, name); return;
+    case TypeKind::UInt64: ParseKeyNumber<uint64_t>(key, name); return;
+    case TypeKind::Float: ParseKeyNumber<float>(key, name); return;
+    case TypeKind::Double: ParseKeyNumber<double>(key, name); return;
     case TypeKind::Char: Store(key, SingleUnit(name)); return;
-    case TypeKind::Boolean: {
-      std::string lower(Trimmed(name));
-      for (char& c : lower) c = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
-      if (lower != "true" && lower != "false") throw Core::FormatError("The key '" + name + "' is no Boolean");
-      Store(key, lower == "true");
-      return;
-    }
+    case TypeKind::Boolean: Store(key, Core::ParseBool(name)); return;
     case TypeKind::Enum: {
       if (const Core::EnumMember* member = type.FindEnumMember(name)) {
         type.EnumFromInteger(key, member->value);

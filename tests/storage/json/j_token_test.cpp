@@ -217,6 +217,14 @@ TEST(JToken, TextOutput) {
   EXPECT_EQ(JArray::Parse("[1.0]")->ToString(), "[1.0]");
 }
 
+TEST(JToken, TruncatedTextFailsWithJsonException) {
+  const std::string text = R"({"a":[1,-2.5e3,"x\u00e9",true,null,{"b":{}}],"c":'d'})";
+  ASSERT_EQ(JToken::Parse(text)->Count(), 2);
+  for (size_t length = 1; length < text.size(); ++length) {
+    EXPECT_THROW(JToken::Parse(text.substr(0, length)), JsonException) << length;
+  }
+}
+
 TEST(JToken, DeepTextFailsWithoutRecursingPastTheLimit) {
   EXPECT_THROW(JToken::Parse(std::string(100000, '[')), JsonException);
   EXPECT_THROW(JToken::Parse(std::string(100000, '[') + std::string(100000, ']')), JsonException);
