@@ -8,7 +8,8 @@ if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
 endif()
 # Line tables stay in every build: logged errors carry a stack trace.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1 -DNDEBUG")
+# Sibling calls stay calls, so that a logged trace shows every caller.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1 -fno-optimize-sibling-calls -DNDEBUG")
 # "Checked" compiles quickly and keeps the assertions; the sanitizer presets use it.
 set(CMAKE_CXX_FLAGS_CHECKED "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 
