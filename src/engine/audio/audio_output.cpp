@@ -11,6 +11,8 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/time.h"
 #include "engine/system/log.h"
 
 namespace Engine {
@@ -21,6 +23,7 @@ constexpr int64_t MaxMixed = AudioOutput::SampleRate / 2;
 
 struct State {
   std::optional<AudioOutput::Mode> mode;  // absent until opened
+  bool inLoop = false;
   std::unique_ptr<AudioDevice> device;
   std::vector<AudioSource*> sources;  // in the order they started; null where one left during a walk
   bool walking = false;
@@ -45,6 +48,8 @@ bool EnvironmentAsksForSilence() {
   return is("SWEEP_AUDIO", {"off", "0", "none", "silent"}) || is("SDL_AUDIODRIVER", {"dummy"});
 }
 
+void FrameSystem() { AudioOutput::Update(Time::UnscaledDeltaTime()); }
+
 void EnsureOpen() {
   if (!TheState().mode) AudioOutput::Open(AudioOutput::Mode::Device);
 }
@@ -53,6 +58,10 @@ void EnsureOpen() {
 
 void AudioOutput::Open(Mode mode) {
   State& state = TheState();
+  if (!state.inLoop) {
+    state.inLoop = true;
+    Loop::AddSystem(Loop::Phase::Draw, FrameSystem);
+  }
   state.device.reset();
   state.mode = Mode::Silent;
   if (mode == Mode::Loopback) {
@@ -125,7 +134,10 @@ int AudioOutput::ActiveSourceCount() {
   return int(std::count_if(sources.begin(), sources.end(), [](AudioSource* source) { return source != nullptr; }));
 }
 
-void AudioOutput::Add(AudioSource& source) { TheState().sources.push_back(&source); }
+void AudioOutput::Add(AudioSource& source) {
+  EnsureOpen();
+  TheState().sources.push_back(&source);
+}
 
 void AudioOutput::Remove(AudioSource& source) {
   State& state = TheState();

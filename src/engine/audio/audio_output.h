@@ -3,14 +3,15 @@
 // Where the mixed sound goes, and the clock that moves every source on.
 //
 // The output is the system's sound device, a loopback device that renders on request (for tests that measure what
-// is heard), or nothing (silent). The frame loop calls `Update` once a frame with the real time that passed; each
-// call mixes that much of every playing source, in the order the sources started, into one stereo block at
-// `SampleRate` and hands it to the device. Silent, the sources advance just the same without being mixed, so their
-// time and playing state never depend on the device. A playback device that has enough queued (it holds at most
-// about 0.15 s) gets less, and the sources advance past what it did not take.
+// is heard), or nothing (silent). Once a frame, after the late frame hooks, the frame loop calls `Update` with the
+// frame's unscaled time; each call mixes that much of every playing source, in the order the sources started, into
+// one stereo block at `SampleRate` and hands it to the device. Silent, the sources advance just the same without
+// being mixed, so their time and playing state never depend on the device. A playback device that has enough queued
+// (it holds at most about 0.15 s) gets less, and the sources advance past what it did not take. While the
+// application is paused no frame runs, so nothing advances, and what the device holds plays out.
 //
-// Main thread only. The output opens itself, as `Mode::Device`, on the first `Update` or `Mode()` when it was not
-// opened before.
+// Main thread only. The output opens itself, as `Mode::Device`, when the first source plays or at the first
+// `Update` or `Current()`, unless it was opened before.
 
 #include <cstdint>
 #include <vector>
@@ -38,7 +39,8 @@ class AudioOutput {
   static bool IsSilent() { return Current() == Mode::Silent; }
 
   /// Lets `seconds` of real time pass for every source and hands what they play to the device. Time that is not
-  /// positive and finite counts as none. Fractions of a frame carry over to the next call.
+  /// positive and finite counts as none. Fractions of a frame carry over to the next call. The frame loop calls it;
+  /// tests and tools without a loop may too.
   static void Update(double seconds);
   /// Loopback only (else InvalidOperationError): renders the next `frames` frames of what the output was handed,
   /// interleaved left and right, in -1..1. Frames not handed over yet render as silence.

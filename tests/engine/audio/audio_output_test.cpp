@@ -8,6 +8,8 @@
 #include "audio_fixture.h"
 #include "core/errors.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/application.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -54,6 +56,27 @@ TEST(AudioOutput, SourcesKeepTimeWhateverTheDeviceTakes) {
   AudioOutput::Update(-1);
   AudioOutput::Update(std::nan(""));
   EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioOutput, TheFrameLoopMovesSourcesOnAndTheApplicationsPauseHoldsThem) {
+  AudioOutput::Open(AudioOutput::Mode::Silent);
+  const auto clip = Testing::MakeClip(2 * AudioOutput::SampleRate, [](int) { return 0.5f; });
+  AudioSource& source = SceneObject::Create("speaker").AddComponent<AudioSource>();
+  source.SetClip(clip.get());
+  source.Play();
+  auto run = [](int frames) {
+    for (int i = 0; i < frames; ++i) Loop::Step(1.0 / 60);
+  };
+  run(31);
+  const float time = source.Time();
+  EXPECT_NEAR(time, 0.5f, 1.0f / 60);
+  Application::SetPaused(true);
+  run(30);
+  EXPECT_EQ(source.Time(), time);
+  EXPECT_TRUE(source.IsPlaying());
+  Application::SetPaused(false);
+  run(30);
+  EXPECT_NEAR(source.Time(), time + 0.5f, 1e-4);
 }
 
 TEST(AudioOutput, OnlyALoopbackDeviceRendersToMemory) {
