@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/errors.h"
 #include "engine/audio/audio_device.h"
@@ -17,9 +19,6 @@
 
 namespace Engine {
 namespace {
-
-/// The most one call mixes for a playback device; longer calls advance the rest unmixed.
-constexpr int64_t MaxMixed = AudioOutput::SampleRate / 2;
 
 struct State {
   std::optional<AudioOutput::Mode> mode;  // absent until opened
@@ -103,8 +102,7 @@ void AudioOutput::Update(double seconds) {
   const int64_t frames = int64_t(whole);
   if (frames == 0 || AudioListener::Paused()) return;
 
-  int64_t mixed = state.device ? state.device->Accepts(frames) : 0;
-  if (state.device && !state.device->IsLoopback()) mixed = std::min(mixed, MaxMixed);
+  const int64_t mixed = state.device ? state.device->Accepts(frames) : 0;
   state.block.assign(size_t(mixed) * 2, 0.0f);
   state.walking = true;
   for (size_t i = 0; i < state.sources.size(); ++i) {
