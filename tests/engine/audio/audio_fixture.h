@@ -16,7 +16,7 @@
 #include "engine/audio/audio_output.h"
 #include "support/paths.h"
 
-namespace Engine::Testing {
+namespace Testing {
 
 inline std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -26,14 +26,14 @@ inline std::string ReadFile(const std::string& path) {
 }
 
 /// A clip of content/sounds/.
-inline std::unique_ptr<AudioClip> ContentClip(const std::string& name) {
-  return AudioClip::FromWav(ReadFile(::Testing::SourcePath("content/sounds/" + name + ".wav")), name);
+inline std::unique_ptr<Engine::AudioClip> ContentClip(const std::string& name) {
+  return Engine::AudioClip::FromWav(ReadFile(SourcePath("content/sounds/" + name + ".wav")), name);
 }
 
 /// A mono clip at the output rate whose frame i holds `value(i)`.
 template <class F>
-std::unique_ptr<AudioClip> MakeClip(int frames, F value) {
-  auto clip = AudioClip::Create("made", frames, 1, AudioOutput::SampleRate);
+std::unique_ptr<Engine::AudioClip> MakeClip(int frames, F value) {
+  auto clip = Engine::AudioClip::Create("made", frames, 1, Engine::AudioOutput::SampleRate);
   std::vector<float> samples(static_cast<size_t>(frames));
   for (int i = 0; i < frames; ++i) samples[size_t(i)] = value(i);
   clip->SetData(samples, 0);
@@ -41,13 +41,13 @@ std::unique_ptr<AudioClip> MakeClip(int frames, F value) {
 }
 
 /// Master with BGM, BGS, SE, ME and Voice below it, each exposing "<name>Volume".
-inline std::unique_ptr<AudioMixer> SixGroupMixer() {
-  AudioMixerDescription description{"Mixer", {{"Master", "", 0}}, {{"MasterVolume", "Master", 0}}};
+inline std::unique_ptr<Engine::AudioMixer> SixGroupMixer() {
+  Engine::AudioMixerDescription description{"Mixer", {{"Master", "", 0}}, {{"MasterVolume", "Master", 0}}};
   for (const char* name : {"BGM", "BGS", "SE", "ME", "Voice"}) {
     description.groups.push_back({name, "Master", 0});
     description.parameters.push_back({std::string(name) + "Volume", name, 0});
   }
-  return AudioMixer::Create(description);
+  return Engine::AudioMixer::Create(description);
 }
 
 /// The root mean square of the left channel of an interleaved stereo block.
@@ -57,4 +57,4 @@ inline double LeftRms(std::span<const float> block) {
   return std::sqrt(sum / double(block.size() / 2));
 }
 
-}  // namespace Engine::Testing
+}  // namespace Testing

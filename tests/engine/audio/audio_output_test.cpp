@@ -9,8 +9,8 @@
 #include "core/errors.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/application.h"
-#include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
+#include "support/engine_fixture.h"
 
 namespace Engine {
 namespace {
@@ -59,14 +59,13 @@ TEST(AudioOutput, SourcesKeepTimeWhateverTheDeviceTakes) {
 }
 
 TEST(AudioOutput, TheFrameLoopMovesSourcesOnAndTheApplicationsPauseHoldsThem) {
+  Testing::TestEngine engine;
   AudioOutput::Open(AudioOutput::Mode::Silent);
   const auto clip = Testing::MakeClip(2 * AudioOutput::SampleRate, [](int) { return 0.5f; });
   AudioSource& source = SceneObject::Create("speaker").AddComponent<AudioSource>();
   source.SetClip(clip.get());
   source.Play();
-  auto run = [](int frames) {
-    for (int i = 0; i < frames; ++i) Loop::Step(1.0 / 60);
-  };
+  auto run = [&](int frames) { engine.Frames(frames); };
   run(31);
   const float time = source.Time();
   EXPECT_NEAR(time, 0.5f, 1.0f / 60);
@@ -77,6 +76,7 @@ TEST(AudioOutput, TheFrameLoopMovesSourcesOnAndTheApplicationsPauseHoldsThem) {
   Application::SetPaused(false);
   run(30);
   EXPECT_NEAR(source.Time(), time + 0.5f, 1e-4);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
 TEST(AudioOutput, OnlyALoopbackDeviceRendersToMemory) {
