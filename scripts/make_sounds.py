@@ -109,9 +109,9 @@ def music_loop(rate):
 
 
 SOUNDS = [
-    ("click.wav", 44100, click),
-    ("coin.wav", 44100, coin),
-    ("music_loop.wav", 22050, music_loop),
+    ("Click.wav", 44100, click),
+    ("Coin.wav", 44100, coin),
+    ("MusicLoop.wav", 22050, music_loop),
 ]
 
 

@@ -55,7 +55,7 @@ void AudioClip::SetData(std::span<const float> data, int offsetFrames) {
 void Describe(TypeBuilder<AudioClip>& type) {
   type.Name("AudioClip", "Engine")
       .Module("Engine")
-      .Field("name", &AudioClip::name)
+      .Base<Asset>()
       .Property("samples", &AudioClip::Samples)
       .Property("channels", &AudioClip::Channels)
       .Property("frequency", &AudioClip::Frequency)

@@ -1,7 +1,8 @@
 #pragma once
 
 // A sound clip: samples at a rate, per channel, interleaved. A clip is an asset, shared by every source that plays
-// it; a write to its samples is heard by every source from the next mixed block on.
+// it; a write to its samples is heard by every source from the next mixed block on. Content gives clips as WAVE
+// files (".wav", see `RegisterAudioTypes`).
 
 #include <memory>
 #include <span>
@@ -9,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/object.h"
 #include "core/type.h"
+#include "engine/assets/asset.h"
 #include "engine/audio/fwd.h"
 
 namespace Engine {
 
-class AudioClip final : public Object {
+class AudioClip final : public Asset {
  public:
   /// An empty mono clip at the output rate.
   AudioClip();
@@ -25,8 +26,6 @@ class AudioClip final : public Object {
   /// A clip from the bytes of a WAVE file of 16-bit PCM samples (see "engine/audio/wav_reader.h"). Raises
   /// FormatError for a file it cannot read.
   static std::unique_ptr<AudioClip> FromWav(std::string_view bytes, std::string name = {});
-
-  std::string name;
 
   /// Samples per channel.
   int Samples() const { return frames_; }
@@ -41,8 +40,6 @@ class AudioClip final : public Object {
   /// Writes interleaved samples from frame `offsetFrames` on. Raises ArgumentOutOfRangeError when they do not fit
   /// or do not fill whole frames.
   void SetData(std::span<const float> data, int offsetFrames);
-
-  std::string ToString() const override { return name; }
 
   REFLECT(AudioClip);
 

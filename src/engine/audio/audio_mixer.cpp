@@ -27,48 +27,74 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 
 }  // namespace
 
-AudioMixer::AudioMixer() : AudioMixer("AudioMixer") {}
-
-AudioMixer::AudioMixer(std::string mixerName, std::string topGroup) : name(std::move(mixerName)) {
-  groups_.push_back(std::unique_ptr<AudioMixerGroup>(new AudioMixerGroup(std::move(topGroup), *this, nullptr)));
+AudioMixer::AudioMixer() {
+  name = "AudioMixer";
+  groups_.push_back(std::unique_ptr<AudioMixerGroup>(new AudioMixerGroup("Master", *this, nullptr)));
 }
 
 AudioMixer::~AudioMixer() = default;
 
 std::unique_ptr<AudioMixer> AudioMixer::Create(const AudioMixerDescription& description) {
+  auto mixer = std::make_unique<AudioMixer>();
+  mixer->SetLayout(description);
+  return mixer;
+}
+
+void AudioMixer::Build(const AudioMixerDescription& description, std::vector<std::unique_ptr<AudioMixerGroup>>& groups,
+                       std::vector<Parameter>& parameters) {
   if (description.groups.empty()) throw ArgumentError("a mixer needs a group", "description");
-  const AudioMixerGroupDescription& top = description.groups.front();
-  auto mixer = std::make_unique<AudioMixer>(description.name, top.name);
-  mixer->Master().SetVolume(top.volume);
-  std::vector<AudioMixerGroup*> made{&mixer->Master()};
   auto find = [&](const std::string& groupName) -> AudioMixerGroup* {
-    auto found = std::find_if(made.begin(), made.end(), [&](AudioMixerGroup* g) { return g->Name() == groupName; });
-    return found == made.end() ? nullptr : *found;
+    for (const auto& group : groups) {
+      if (group->Name() == groupName) return group.get();
+    }
+    return nullptr;
   };
-  for (size_t i = 1; i < description.groups.size(); ++i) {
-    const AudioMixerGroupDescription& group = description.groups[i];
-    AudioMixerGroup* parent = find(group.parent);
-    if (!parent) {
+  for (const AudioMixerGroupDescription& group : description.groups) {
+    AudioMixerGroup* parent = nullptr;
+    if (!groups.empty() && !(parent = find(group.parent))) {
       throw ArgumentError("the mixer group \"" + group.name + "\" names the parent \"" + group.parent +
                               "\", which is not listed before it",
                           "description");
     }
-    AudioMixerGroup& added = mixer->AddGroup(group.name, *parent);
-    added.SetVolume(group.volume);
-    made.push_back(&added);
+    groups.push_back(std::unique_ptr<AudioMixerGroup>(new AudioMixerGroup(group.name, *this, parent)));
+    groups.back()->SetVolume(group.volume);
+    if (parent) parent->children_.push_back(groups.back().get());
   }
   for (const AudioMixerParameterDescription& parameter : description.parameters) {
-    if (parameter.group.empty()) {
-      mixer->ExposeParameter(parameter.name, parameter.value);
-    } else if (AudioMixerGroup* group = find(parameter.group)) {
-      mixer->ExposeVolume(parameter.name, *group);
-    } else {
+    for (const Parameter& made : parameters) {
+      if (made.name == parameter.name) {
+        throw DuplicateKeyError("the mixer parameter \"" + parameter.name + "\" is given twice");
+      }
+    }
+    AudioMixerGroup* group = nullptr;
+    if (!parameter.group.empty() && !(group = find(parameter.group))) {
       throw ArgumentError(
           "the mixer parameter \"" + parameter.name + "\" names the unknown group \"" + parameter.group + "\"",
           "description");
     }
+    const float value = group ? group->Volume() : parameter.value;
+    parameters.push_back({parameter.name, group, value, value});
   }
-  return mixer;
+}
+
+AudioMixerDescription AudioMixer::Layout() const {
+  AudioMixerDescription description;
+  for (const AudioMixerGroup* group : Groups()) {
+    description.groups.push_back({group->Name(), group->Parent() ? group->Parent()->Name() : "", group->Volume()});
+  }
+  for (const Parameter& parameter : parameters_) {
+    description.parameters.push_back({parameter.name, parameter.group ? parameter.group->Name() : "",
+                                      parameter.group ? parameter.group->Volume() : parameter.value});
+  }
+  return description;
+}
+
+void AudioMixer::SetLayout(const AudioMixerDescription& description) {
+  std::vector<std::unique_ptr<AudioMixerGroup>> groups;
+  std::vector<Parameter> parameters;
+  Build(description, groups, parameters);
+  groups_ = std::move(groups);
+  parameters_ = std::move(parameters);
 }
 
 void AudioMixer::RequireOwn(const AudioMixerGroup& group) const {
@@ -180,13 +206,15 @@ void Describe(TypeBuilder<AudioMixerParameterDescription>& type) {
 void Describe(TypeBuilder<AudioMixerDescription>& type) {
   type.Name("AudioMixerDescription", "Engine")
       .Module("Engine")
-      .Field("name", &AudioMixerDescription::name)
       .Field("groups", &AudioMixerDescription::groups)
       .Field("parameters", &AudioMixerDescription::parameters);
 }
 
 void Describe(TypeBuilder<AudioMixer>& type) {
-  type.Name("AudioMixer", "Engine").Module("Engine").Field("name", &AudioMixer::name);
+  type.Name("AudioMixer", "Engine")
+      .Module("Engine")
+      .Base<Asset>()
+      .Property("layout", &AudioMixer::Layout, &AudioMixer::SetLayout);
 }
 
 }  // namespace Engine

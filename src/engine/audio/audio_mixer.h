@@ -1,6 +1,7 @@
 #pragma once
 
-// A mixer: an asset holding a tree of groups under one top group, and parameters exposed by name.
+// A mixer: an asset holding a tree of groups under one top group, and parameters exposed by name. Content gives a
+// mixer as a settings asset of class AudioMixer whose "layout" describes it (see content/sounds/Mixer.yaml).
 //
 // An exposed parameter is a float that game code reads and writes by name. A volume parameter stands for the volume
 // of one group, in decibels (writes are clamped as group volumes are); any other parameter holds its value and no
@@ -11,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/object.h"
 #include "core/type.h"
+#include "engine/assets/asset.h"
 #include "engine/audio/fwd.h"
 
 namespace Engine {
@@ -26,7 +27,8 @@ struct AudioMixerGroupDescription {
   REFLECT(AudioMixerGroupDescription);
 };
 
-/// An exposed parameter as content describes it: a group's volume when `group` is given, else a value.
+/// An exposed parameter as content describes it: a group's volume when `group` is given (`value` is then the
+/// group's volume, read and ignored when written), else a value.
 struct AudioMixerParameterDescription {
   std::string name;
   std::string group;
@@ -37,18 +39,16 @@ struct AudioMixerParameterDescription {
 
 /// A whole mixer as content describes it; the first group is the top one, and parents come before their children.
 struct AudioMixerDescription {
-  std::string name;
   std::vector<AudioMixerGroupDescription> groups;
   std::vector<AudioMixerParameterDescription> parameters;
   friend bool operator==(const AudioMixerDescription&, const AudioMixerDescription&) = default;
   REFLECT(AudioMixerDescription);
 };
 
-class AudioMixer final : public Object {
+class AudioMixer final : public Asset {
  public:
   /// A mixer whose only group is "Master".
   AudioMixer();
-  explicit AudioMixer(std::string name, std::string topGroup = "Master");
   ~AudioMixer() override;
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
@@ -58,7 +58,12 @@ class AudioMixer final : public Object {
   /// parameter named twice.
   static std::unique_ptr<AudioMixer> Create(const AudioMixerDescription& description);
 
-  std::string name;
+  /// The mixer as a description: its groups depth first, each naming its parent, and its parameters in the order
+  /// they were exposed, with the values they have now.
+  AudioMixerDescription Layout() const;
+  /// Rebuilds the mixer from a description (content sets it as the property "layout"); its former groups are gone
+  /// and handles to them read null. Raises as `Create` does, changing nothing then.
+  void SetLayout(const AudioMixerDescription& description);
 
   AudioMixerGroup& Master() const { return *groups_.front(); }
   /// Adds a group below `parent`, which must belong to this mixer (else ArgumentError). Names need not be unique.
@@ -87,8 +92,6 @@ class AudioMixer final : public Object {
   /// Returns a parameter to the value it had when exposed; false when the name is not exposed.
   bool ClearFloat(std::string_view parameter);
 
-  std::string ToString() const override { return name; }
-
   REFLECT(AudioMixer);
 
  private:
@@ -100,6 +103,9 @@ class AudioMixer final : public Object {
   };
   Parameter* FindParameter(std::string_view parameter) const;
   void RequireOwn(const AudioMixerGroup& group) const;
+  /// The groups and parameters that `description` gives, made for this mixer but not yet its own.
+  void Build(const AudioMixerDescription& description, std::vector<std::unique_ptr<AudioMixerGroup>>& groups,
+             std::vector<Parameter>& parameters);
 
   std::vector<std::unique_ptr<AudioMixerGroup>> groups_;  // in the order added; the top group first
   std::vector<Parameter> parameters_;

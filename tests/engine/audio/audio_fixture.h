@@ -42,7 +42,7 @@ std::unique_ptr<Engine::AudioClip> MakeClip(int frames, F value) {
 
 /// Master with BGM, BGS, SE, ME and Voice below it, each exposing "<name>Volume".
 inline std::unique_ptr<Engine::AudioMixer> SixGroupMixer() {
-  Engine::AudioMixerDescription description{"Mixer", {{"Master", "", 0}}, {{"MasterVolume", "Master", 0}}};
+  Engine::AudioMixerDescription description{{{"Master", "", 0}}, {{"MasterVolume", "Master", 0}}};
   for (const char* name : {"BGM", "BGS", "SE", "ME", "Voice"}) {
     description.groups.push_back({name, "Master", 0});
     description.parameters.push_back({std::string(name) + "Volume", name, 0});

@@ -92,17 +92,24 @@ TEST(AudioMixer, DescriptionsMustNameWhatTheyList) {
     const char* what;
     D description;
   } cases[] = {
-      {"no groups", D{"m", {}, {}}},
-      {"a parent listed later", D{"m", {{"Master", "", 0}, {"SE", "Sound", 0}, {"Sound", "Master", 0}}, {}}},
-      {"an unknown group", D{"m", {{"Master", "", 0}}, {{"SEVolume", "SE", 0}}}},
+      {"no groups", D{{}, {}}},
+      {"a parent listed later", D{{{"Master", "", 0}, {"SE", "Sound", 0}, {"Sound", "Master", 0}}, {}}},
+      {"an unknown group", D{{{"Master", "", 0}}, {{"SEVolume", "SE", 0}}}},
+      {"a parameter twice", D{{{"Master", "", 0}}, {{"Gain", "", 0}, {"Gain", "Master", 0}}}},
   };
   for (const auto& c : cases) EXPECT_THROW(AudioMixer::Create(c.description), ArgumentError) << c.what;
 
-  const auto mixer = AudioMixer::Create(D{"m", {{"Top", "", -6}, {"Music", "Top", -3}}, {{"Gain", "", 2}}});
+  const D layout{{{"Top", "", -6}, {"Music", "Top", -3}}, {{"Gain", "", 2}, {"MusicVolume", "Music", -3}}};
+  const auto mixer = AudioMixer::Create(layout);
   EXPECT_EQ(mixer->Master().Name(), "Top");
   EXPECT_EQ(mixer->FindGroup("Music")->Volume(), -3);
   EXPECT_NEAR(mixer->FindGroup("Music")->Gain(), AudioMixerGroup::DecibelsToGain(-9), 1e-7);
-  EXPECT_EQ(mixer->ExposedParameters(), std::vector<std::string>{"Gain"});
+  EXPECT_EQ(mixer->ExposedParameters(), (std::vector<std::string>{"Gain", "MusicVolume"}));
+  EXPECT_EQ(mixer->Layout(), layout);
+
+  // A layout that fails leaves the mixer as it was.
+  EXPECT_THROW(mixer->SetLayout(cases[1].description), ArgumentError);
+  EXPECT_EQ(mixer->Layout(), layout);
 }
 
 TEST(AudioMixer, GroupsOfAnotherMixerAreRefused) {

@@ -45,7 +45,7 @@ TEST(AudioOutput, TheEnvironmentCanAskForSilence) {
 TEST(AudioOutput, SourcesKeepTimeWhateverTheDeviceTakes) {
   UseNullSoundCard();
   ASSERT_EQ(AudioOutput::Current(), AudioOutput::Mode::Device);
-  const auto music = Testing::ContentClip("music_loop");
+  const auto music = Testing::ContentClip("MusicLoop");
   AudioSource& source = SceneObject::Create("speaker").AddComponent<AudioSource>();
   source.SetClip(music.get());
   source.Play();

@@ -31,7 +31,7 @@ AudioSource& MakeSource(AudioClip& clip) {
 
 TEST(Loopback, GroupVolumesInDecibelsAreWhatIsHeard) {
   AudioOutput::Open(AudioOutput::Mode::Loopback);
-  const auto music = Testing::ContentClip("music_loop");
+  const auto music = Testing::ContentClip("MusicLoop");
   const auto mixer = Testing::SixGroupMixer();
   AudioSource& source = MakeSource(*music);
   source.outputAudioMixerGroup = mixer->FindGroup("SE");
@@ -84,7 +84,7 @@ TEST(Loopback, OneShotsLayerOverTheClipAndStopWithIt) {
 
 TEST(Loopback, ALoopingClipRepeatsSampleForSample) {
   AudioOutput::Open(AudioOutput::Mode::Loopback);
-  const auto click = Testing::ContentClip("click");
+  const auto click = Testing::ContentClip("Click");
   const int period = click->Samples();
   AudioSource& source = MakeSource(*click);
   source.loop = true;
@@ -103,7 +103,7 @@ TEST(Loopback, ALoopingClipRepeatsSampleForSample) {
 
 TEST(Loopback, AClipAtHalfTheRateIsInterpolatedAndPanned) {
   AudioOutput::Open(AudioOutput::Mode::Loopback);
-  const auto music = Testing::ContentClip("music_loop");
+  const auto music = Testing::ContentClip("MusicLoop");
   ASSERT_EQ(music->Frequency(), Rate / 2);
   AudioSource& source = MakeSource(*music);
   source.panStereo = 0.5f;

@@ -72,7 +72,7 @@ TEST(WavReader, TheSynthesisedSoundsLoadAsClips) {
     const char* name;
     int frequency;
     float length;
-  } sounds[] = {{"click", 44100, 0.04f}, {"coin", 44100, 0.45f}, {"music_loop", 22050, 4.0f}};
+  } sounds[] = {{"Click", 44100, 0.04f}, {"Coin", 44100, 0.45f}, {"MusicLoop", 22050, 4.0f}};
   for (const auto& sound : sounds) {
     const auto clip = Testing::ContentClip(sound.name);
     EXPECT_EQ(clip->Channels(), 1) << sound.name;
