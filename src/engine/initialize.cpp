@@ -5,6 +5,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/template.h"
 #include "engine/assets/text_asset.h"
+#include "engine/audio/audio_types.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event_binding.h"
@@ -30,6 +31,7 @@ void Initialize() {
   Type::Of<Asset>();
   Type::Of<TextAsset>();
   Type::Of<Template>();
+  RegisterAudioTypes();
 }
 
 }  // namespace Engine
