@@ -16,7 +16,7 @@ std::optional<std::vector<uint8_t>> RunProgram(const std::string& path, const st
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
   if (!in || !out) return std::nullopt;
-  std::fwrite(input.data(), 1, input.size(), in);
+  if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in);
   std::fflush(in);
   std::rewind(in);
 

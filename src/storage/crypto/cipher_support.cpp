@@ -28,12 +28,16 @@ std::vector<uint8_t> AsciiBytes(std::string_view text) {
 }
 
 void EnsureProviders() {
-  static const bool loaded = [] {
-    OSSL_PROVIDER_load(nullptr, "default");
-    OSSL_PROVIDER_load(nullptr, "legacy");
-    return true;
-  }();
-  (void)loaded;
+  // Loaded once and unloaded at exit, so that nothing of the library is left over.
+  struct Providers {
+    OSSL_PROVIDER* standard = OSSL_PROVIDER_load(nullptr, "default");
+    OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+    ~Providers() {
+      if (legacy) OSSL_PROVIDER_unload(legacy);
+      if (standard) OSSL_PROVIDER_unload(standard);
+    }
+  };
+  static const Providers providers;
 }
 
 void ThrowLibraryError(std::string_view what) {
