@@ -79,7 +79,7 @@ class Texture : public Object {
   REFLECT(Texture);
 
  private:
-  friend class GraphicsDevice;
+  friend class DeviceAccess;
   int width_ = 1;
   int height_ = 1;
   TextureFormat format_ = TextureFormat::RGBA32;
