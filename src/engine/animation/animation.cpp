@@ -13,15 +13,15 @@ void Animation::EnsureStates() {
   if (statesMade_) return;
   statesMade_ = true;
   for (const auto& each : clips)
-    if (each) AddClip(each, each->name);
-  if (clip && !State(clip->name)) AddClip(clip, clip->name);
+    if (each.Get()) AddClip(each, each->name);
+  if (clip.Get() && !State(clip->name)) AddClip(clip, clip->name);
 }
 
 void Animation::OnCreate() { EnsureStates(); }
 
 void Animation::OnEnable() {
   EnsureStates();
-  if (playAutomatically && clip) Play();
+  if (playAutomatically && clip.Get()) Play();
 }
 
 void Animation::OnFrame() {
@@ -35,18 +35,18 @@ AnimationState* Animation::State(std::string_view name) {
   return nullptr;
 }
 
-void Animation::AddClip(std::shared_ptr<AnimationClip> added, std::string name) {
-  if (!added) return;
+void Animation::AddClip(Ref<AnimationClip> added, std::string name) {
+  if (!added.Get()) return;
   for (AnimationState& state : states_) {
     if (state.name == name) {
-      state.clip = std::move(added);
+      state.clip = added;
       return;
     }
   }
   AnimationState state;
   state.name = std::move(name);
   state.wrapMode = added->wrapMode;
-  state.clip = std::move(added);
+  state.clip = added;
   states_.push_back(std::move(state));
 }
 
@@ -56,7 +56,7 @@ void Animation::RemoveClip(std::string_view name) {
 
 bool Animation::Play() {
   EnsureStates();
-  return clip && Play(clip->name);
+  return clip.Get() && Play(clip->name);
 }
 
 bool Animation::Play(std::string_view name) {
@@ -121,7 +121,7 @@ bool Animation::IsPlaying(std::string_view name) const {
 
 void Animation::Sample() {
   for (const AnimationState& state : states_) {
-    if (!state.enabled || !state.clip || state.weight <= 0) continue;
+    if (!state.enabled || !state.clip.Get() || state.weight <= 0) continue;
     const float length = state.Length();
     float at = state.time;
     if (length > 0) {
@@ -153,7 +153,7 @@ void Animation::Step(float deltaTime) {
   });
   std::vector<std::pair<std::string, AnimationEvent>> due;
   for (AnimationState& state : states_) {
-    if (!state.enabled || !state.clip) continue;
+    if (!state.enabled || !state.clip.Get()) continue;
     const float before = state.time;
     state.time += deltaTime * state.speed;
     const float length = state.Length();

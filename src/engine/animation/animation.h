@@ -18,14 +18,14 @@ namespace Engine {
 
 struct AnimationState {
   std::string name;
-  std::shared_ptr<AnimationClip> clip;
+  Ref<AnimationClip> clip;
   bool enabled = false;
   float weight = 0;
   float speed = 1;
   /// Seconds into the clip.
   float time = 0;
   WrapMode wrapMode = WrapMode::Once;
-  float Length() const { return clip ? clip->Length() : 0.f; }
+  float Length() const { return clip.Get() ? clip->Length() : 0.f; }
   float NormalizedTime() const { return Length() > 0 ? time / Length() : 0.f; }
   void SetNormalizedTime(float value) { time = value * Length(); }
 };
@@ -33,9 +33,9 @@ struct AnimationState {
 class Animation : public Component {
  public:
   /// The clip that Play() plays; also among the states.
-  std::shared_ptr<AnimationClip> clip;
+  Ref<AnimationClip> clip;
   /// The clips as authored; each gets a state named after it when the component is created.
-  std::vector<std::shared_ptr<AnimationClip>> clips;
+  std::vector<Ref<AnimationClip>> clips;
   bool playAutomatically = true;
 
   /// Plays the default clip (or the named one) from its start, stopping the others. False when there is none.
@@ -50,7 +50,7 @@ class Animation : public Component {
   /// The state of a clip, or null.
   AnimationState* State(std::string_view name);
   std::vector<AnimationState>& States() { return states_; }
-  void AddClip(std::shared_ptr<AnimationClip> clip, std::string name);
+  void AddClip(Ref<AnimationClip> clip, std::string name);
   void RemoveClip(std::string_view name);
   int GetClipCount() const { return static_cast<int>(states_.size()); }
   /// Writes the enabled states' clips at their times onto the object.
@@ -58,12 +58,12 @@ class Animation : public Component {
   /// Advances by `deltaTime` seconds, fires events and samples (what the frame hook does).
   void Step(float deltaTime);
 
-  REFLECT(Animation);
-
- protected:
+  // Hooks.
   void OnCreate() override;
   void OnEnable() override;
   void OnFrame() override;
+
+  REFLECT(Animation);
 
  private:
   void EnsureStates();

@@ -124,14 +124,10 @@ float FromAny(const Any& value) {
 
 Any LikeAny(const Type& type, float value) {
   switch (type.Kind()) {
-    case TypeKind::Int32:
-      return Any(int(std::lround(value)));
-    case TypeKind::Boolean:
-      return Any(value > 0.5f);
-    case TypeKind::Double:
-      return Any(double(value));
-    default:
-      return Any(value);
+    case TypeKind::Int32: return Any(int(std::lround(value)));
+    case TypeKind::Boolean: return Any(value > 0.5f);
+    case TypeKind::Double: return Any(double(value));
+    default: return Any(value);
   }
 }
 
@@ -141,14 +137,10 @@ float PropertyBinding::Read() const {
   Object* target = target_.Get();
   if (!target) return 0;
   switch (kind_) {
-    case Kind::Position:
-      return static_cast<Transform*>(target)->LocalPosition()[axis_];
-    case Kind::Euler:
-      return static_cast<Transform*>(target)->LocalEulerAngles()[axis_];
-    case Kind::Scale:
-      return static_cast<Transform*>(target)->LocalScale()[axis_];
-    case Kind::Active:
-      return static_cast<SceneObject*>(target)->ActiveSelf() ? 1.f : 0.f;
+    case Kind::Position: return static_cast<Transform*>(target)->LocalPosition()[axis_];
+    case Kind::Euler: return static_cast<Transform*>(target)->LocalEulerAngles()[axis_];
+    case Kind::Scale: return static_cast<Transform*>(target)->LocalScale()[axis_];
+    case Kind::Active: return static_cast<SceneObject*>(target)->ActiveSelf() ? 1.f : 0.f;
     case Kind::Material: {
       auto* renderer = static_cast<Renderer*>(target);
       MaterialPropertyBlock block;
@@ -162,12 +154,12 @@ float PropertyBinding::Read() const {
     }
     case Kind::Member: {
       void* instance = Instance(*target, *static_cast<const MemberInfo*>(member_));
-      if (isField_) return FromAny(static_cast<const FieldInfo*>(static_cast<const MemberInfo*>(member_))->GetValue(instance));
+      if (isField_)
+        return FromAny(static_cast<const FieldInfo*>(static_cast<const MemberInfo*>(member_))->GetValue(instance));
       const auto* info = static_cast<const PropertyInfo*>(static_cast<const MemberInfo*>(member_));
       return info->CanRead() ? FromAny(info->GetValue(instance)) : 0.f;
     }
-    case Kind::None:
-      break;
+    case Kind::None: break;
   }
   return 0;
 }
@@ -197,9 +189,7 @@ void PropertyBinding::Write(float value) const {
       t->SetLocalScale(v);
       break;
     }
-    case Kind::Active:
-      static_cast<SceneObject*>(target)->SetActive(value > 0.5f);
-      break;
+    case Kind::Active: static_cast<SceneObject*>(target)->SetActive(value > 0.5f); break;
     case Kind::Material: {
       auto* renderer = static_cast<Renderer*>(target);
       MaterialPropertyBlock block;
@@ -229,8 +219,7 @@ void PropertyBinding::Write(float value) const {
       }
       break;
     }
-    case Kind::None:
-      break;
+    case Kind::None: break;
   }
 }
 
@@ -255,7 +244,7 @@ void Describe(TypeBuilder<AnimationEvent>& type) {
 void Describe(TypeBuilder<AnimationClip>& type) {
   type.Name("AnimationClip", "Engine")
       .Module("Engine")
-      .Field("name", &AnimationClip::name)
+      .Base<Asset>()
       .Field("frameRate", &AnimationClip::frameRate)
       .Field("wrapMode", &AnimationClip::wrapMode)
       .Field("curves", &AnimationClip::curves)

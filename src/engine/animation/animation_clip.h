@@ -20,6 +20,7 @@
 #include "core/maths/curve.h"
 #include "core/object.h"
 #include "core/type_builder.h"
+#include "engine/assets/asset.h"
 #include "engine/fwd.h"
 
 namespace Engine {
@@ -45,9 +46,8 @@ struct AnimationEvent {
   REFLECT(AnimationEvent);
 };
 
-class AnimationClip : public Object {
+class AnimationClip : public Asset {
  public:
-  std::string name;
   float frameRate = 60;
   WrapMode wrapMode = WrapMode::Once;
   std::vector<ClipCurve> curves;
@@ -85,7 +85,7 @@ class PropertyBinding {
   int axis_ = 0;
   Ref<Object> target_;
   std::string name_;
-  int channel_ = -1;  // -1: a float
+  int channel_ = -1;              // -1: a float
   const void* member_ = nullptr;  // a FieldInfo or PropertyInfo
   bool isField_ = false;
 };

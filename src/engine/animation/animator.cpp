@@ -13,8 +13,8 @@ namespace Engine {
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
-  controller_ = std::move(controller);
+void Animator::SetRuntimeAnimatorController(Ref<AnimatorController> controller) {
+  controllerRef_ = controller;
   Rebind();
 }
 
@@ -22,21 +22,15 @@ void Animator::Rebind() {
   values_.clear();
   layers_.clear();
   bindings_.clear();
+  controller_ = controllerRef_.Get();
   if (!controller_) return;
   for (const auto& parameter : controller_->parameters) {
     Value value{parameter.type, 0};
     switch (parameter.type) {
-      case AnimatorControllerParameterType::Float:
-        value.number = parameter.defaultFloat;
-        break;
-      case AnimatorControllerParameterType::Int:
-        value.number = float(parameter.defaultInt);
-        break;
-      case AnimatorControllerParameterType::Bool:
-        value.number = parameter.defaultBool ? 1.f : 0.f;
-        break;
-      case AnimatorControllerParameterType::Trigger:
-        break;
+      case AnimatorControllerParameterType::Float: value.number = parameter.defaultFloat; break;
+      case AnimatorControllerParameterType::Int: value.number = float(parameter.defaultInt); break;
+      case AnimatorControllerParameterType::Bool: value.number = parameter.defaultBool ? 1.f : 0.f; break;
+      case AnimatorControllerParameterType::Trigger: break;
     }
     values_.push_back(value);
   }
@@ -112,7 +106,7 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 float Animator::LengthOf(const AnimatorState& state) {
-  const float length = state.motion ? state.motion->Length() : 0.f;
+  const float length = state.motion.Get() ? state.motion->Length() : 0.f;
   return length > 0 ? length : 1.f;
 }
 
@@ -161,8 +155,7 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
     if (!controller_->layers[i].FindState(stateName)) continue;
     const Layer& layer = layers_[i];
     const float length = layer.current.state ? LengthOf(*layer.current.state) : 1.f;
-    CrossFadeInFixedTime(stateName, std::max(0.f, normalizedTransitionDuration) * length, int(i),
-                         normalizedTimeOffset);
+    CrossFadeInFixedTime(stateName, std::max(0.f, normalizedTransitionDuration) * length, int(i), normalizedTimeOffset);
     return;
   }
   Log::Warning("the animator of " + Owner().name + " has no state '" + std::string(stateName) + "'");
@@ -193,7 +186,7 @@ AnimatorStateInfo InfoOf(const AnimatorControllerLayer& layer, const AnimatorSta
   info.fullPathHash = StringToHash(layer.name + "." + state->name);
   info.tagHash = StringToHash(state->tag);
   info.speed = state->speed;
-  info.loop = state->motion && state->motion->IsLooping();
+  info.loop = state->motion.Get() && state->motion->IsLooping();
   info.length = length / std::max(std::abs(state->speed), 1e-6f);
   info.normalizedTime = time / length;
   return info;
@@ -229,24 +222,12 @@ bool Animator::Holds(const AnimatorStateTransition& transition, const Playing& p
     const float value = values_[size_t(i)].number;
     bool holds = false;
     switch (condition.mode) {
-      case AnimatorConditionMode::If:
-        holds = value > 0.5f;
-        break;
-      case AnimatorConditionMode::IfNot:
-        holds = value <= 0.5f;
-        break;
-      case AnimatorConditionMode::Greater:
-        holds = value > condition.threshold;
-        break;
-      case AnimatorConditionMode::Less:
-        holds = value < condition.threshold;
-        break;
-      case AnimatorConditionMode::Equals:
-        holds = value == condition.threshold;
-        break;
-      case AnimatorConditionMode::NotEqual:
-        holds = value != condition.threshold;
-        break;
+      case AnimatorConditionMode::If: holds = value > 0.5f; break;
+      case AnimatorConditionMode::IfNot: holds = value <= 0.5f; break;
+      case AnimatorConditionMode::Greater: holds = value > condition.threshold; break;
+      case AnimatorConditionMode::Less: holds = value < condition.threshold; break;
+      case AnimatorConditionMode::Equals: holds = value == condition.threshold; break;
+      case AnimatorConditionMode::NotEqual: holds = value != condition.threshold; break;
     }
     if (!holds) return false;
   }
@@ -310,7 +291,8 @@ float Animator::Sample(const AnimatorState& state, float time, const ClipCurve& 
 
 PropertyBinding* Animator::BindingFor(const std::string& path, const std::string& property) {
   for (Binding& binding : bindings_)
-    if (binding.path == path && binding.property == property) return binding.binding->Valid() ? binding.binding.get() : nullptr;
+    if (binding.path == path && binding.property == property)
+      return binding.binding->Valid() ? binding.binding.get() : nullptr;
   bindings_.push_back({path, property, std::make_unique<PropertyBinding>(Owner(), path, property)});
   return bindings_.back().binding->Valid() ? bindings_.back().binding.get() : nullptr;
 }
@@ -342,7 +324,7 @@ void Animator::Apply() {
     // The layer's own pose: the current state, cross-faded into the next one.
     pose.clear();
     auto gather = [&](const Playing& playing, bool isNext) {
-      if (!playing.state || !playing.state->motion) return;
+      if (!playing.state || !playing.state->motion.Get()) return;
       for (const ClipCurve& curve : playing.state->motion->curves) {
         if (curve.curve.Length() == 0) continue;
         PropertyBinding* binding = BindingFor(curve.path, curve.property);
@@ -371,6 +353,7 @@ void Animator::Apply() {
 }
 
 void Animator::Update(float deltaTime) {
+  if (controller_ && controllerRef_.Get() != controller_) Rebind();
   if (!controller_ || layers_.empty()) return;
   const float step = deltaTime * speed;
   for (Layer& layer : layers_) Advance(layer, step);

@@ -32,7 +32,9 @@ struct AnimatorStateInfo {
   float length = 0;
   float speed = 1;
   bool loop = false;
-  bool IsName(std::string_view name) const { return StringToHash(name) == shortNameHash || StringToHash(name) == fullPathHash; }
+  bool IsName(std::string_view name) const {
+    return StringToHash(name) == shortNameHash || StringToHash(name) == fullPathHash;
+  }
   bool IsTag(std::string_view tag) const { return StringToHash(tag) == tagHash; }
 };
 
@@ -44,10 +46,11 @@ class Animator : public Component {
   /// A multiplier of the time each frame advances.
   float speed = 1;
 
-  const std::shared_ptr<AnimatorController>& RuntimeAnimatorController() const { return controller_; }
-  /// Sets the controller and starts every layer at its default state, parameters at their defaults.
-  void SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller);
-  bool HasController() const { return controller_ != nullptr; }
+  Ref<AnimatorController> RuntimeAnimatorController() const { return controllerRef_; }
+  /// Sets the controller (whose owner keeps it alive) and starts every layer at its default state, parameters at
+  /// their defaults.
+  void SetRuntimeAnimatorController(Ref<AnimatorController> controller);
+  bool HasController() const { return controllerRef_.Get() != nullptr; }
 
   // Parameters.
   int ParameterCount() const;
@@ -88,11 +91,11 @@ class Animator : public Component {
   /// Back to the default states and parameter values.
   void Rebind();
 
-  REFLECT(Animator);
-
- protected:
+  // Hooks.
   void OnEnable() override;
   void OnFrame() override;
+
+  REFLECT(Animator);
 
  private:
   struct Playing {
@@ -127,7 +130,8 @@ class Animator : public Component {
   static float LengthOf(const AnimatorState& state);
   static float Sample(const AnimatorState& state, float time, const ClipCurve& curve);
 
-  std::shared_ptr<AnimatorController> controller_;
+  Ref<AnimatorController> controllerRef_;
+  const AnimatorController* controller_ = nullptr;  // the controller the states point into
   std::vector<Value> values_;
   std::vector<Layer> layers_;
   std::vector<Binding> bindings_;

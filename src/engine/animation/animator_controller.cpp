@@ -25,11 +25,11 @@ const AnimatorState* AnimatorControllerLayer::FindState(int nameHash) const {
   return nullptr;
 }
 
-std::vector<std::shared_ptr<AnimationClip>> AnimatorController::AnimationClips() const {
-  std::vector<std::shared_ptr<AnimationClip>> clips;
+std::vector<Ref<AnimationClip>> AnimatorController::AnimationClips() const {
+  std::vector<Ref<AnimationClip>> clips;
   for (const auto& layer : layers)
     for (const auto& state : layer.states)
-      if (state.motion && std::find(clips.begin(), clips.end(), state.motion) == clips.end())
+      if (state.motion.Get() && std::find(clips.begin(), clips.end(), state.motion) == clips.end())
         clips.push_back(state.motion);
   return clips;
 }
@@ -91,7 +91,7 @@ void Describe(TypeBuilder<AnimatorControllerLayer>& type) {
 void Describe(TypeBuilder<AnimatorController>& type) {
   type.Name("AnimatorController", "Engine")
       .Module("Engine")
-      .Field("name", &AnimatorController::name)
+      .Base<Asset>()
       .Field("parameters", &AnimatorController::parameters)
       .Field("layers", &AnimatorController::layers);
 }

@@ -13,6 +13,7 @@
 #include "core/object.h"
 #include "core/type_builder.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/assets/asset.h"
 #include "engine/fwd.h"
 
 namespace Engine {
@@ -63,7 +64,7 @@ struct AnimatorState {
   std::string name;
   std::string tag;
   /// May be empty: the state then holds still for `length` seconds... of nothing.
-  std::shared_ptr<AnimationClip> motion;
+  Ref<AnimationClip> motion;
   float speed = 1;
   std::vector<AnimatorStateTransition> transitions;
   int NameHash() const;
@@ -89,14 +90,13 @@ struct AnimatorControllerLayer {
   REFLECT(AnimatorControllerLayer);
 };
 
-class AnimatorController : public Object {
+class AnimatorController : public Asset {
  public:
-  std::string name;
   std::vector<AnimatorControllerParameter> parameters;
   std::vector<AnimatorControllerLayer> layers;
 
   /// Every clip of every state, each once, in the order first met.
-  std::vector<std::shared_ptr<AnimationClip>> AnimationClips() const;
+  std::vector<Ref<AnimationClip>> AnimationClips() const;
 
   REFLECT(AnimatorController);
 };

@@ -227,7 +227,7 @@ class FrameBuilder {
                        int(std::lround(pixels.height))};
       pass.clear = camera->clearFlags;
       pass.background = camera->backgroundColor;
-      pass.sky = RenderSettings::skybox.get();
+      pass.sky = RenderSettings::skybox.Get();
       stats.cameras += 1;
 
       const std::array<Plane, 6> planes = camera->FrustumPlanes();

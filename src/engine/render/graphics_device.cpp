@@ -543,10 +543,10 @@ Vector4 Read(const Material& material, const MaterialProperties* overrides, int 
 
 const Texture* ReadTexture(const Material& material, const MaterialProperties* overrides, int id) {
   if (overrides) {
-    if (const auto* entry = overrides->Find(id); entry && entry->texture) return entry->texture.get();
+    if (const auto* entry = overrides->Find(id); entry && entry->texture.Get()) return entry->texture.Get();
   }
   const auto* entry = material.Properties().Find(id);
-  return entry ? entry->texture.get() : nullptr;
+  return entry ? entry->texture.Get() : nullptr;
 }
 
 int ModeOf(const Material& material) {

@@ -55,6 +55,7 @@ void BuildRibbon(Mesh& mesh, const std::vector<Vector3>& points, const std::vect
 
 void AddRibbon(Renderer& renderer, DrawQueue& queue, const Mesh& ribbon, const Material* material, int order,
                bool receive) {
+  if (!material) return;
   DrawItem item;
   item.mesh = &ribbon;
   item.material = material;
@@ -88,7 +89,7 @@ LineRenderer::LineRenderer() {
 }
 LineRenderer::~LineRenderer() = default;
 
-const std::shared_ptr<Engine::Material>& LineRenderer::DefaultMaterial() { return SpriteRenderer::DefaultMaterial(); }
+Ref<Engine::Material> LineRenderer::DefaultMaterial() { return SpriteRenderer::DefaultMaterial(); }
 
 void LineRenderer::SetPositionCount(int count) {
   if (count < 0) throw ArgumentOutOfRangeError("a line cannot have fewer than 0 points");
@@ -125,7 +126,7 @@ void LineRenderer::Collect(DrawQueue& queue) {
     colors.push_back(Color::LerpUnclamped(startColor, endColor, t));
   }
   BuildRibbon(ribbon_, points, widths, colors, queue.viewPosition);
-  AddRibbon(*this, queue, ribbon_, SharedMaterial().get(), sortingOrder, receiveShadows);
+  AddRibbon(*this, queue, ribbon_, MaterialAt(0), sortingOrder, receiveShadows);
 }
 
 void Describe(TypeBuilder<LineRenderer>& type) {
@@ -203,7 +204,7 @@ void TrailRenderer::Collect(DrawQueue& queue) {
   if (emitting) add(GetTransform().Position(), now);
   if (points.size() < 2) return;
   BuildRibbon(ribbon_, points, widths, colors, queue.viewPosition);
-  AddRibbon(*this, queue, ribbon_, SharedMaterial().get(), sortingOrder, receiveShadows);
+  AddRibbon(*this, queue, ribbon_, MaterialAt(0), sortingOrder, receiveShadows);
 }
 
 void Describe(TypeBuilder<TrailRenderer>& type) {

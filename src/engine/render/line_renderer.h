@@ -44,7 +44,7 @@ class LineRenderer : public Renderer {
 
   Core::Bounds LocalBounds() const override;
   /// The material lines and trails draw with when none is set: unlit, blended, vertex colours.
-  static const std::shared_ptr<Engine::Material>& DefaultMaterial();
+  static Ref<Engine::Material> DefaultMaterial();
 
   REFLECT(LineRenderer);
 
@@ -81,11 +81,13 @@ class TrailRenderer : public Renderer {
 
   Core::Bounds LocalBounds() const override;
 
+  // Hooks.
+  void OnEnable() override;
+  void OnLateFrame() override;
+
   REFLECT(TrailRenderer);
 
  protected:
-  void OnEnable() override;
-  void OnLateFrame() override;
   void Collect(DrawQueue& queue) override;
   bool HasGeometry() const override { return !points_.empty() && SharedMaterial(); }
 

@@ -100,9 +100,7 @@ MaterialProperties::Entry& MaterialProperties::Slot(int id, Kind kind) {
 void MaterialProperties::SetFloat(int id, float value) { Slot(id, Kind::Float).value = {value, 0, 0, 0}; }
 void MaterialProperties::SetColor(int id, const Color& value) { Slot(id, Kind::Color).value = ToVector(value); }
 void MaterialProperties::SetVector(int id, const Vector4& value) { Slot(id, Kind::Vector).value = value; }
-void MaterialProperties::SetTexture(int id, std::shared_ptr<Engine::Texture> texture) {
-  Slot(id, Kind::Texture).texture = std::move(texture);
-}
+void MaterialProperties::SetTexture(int id, Ref<Engine::Texture> texture) { Slot(id, Kind::Texture).texture = texture; }
 
 const MaterialProperties::Entry* MaterialProperties::Find(int id) const {
   for (const Entry& entry : entries_)
@@ -115,8 +113,7 @@ const MaterialProperties::Entry* MaterialProperties::Find(int id) const {
 Material::Material(std::string shaderName) : shader(std::move(shaderName)), colorId_(ShaderProperty::Color()) {}
 
 Material::Material(const Material& other)
-    : Object(other),
-      name(other.name),
+    : Asset(other),
       shader(other.shader),
       renderQueue(other.renderQueue),
       enableInstancing(other.enableInstancing),
@@ -166,13 +163,13 @@ Vector4 Material::GetVector(int id) const {
   return entry ? entry->value : DefaultOf(id);
 }
 
-void Material::SetTexture(std::string_view name, std::shared_ptr<Engine::Texture> texture) {
-  properties_.SetTexture(PropertyToId(name), std::move(texture));
+void Material::SetTexture(std::string_view name, Ref<Engine::Texture> texture) {
+  properties_.SetTexture(PropertyToId(name), texture);
   ++version_;
 }
-std::shared_ptr<Engine::Texture> Material::GetTexture(std::string_view name) const {
+Ref<Engine::Texture> Material::GetTexture(std::string_view name) const {
   const auto* entry = properties_.Find(PropertyToId(name));
-  return entry ? entry->texture : nullptr;
+  return entry ? entry->texture : Ref<Engine::Texture>();
 }
 
 void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
@@ -284,15 +281,15 @@ Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
   const auto* entry = properties_.Find(PropertyToId(name));
   return entry ? entry->value : Vector4{};
 }
-std::shared_ptr<Engine::Texture> MaterialPropertyBlock::GetTexture(std::string_view name) const {
+Ref<Engine::Texture> MaterialPropertyBlock::GetTexture(std::string_view name) const {
   const auto* entry = properties_.Find(PropertyToId(name));
-  return entry ? entry->texture : nullptr;
+  return entry ? entry->texture : Ref<Engine::Texture>();
 }
 
 void Describe(TypeBuilder<Material>& type) {
   type.Name("Material", "Engine")
       .Module("Engine")
-      .Field("name", &Material::name)
+      .Base<Asset>()
       .Field("shader", &Material::shader)
       .Field("renderQueue", &Material::renderQueue)
       .Field("enableInstancing", &Material::enableInstancing)

@@ -74,9 +74,9 @@ ParticleSystem::ParticleSystem() {
 }
 ParticleSystem::~ParticleSystem() = default;
 
-const std::shared_ptr<Engine::Material>& ParticleSystem::DefaultMaterial() {
+Ref<Engine::Material> ParticleSystem::DefaultMaterial() {
   static const auto* material = [] {
-    auto texture = std::make_shared<Texture>(64, 64, TextureFormat::RGBA32, true);
+    static auto* texture = new Texture(64, 64, TextureFormat::RGBA32, true);
     texture->name = "Default-Particle";
     for (int y = 0; y < 64; ++y) {
       for (int x = 0; x < 64; ++x) {
@@ -92,7 +92,7 @@ const std::shared_ptr<Engine::Material>& ParticleSystem::DefaultMaterial() {
     (*made)->SetMainTexture(texture);
     return made;
   }();
-  return *material;
+  return Ref<Engine::Material>(material->get());
 }
 
 template <class F>
@@ -355,7 +355,7 @@ Core::Bounds ParticleSystem::LocalBounds() const {
 
 void ParticleSystem::Collect(DrawQueue& queue) {
   if (queue.shadowPass) return;
-  const Engine::Material* material = SharedMaterial().get();
+  const Engine::Material* material = MaterialAt(0);
   if (!material) return;
   const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
   const Matrix4x4& toWorld = GetTransform().LocalToWorldMatrix();

@@ -190,14 +190,16 @@ class ParticleSystem : public Renderer {
 
   Core::Bounds LocalBounds() const override;
   /// The material particles draw with when none is set: "Particles/Alpha" with a soft round texture.
-  static const std::shared_ptr<Engine::Material>& DefaultMaterial();
+  static Ref<Engine::Material> DefaultMaterial();
+
+  // Hooks.
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
 
   REFLECT(ParticleSystem);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnFrame() override;
   void Collect(DrawQueue& queue) override;
   bool HasGeometry() const override { return !particles_.empty() && SharedMaterial(); }
 

@@ -15,7 +15,7 @@ Color RenderSettings::ambientLight{0.62f, 0.72f, 0.86f, 1};
 Color RenderSettings::ambientEquatorColor{0.55f, 0.58f, 0.62f, 1};
 Color RenderSettings::ambientGroundColor{0.40f, 0.36f, 0.33f, 1};
 float RenderSettings::ambientIntensity = 1;
-std::shared_ptr<Material> RenderSettings::skybox;
+Ref<Material> RenderSettings::skybox;
 Ref<Light> RenderSettings::sun;
 float RenderSettings::shadowDistance = 70;
 int RenderSettings::shadowResolution = 2048;

@@ -13,13 +13,12 @@ namespace Engine {
 Sprite::Sprite() = default;
 Sprite::~Sprite() = default;
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Engine::Texture> texture, Rect rect, Vector2 pivot,
-                                       float pixelsPerUnit) {
-  if (!texture) throw ArgumentNullError("a sprite needs a texture");
+std::shared_ptr<Sprite> Sprite::Create(Ref<Engine::Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+  if (!texture.Get()) throw ArgumentNullError("a sprite needs a texture");
   if (!(pixelsPerUnit > 0)) throw ArgumentOutOfRangeError("pixels per unit must be above 0");
   auto sprite = std::make_shared<Sprite>();
   if (rect.width <= 0 || rect.height <= 0) rect = {0, 0, float(texture->Width()), float(texture->Height())};
-  sprite->texture_ = std::move(texture);
+  sprite->texture_ = texture;
   sprite->rect_ = rect;
   sprite->pivot_ = pivot;
   sprite->pixelsPerUnit_ = pixelsPerUnit;
@@ -27,7 +26,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Engine::Texture> texture,
 }
 
 Rect Sprite::TextureRect() const {
-  if (!texture_) return {0, 0, 1, 1};
+  if (!texture_.Get()) return {0, 0, 1, 1};
   const float w = float(texture_->Width()), h = float(texture_->Height());
   return {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
 }
@@ -55,38 +54,43 @@ const std::shared_ptr<Mesh>& Sprite::QuadMesh(bool flipX, bool flipY) const {
 }
 
 void Describe(TypeBuilder<Sprite>& type) {
-  type.Name("Sprite", "Engine").Module("Engine").Field("name", &Sprite::name).Field("border", &Sprite::border);
+  type.Name("Sprite", "Engine").Module("Engine").Base<Asset>().Field("border", &Sprite::border);
 }
 
 SpriteRenderer::SpriteRenderer() { SetSharedMaterial(DefaultMaterial()); }
 
-const std::shared_ptr<Engine::Material>& SpriteRenderer::DefaultMaterial() {
+Ref<Engine::Material> SpriteRenderer::DefaultMaterial() {
   static const auto* material = [] {
     auto* made = new std::shared_ptr<Engine::Material>(std::make_shared<Engine::Material>("Sprites/Default"));
     (*made)->name = "Sprites-Default";
     return made;
   }();
-  return *material;
+  return Ref<Engine::Material>(material->get());
 }
 
 Core::Bounds SpriteRenderer::LocalBounds() const {
-  if (!sprite) return {};
-  return sprite->QuadMesh(false, false)->LocalBounds();
+  const Engine::Sprite* shown = sprite.Get();
+  if (!shown) return {};
+  return shown->QuadMesh(false, false)->LocalBounds();
 }
 
-bool SpriteRenderer::HasGeometry() const { return sprite && sprite->Texture() && SharedMaterial(); }
+bool SpriteRenderer::HasGeometry() const {
+  const Engine::Sprite* shown = sprite.Get();
+  return shown && shown->Texture().Get() && MaterialAt(0);
+}
 
 void SpriteRenderer::Collect(DrawQueue& queue) {
   if (queue.shadowPass && shadowCastingMode == ShadowCastingMode::Off) return;
-  const Engine::Material* material = SharedMaterials().front().get();
+  const Engine::Material* material = MaterialAt(0);
   if (!material) return;
-  if (blockTexture_ != sprite->Texture().get()) {
+  const Engine::Sprite& shown = *sprite.Get();
+  if (blockTexture_ != shown.Texture().Get()) {
     textureBlock_.Clear();
-    textureBlock_.SetTexture(ShaderProperty::MainTex(), sprite->Texture());
-    blockTexture_ = sprite->Texture().get();
+    textureBlock_.SetTexture(ShaderProperty::MainTex(), shown.Texture());
+    blockTexture_ = shown.Texture().Get();
   }
   DrawItem item;
-  const auto& quad = sprite->QuadMesh(flipX, flipY);
+  const auto& quad = shown.QuadMesh(flipX, flipY);
   item.mesh = quad.get();
   item.material = material;
   item.matrix = GetTransform().LocalToWorldMatrix();

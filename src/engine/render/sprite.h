@@ -9,8 +9,8 @@
 #include "core/maths/rect.h"
 #include "core/maths/vector2.h"
 #include "core/maths/vector4.h"
-#include "core/object.h"
 #include "core/type.h"
+#include "engine/assets/asset.h"
 #include "engine/fwd.h"
 
 namespace Engine {
@@ -18,16 +18,15 @@ namespace Engine {
 class Texture;
 class Mesh;
 
-class Sprite : public Object {
+class Sprite : public Asset {
  public:
   /// A sprite of `rect` (texture pixels, from the bottom left; the whole texture when empty).
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Engine::Texture> texture, Rect rect = {},
-                                        Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+  static std::shared_ptr<Sprite> Create(Ref<Engine::Texture> texture, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f},
+                                        float pixelsPerUnit = 100);
   Sprite();
   ~Sprite() override;
 
-  std::string name;
-  const std::shared_ptr<Engine::Texture>& Texture() const { return texture_; }
+  const Ref<Engine::Texture>& Texture() const { return texture_; }
   Rect PixelRect() const { return rect_; }
   Vector2 Pivot() const { return pivot_; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
@@ -43,7 +42,7 @@ class Sprite : public Object {
   REFLECT(Sprite);
 
  private:
-  std::shared_ptr<Engine::Texture> texture_;
+  Ref<Engine::Texture> texture_;
   Rect rect_;
   Vector2 pivot_{0.5f, 0.5f};
   float pixelsPerUnit_ = 100;

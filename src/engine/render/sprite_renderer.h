@@ -16,14 +16,14 @@ class Sprite;
 class SpriteRenderer : public Renderer {
  public:
   SpriteRenderer();
-  std::shared_ptr<Engine::Sprite> sprite;
+  Ref<Engine::Sprite> sprite;
   Color color = Color::white;
   bool flipX = false;
   bool flipY = false;
 
   Core::Bounds LocalBounds() const override;
   /// The material sprites draw with when none is set ("Sprites/Default").
-  static const std::shared_ptr<Engine::Material>& DefaultMaterial();
+  static Ref<Engine::Material> DefaultMaterial();
 
   REFLECT(SpriteRenderer);
 

@@ -60,11 +60,11 @@ class VirtualCamera : public Component {
   /// The enabled virtual cameras, in the order they were enabled.
   static std::vector<VirtualCamera*> All();
 
-  REFLECT(VirtualCamera);
-
- protected:
+  // Hooks.
   void OnEnable() override;
   void OnDisable() override;
+
+  REFLECT(VirtualCamera);
 
  private:
   friend class CameraBrain;
@@ -88,10 +88,10 @@ class CameraBrain : public Component {
   /// frame hook calls it with the frame's time.
   void ManualUpdate(float deltaTime);
 
-  REFLECT(CameraBrain);
-
- protected:
+  // Hooks.
   void OnLateFrame() override;
+
+  REFLECT(CameraBrain);
 
  private:
   Ref<VirtualCamera> active_;

@@ -28,14 +28,19 @@ namespace {
 
 Color32 Hex(uint32_t rgb) { return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255}; }
 
+// The meshes and materials made here; the scene's renderers refer to them.
+std::vector<std::shared_ptr<Asset>> assets;
+
 SceneObject& Place(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, Vector3 position,
                    Vector3 euler = {}, Vector3 scale = Vector3::one) {
+  assets.push_back(mesh);
+  assets.push_back(material);
   SceneObject& object = SceneObject::Create(mesh->name);
   object.GetTransform().SetPosition(position);
   object.GetTransform().SetEulerAngles(euler);
   object.GetTransform().SetLocalScale(scale);
-  object.AddComponent<MeshFilter>().SetSharedMesh(mesh);
-  object.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+  object.AddComponent<MeshFilter>().SetSharedMesh(mesh.get());
+  object.AddComponent<MeshRenderer>().SetSharedMaterial(material.get());
   return object;
 }
 
