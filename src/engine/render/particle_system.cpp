@@ -165,6 +165,7 @@ void ParticleSystem::Clear(bool withChildren) {
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart, bool fixedTimeStep) {
   ForEach(withChildren, [&](ParticleSystem& system) {
     if (restart) system.Restart();
+    system.paused_ = false;
     system.playing_ = true;
     system.emitting_ = true;
     float left = std::max(0.f, seconds);
@@ -208,7 +209,7 @@ void ParticleSystem::Emit(int count) {
   emitting_ = wasEmitting;
 }
 
-void ParticleSystem::Spawn(int count) {
+void ParticleSystem::Spawn(int count, float span, float ageFirst) {
   const Transform& transform = GetTransform();
   const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
   const float cycle = main.duration > 0 ? Mathf::Clamp01(time_ / main.duration) : 0;
@@ -259,6 +260,10 @@ void ParticleSystem::Spawn(int count) {
     p.startSize = main.startSize.Evaluate(cycle, Random());
     p.rotation = main.startRotation.Evaluate(cycle, Random());
     p.startColor = Color32(main.startColor.Evaluate(cycle, Random()));
+    const float age = ageFirst + (count > 0 ? span * (float(count - i) - 0.5f) / float(count) : 0.f);
+    p.remainingLifetime -= age;
+    p.position += p.velocity * age;
+    if (p.remainingLifetime <= 0) continue;
     particles_.push_back(p);
   }
 }
@@ -305,9 +310,9 @@ void ParticleSystem::Step(float seconds) {
       emitDebt_ += emission.rateOverTime.Evaluate(localTo / duration, Random()) * (localTo - localFrom);
       const int count = int(emitDebt_);
       emitDebt_ -= float(count);
-      Spawn(count);
+      Spawn(count, localTo - localFrom);
       for (const ParticleBurst& burst : emission.bursts) {
-        if (burst.time >= localFrom && burst.time < localTo) Spawn(burst.count);
+        if (burst.time >= localFrom && burst.time < localTo) Spawn(burst.count, 0, localTo - burst.time);
       }
     }
     from = end;

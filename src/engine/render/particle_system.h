@@ -207,7 +207,8 @@ class ParticleSystem : public Renderer {
   template <class F>
   void ForEach(bool withChildren, F&& f);
   void Restart();
-  void Spawn(int count);
+  /// Emits `count` particles born over the last `span` seconds, so that each has lived its share of it.
+  void Spawn(int count, float span = 0, float ageFirst = 0);
   float Random();
 
   std::vector<Particle> particles_;
