@@ -27,6 +27,8 @@ PropertyNames& Names() {
 
 /// What an unset well-known property reads as.
 Vector4 DefaultOf(int id) {
+  static const int mode = ShaderProperty::Mode(), dst = ShaderProperty::DstBlend();
+  if (id == mode || id == dst) return {};
   if (id == ShaderProperty::Color() || id == ShaderProperty::TintColor()) return {1, 1, 1, 1};
   if (id == ShaderProperty::MainTexST()) return {1, 1, 0, 0};
   if (id == ShaderProperty::Cutoff()) return {0.5f, 0, 0, 0};
@@ -255,11 +257,31 @@ void Material::Lerp(const Material& start, const Material& end, float t) {
   ++version_;
 }
 
+void Material::Derive() const {
+  if (derivedVersion_ == version_ && derivedFor_ == renderQueue && derivedShader_ == shader) return;
+  derivedVersion_ = version_;
+  derivedFor_ = renderQueue;
+  derivedShader_ = shader;
+  alphaTested_ = IsKeywordEnabled("_ALPHATEST_ON");
+  if (renderQueue >= 0) {
+    queue_ = renderQueue;
+  } else if (shader.starts_with("Particles/") || shader.starts_with("Sprites/")) {
+    queue_ = 3000;
+  } else if (shader == "Standard" && GetFloat(ShaderProperty::Mode()) >= 2) {
+    queue_ = 3000;
+  } else {
+    queue_ = 2000;
+  }
+}
+
 int Material::EffectiveQueue() const {
-  if (renderQueue >= 0) return renderQueue;
-  if (shader.starts_with("Particles/") || shader.starts_with("Sprites/")) return 3000;
-  if (shader == "Standard" && GetFloat(ShaderProperty::Mode()) >= 2) return 3000;
-  return 2000;
+  Derive();
+  return queue_;
+}
+
+bool Material::AlphaTested() const {
+  Derive();
+  return alphaTested_;
 }
 
 // Property blocks.

@@ -136,6 +136,8 @@ class Material : public Asset {
 
   /// The queue in effect: renderQueue, or the shader's own when it is -1.
   int EffectiveQueue() const;
+  /// Whether _ALPHATEST_ON is enabled (cached, for the renderer's batches).
+  bool AlphaTested() const;
   /// Counts changes, for the renderer's batches.
   uint64_t Version() const { return version_; }
   const MaterialProperties& Properties() const { return properties_; }
@@ -147,6 +149,13 @@ class Material : public Asset {
   MaterialProperties properties_;
   std::vector<std::string> keywords_;
   uint64_t version_ = 1;
+  // What the renderer asks of every draw, worked out once per change.
+  void Derive() const;
+  mutable uint64_t derivedVersion_ = 0;
+  mutable int derivedFor_ = -2;  // the renderQueue the cache was made for
+  mutable std::string derivedShader_;
+  mutable int queue_ = 2000;
+  mutable bool alphaTested_ = false;
 };
 
 /// Values that override a renderer's materials for that renderer alone, without copying them. A renderer keeps a

@@ -22,8 +22,12 @@ void Describe(TypeBuilder<MeshFilter>& type) {
 }
 
 const Engine::Mesh* MeshRenderer::FindMesh() const {
-  // The filter is looked up each time: it is usually the component just before this one.
-  const MeshFilter* filter = GetComponent<MeshFilter>();
+  // The filter found last, while it lives; a new one is looked for when it is gone or disabled.
+  const MeshFilter* filter = filter_.Get();
+  if (!filter || filter->IsDestroyed()) {
+    filter = GetComponent<MeshFilter>();
+    filter_ = const_cast<MeshFilter*>(filter);
+  }
   return filter ? filter->Drawn() : nullptr;
 }
 
