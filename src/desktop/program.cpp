@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "desktop/options.h"
+#include "desktop/window_events.h"
 #include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
 #include "engine/initialize.h"
+#include "engine/render/display.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/system/data_folder.h"
@@ -75,6 +77,15 @@ int Run(const std::vector<std::string>& arguments) {
   if (!Engine::ContentLoader::SceneExists(FirstScene)) {
     return Fail("the content at " + content + " has no scene " + FirstScene);
   }
+  try {
+    Engine::DisplayOptions display;
+    display.width = options.width;
+    display.height = options.height;
+    Engine::Display::Open(display);
+  } catch (const std::exception& failure) {
+    return Fail(failure.what());
+  }
+  WindowEvents::Install();
   Engine::Signals::Install();
   try {
     Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);

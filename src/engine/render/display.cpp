@@ -89,7 +89,24 @@ void Display::Open(const DisplayOptions& options) {
 
   if (options.mode == DisplayMode::Offscreen && !std::getenv("SDL_VIDEODRIVER"))
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (options.mode == DisplayMode::Window && !std::getenv("SDL_VIDEODRIVER")) {
+    auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    const bool wayland = set("WAYLAND_DISPLAY");
+    if (!wayland && !set("DISPLAY")) {
+      Fail("cannot open a display: there is no window system (DISPLAY or WAYLAND_DISPLAY is not set)");
+    }
+    // Probing for Wayland where there is none makes its library complain on standard error.
+    if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display: " + Reason());
+  // Without a window system SDL falls back to drivers that show nothing; a window asked for must be seen.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      options.mode == DisplayMode::Window && driver &&
+      (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy" ||
+       std::string_view(driver) == "evdev")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail("cannot open a display: there is no window system (DISPLAY or WAYLAND_DISPLAY is not set)");
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
