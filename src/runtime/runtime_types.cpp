@@ -1,0 +1,16 @@
+#include "runtime/runtime_types.h"
+
+#include "engine/scene/component.h"
+#include "engine/scene/scene_manager.h"
+#include "runtime/events/event_manager.h"
+#include "runtime/events/mono_listener.h"
+
+namespace Zyn::Runtime {
+
+void RegisterTypes() {
+  ComponentClasses::Register<Events::EventManager>();
+  ComponentClasses::Register<Events::MonoListener>();
+  Startup::Register(Startup::When::BeforeFirstScene, &Events::EventManager::Init);
+}
+
+}  // namespace Zyn::Runtime
