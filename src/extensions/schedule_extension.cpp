@@ -140,9 +140,9 @@ class AfterFramesRoutine final : public StepRoutine {
 };
 
 template <class Producer>
-class CoRoutine final : public StepRoutine {
+class ProducedRoutine final : public StepRoutine {
  public:
-  explicit CoRoutine(Producer producer) : producer_(std::move(producer)) {}
+  explicit ProducedRoutine(Producer producer) : producer_(std::move(producer)) {}
   bool MoveNext() override {
     if (step_ == 0) return Hand(Yield(producer_()));
     return End();
@@ -221,10 +221,10 @@ std::shared_ptr<IRoutine> ExecuteAfterFramesRoutine(Action action, int frames) {
   return std::make_shared<AfterFramesRoutine>(std::move(action), frames);
 }
 std::shared_ptr<IRoutine> CoNestedRoutine(Func<std::shared_ptr<IRoutine>> producer) {
-  return std::make_shared<CoRoutine<Func<std::shared_ptr<IRoutine>>>>(std::move(producer));
+  return std::make_shared<ProducedRoutine<Func<std::shared_ptr<IRoutine>>>>(std::move(producer));
 }
 std::shared_ptr<IRoutine> CoNestedRoutine(Func<Routine> producer) {
-  return std::make_shared<CoRoutine<Func<Routine>>>(std::move(producer));
+  return std::make_shared<ProducedRoutine<Func<Routine>>>(std::move(producer));
 }
 std::shared_ptr<IRoutine> ToFixedRoutine(std::shared_ptr<IRoutine> routine) {
   return std::make_shared<FixedRoutine>(std::move(routine));

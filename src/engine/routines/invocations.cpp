@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/object.h"
 #include "engine/scene/component.h"
+#include "engine/scene/hook_call.h"
 #include "engine/scene/time.h"
 #include "engine/system/log.h"
 
@@ -117,7 +118,8 @@ void Invocations::Run() {
   const size_t count = schedule.calls.size();
   for (size_t i = 0; i < count; ++i) {
     // By index and copied out: a call may schedule more, which moves the list.
-    Component* host = schedule.calls[i].host.Get();
+    const Ref<Component> handle = schedule.calls[i].host;
+    Component* host = handle.Get();
     if (schedule.calls[i].ended || !host) {
       schedule.hasEnded = true;
       continue;
@@ -134,7 +136,7 @@ void Invocations::Run() {
     try {
       Invocations::Call(*host, method);
     } catch (const std::exception& error) {
-      Log::Exception(error);
+      ReportHookError(error, handle.Get());  // the call may have destroyed its host
     } catch (...) {
       Log::Error("a method called by name failed with an error that is not an exception");
     }

@@ -9,6 +9,7 @@
 #include "core/object.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/hook_call.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/system/log.h"
@@ -57,6 +58,9 @@ struct Runner {
   bool hasEnded = false;                                // ended routines wait to be swept
   uint64_t fixedPasses = 0;
   uint64_t endPasses = 0;
+  // Routines waiting for those passes, so that a pass with none costs nothing.
+  int waitingFixed = 0;
+  int waitingEnd = 0;
 };
 
 Runner& TheRunner() {
@@ -64,13 +68,22 @@ Runner& TheRunner() {
   return runner;
 }
 
+// Forgets what the routine waits for; returns it.
+Yield ClearWait(RoutineState& state) {
+  Runner& runner = TheRunner();
+  if (state.wait.GetKind() == Yield::Kind::FixedStep) --runner.waitingFixed;
+  if (state.wait.GetKind() == Yield::Kind::EndOfFrame) --runner.waitingEnd;
+  Yield wait = std::move(state.wait);
+  state.wait = Yield();
+  return wait;
+}
+
 // Lets go of the routine's frames and wait, outside the state, since destroying a frame runs its destructors, which may
 // call back into the runner.
 void ReleaseFrames(RoutineState& state) {
   std::vector<std::shared_ptr<IRoutine>> stack = std::move(state.stack);
-  Yield wait = std::move(state.wait);
+  Yield wait = ClearWait(state);
   state.stack.clear();
-  state.wait = Yield();
   for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->reset();
 }
 
@@ -83,6 +96,8 @@ void Finish(RoutineState& state) {
 
 void Wait(RoutineState& state, const Yield& wait) {
   state.wait = wait;
+  if (wait.GetKind() == Yield::Kind::FixedStep) ++TheRunner().waitingFixed;
+  if (wait.GetKind() == Yield::Kind::EndOfFrame) ++TheRunner().waitingEnd;
   state.frame = Time::FrameCount();
   state.fixedPass = TheRunner().fixedPasses;
   state.endPass = TheRunner().endPasses;
@@ -97,6 +112,8 @@ void Wait(RoutineState& state, const Yield& wait) {
 void Advance(RoutineState& state) {
   if (state.running || state.finished) return;
   state.running = true;
+  // Held until the step is over: a predicate may hold what the step still needs.
+  const Yield waited = ClearWait(state);
   try {
     while (!state.finished && !state.HostEnded()) {
       // Held here, so that nothing the step does can destroy the frame that runs it.
@@ -122,7 +139,7 @@ void Advance(RoutineState& state) {
       return;
     }
   } catch (const std::exception& error) {
-    Log::Exception(error);
+    ReportHookError(error, state.host.Get());
   } catch (...) {
     Log::Error("a routine failed with an error that is not an exception");
   }
@@ -150,9 +167,10 @@ bool FrameWaitOver(const RoutineState& state) {
     case Yield::Kind::Flag: return true;
     case Yield::Kind::Seconds: return Time::GameTimeAsDouble() + Slack >= state.deadline;
     case Yield::Kind::RealSeconds: return Time::UnscaledTimeAsDouble() + Slack >= state.deadline;
-    case Yield::Kind::Until: return wait.Predicate()();
-    case Yield::Kind::While: return !wait.Predicate()();
-    case Yield::Kind::Custom: return !wait.Custom()->KeepWaiting();
+    // Copies: the test may stop its own routine, which lets go of the wait while the test runs.
+    case Yield::Kind::Until: return Func<bool>(wait.Predicate())();
+    case Yield::Kind::While: return !Func<bool>(wait.Predicate())();
+    case Yield::Kind::Custom: return !std::shared_ptr<CustomWait>(wait.Custom())->KeepWaiting();
     case Yield::Kind::Handle: return wait.Handle().IsDone();
     case Yield::Kind::EndOfFrame:
     case Yield::Kind::FixedStep:
@@ -178,7 +196,7 @@ void Walk(Over over) {
     try {
       resume = over(*state);
     } catch (const std::exception& error) {
-      Log::Exception(error);
+      ReportHookError(error, state->host.Get());
       Finish(*state);
     } catch (...) {
       Log::Error("a routine's wait failed with an error that is not an exception");
@@ -252,6 +270,7 @@ int RoutineRunner::RunningCount() {
 
 void RoutineRunner::RunFixedStep() {
   const uint64_t pass = ++TheRunner().fixedPasses;
+  if (TheRunner().waitingFixed == 0) return;
   Walk([pass](const RoutineState& state) {
     return state.wait.GetKind() == Yield::Kind::FixedStep && state.fixedPass < pass;
   });
@@ -261,6 +280,7 @@ void RoutineRunner::RunFrame() { Walk(FrameWaitOver); }
 
 void RoutineRunner::RunEndOfFrame() {
   const uint64_t pass = ++TheRunner().endPasses;
+  if (TheRunner().waitingEnd == 0) return;
   Walk([pass](const RoutineState& state) {
     return state.wait.GetKind() == Yield::Kind::EndOfFrame && state.endPass < pass;
   });

@@ -63,9 +63,13 @@ class Yield {
   Yield(Routine&& routine);
   Yield(std::shared_ptr<IRoutine> routine);
   Yield(std::shared_ptr<CustomWait> wait);
-  /// A shared wait object of any other kind.
+  /// A shared wait object of one of the kinds above.
   template <class W>
-    requires(!std::is_base_of_v<IRoutine, W> && !std::is_base_of_v<CustomWait, W>)
+    requires(std::is_same_v<std::remove_const_t<W>, WaitForSeconds> ||
+             std::is_same_v<std::remove_const_t<W>, WaitForRealSeconds> ||
+             std::is_same_v<std::remove_const_t<W>, WaitForEndOfFrame> ||
+             std::is_same_v<std::remove_const_t<W>, WaitForFixedStep> ||
+             std::is_same_v<std::remove_const_t<W>, WaitUntil> || std::is_same_v<std::remove_const_t<W>, WaitWhile>)
   Yield(const std::shared_ptr<W>& wait) {
     if (wait) *this = Yield(*wait);
   }

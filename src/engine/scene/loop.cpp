@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <thread>
 #include <vector>
@@ -94,7 +95,9 @@ void Loop::RemoveSystem(Phase phase, const Action& system) {
 bool Loop::InFrame() { return TheState().inFrame; }
 
 void Loop::Step(double seconds) {
-  if (!(seconds >= 0)) throw ArgumentError("a step cannot go back in time", "seconds");
+  if (!(seconds >= 0) || !std::isfinite(seconds)) {
+    throw ArgumentError("a step must be a finite number of seconds of at least 0", "seconds");
+  }
   if (Application::HasQuit()) return;
   State& state = TheState();
   if (!state.handStepped) {

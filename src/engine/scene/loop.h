@@ -36,8 +36,8 @@ class Loop {
   static void RemoveSystem(Phase phase, const Action& system);
 
   /// Lets `seconds` of real time pass and runs one frame. From the first call on, real time is hand-stepped: it moves
-  /// only by these steps. Does nothing once the application has quit. A negative step raises ArgumentError; a frame
-  /// asked for inside a frame raises InvalidOperationError.
+  /// only by these steps. Does nothing once the application has quit. A negative or infinite step raises
+  /// ArgumentError; a frame asked for inside a frame raises InvalidOperationError.
   static void Step(double seconds);
   /// Runs one frame in the real time of the clock's source.
   static void RunFrame();

@@ -127,7 +127,9 @@ void SceneManager::Pump() {
   load->done_ = true;
   if (load->completed) {
     try {
-      load->completed();
+      // A copy: the callback may replace itself.
+      const Action completed = load->completed;
+      completed();
     } catch (const std::exception& error) {
       Log::Exception(error);
     }

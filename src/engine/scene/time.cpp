@@ -82,6 +82,8 @@ void Time::SetRealtimeSource(std::function<double()> source) {
   clocks.source = std::move(source);
   clocks.sourceStart = clocks.source ? clocks.source() : MonotonicSeconds();
   clocks.realOffset = now;
+  // The time since the last frame was measured on the other source; the next frame counts from here.
+  clocks.lastFrameReal = now;
 }
 
 int Time::BeginFrame() {
@@ -89,7 +91,7 @@ int Time::BeginFrame() {
   const double now = clocks.Real();
   double delta = now - clocks.lastFrameReal;
   clocks.lastFrameReal = now;
-  if (delta < 0) delta = 0;
+  if (!(delta >= 0)) delta = 0;  // a source that went back, or gave no number
   if (delta > MaximumDeltaTime) delta = MaximumDeltaTime;
 
   ++clocks.frameCount;

@@ -59,7 +59,8 @@ class Time {
   static bool InFixedStep();
 
   /// Makes real time come from `source` (seconds, never decreasing); null returns to the monotonic clock. Real time
-  /// since start goes on from the reading it had, so a source may start anywhere.
+  /// since start goes on from the reading it had, so a source may start anywhere, and the next frame's delta counts
+  /// from the switch.
   static void SetRealtimeSource(std::function<double()> source);
 
  private:

@@ -1,0 +1,27 @@
+#include "engine/initialize.h"
+
+#include "core/time/clock.h"
+#include "core/time/time_zone.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/system/environment.h"
+
+namespace Engine {
+
+void Initialize() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  Clock::SetSource([] { return Environment::UtcNowTicks(); });
+  TimeZone::SetSource([](DateTime utc) { return TimeSpan(Environment::LocalOffsetTicks(utc.Ticks())); });
+  Type::Of<SceneObject>();
+  Type::Of<Scene>();
+  Type::Of<Component>();
+  ComponentClasses::Register<Transform>();
+  ComponentClasses::Register<Behaviour>();
+}
+
+}  // namespace Engine
