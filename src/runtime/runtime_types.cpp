@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene_manager.h"
+#include "runtime/async/vessa_thread.h"
 #include "runtime/events/event_manager.h"
 #include "runtime/events/mono_listener.h"
 
@@ -10,7 +11,9 @@ namespace Zyn::Runtime {
 void RegisterTypes() {
   ComponentClasses::Register<Events::EventManager>();
   ComponentClasses::Register<Events::MonoListener>();
+  ComponentClasses::Register<Async::VessaThread>();
   Startup::Register(Startup::When::BeforeFirstScene, &Events::EventManager::Init);
+  Startup::Register(Startup::When::BeforeFirstScene, &Async::VessaThread::Init);
 }
 
 }  // namespace Zyn::Runtime
