@@ -5,6 +5,7 @@
 #include "runtime/async/vessa_thread.h"
 #include "runtime/events/event_manager.h"
 #include "runtime/events/mono_listener.h"
+#include "runtime/pool/pool_manager.h"
 
 namespace Zyn::Runtime {
 
@@ -12,6 +13,7 @@ void RegisterTypes() {
   ComponentClasses::Register<Events::EventManager>();
   ComponentClasses::Register<Events::MonoListener>();
   ComponentClasses::Register<Async::VessaThread>();
+  ComponentClasses::Register<Pool::PoolManager>();
   Startup::Register(Startup::When::BeforeFirstScene, &Events::EventManager::Init);
   Startup::Register(Startup::When::BeforeFirstScene, &Async::VessaThread::Init);
 }
