@@ -6,6 +6,8 @@
 #include "runtime/events/event_manager.h"
 #include "runtime/events/mono_listener.h"
 #include "runtime/pool/pool_manager.h"
+#include "runtime/timers/delay.h"
+#include "runtime/timers/timer.h"
 
 namespace Zyn::Runtime {
 
@@ -14,6 +16,8 @@ void RegisterTypes() {
   ComponentClasses::Register<Events::MonoListener>();
   ComponentClasses::Register<Async::VessaThread>();
   ComponentClasses::Register<Pool::PoolManager>();
+  ComponentClasses::Register<Timers::Delay>();
+  ComponentClasses::Register<Timers::Timer>();
   Startup::Register(Startup::When::BeforeFirstScene, &Events::EventManager::Init);
   Startup::Register(Startup::When::BeforeFirstScene, &Async::VessaThread::Init);
 }
