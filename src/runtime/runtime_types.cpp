@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene_manager.h"
+#include "runtime/async/task_queue.h"
 #include "runtime/async/vessa_thread.h"
 #include "runtime/events/event_manager.h"
 #include "runtime/events/mono_listener.h"
@@ -15,6 +16,7 @@ void RegisterTypes() {
   ComponentClasses::Register<Events::EventManager>();
   ComponentClasses::Register<Events::MonoListener>();
   ComponentClasses::Register<Async::VessaThread>();
+  ComponentClasses::Register<Async::AsyncTaskManager>();
   ComponentClasses::Register<Pool::PoolManager>();
   ComponentClasses::Register<Timers::Delay>();
   ComponentClasses::Register<Timers::Timer>();
