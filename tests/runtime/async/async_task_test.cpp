@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -80,7 +82,11 @@ TEST_F(AsyncTest, WorkerThreadActionsEndTheirWaitAndFailuresAreLogged) {
   std::atomic<int> worked{0};
   RoutineHandle fine = host.StartRoutine(YieldBuilder::AsyncTask([&] { ++worked; }));
   RoutineHandle failing = host.StartRoutine(YieldBuilder::AsyncTask([] { throw std::runtime_error("worker failed"); }));
-  for (int i = 0; i < 600 && (fine.IsRunning() || failing.IsRunning()); ++i) engine.Frames(1);
+  // Frames are hand-stepped and cost nothing, so the workers get real time to finish in.
+  for (int i = 0; i < 5000 && (fine.IsRunning() || failing.IsRunning()); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.Frames(1);
+  }
   EXPECT_TRUE(fine.IsDone());
   EXPECT_TRUE(failing.IsDone());
   EXPECT_EQ(worked.load(), 1);
