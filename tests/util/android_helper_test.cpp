@@ -41,7 +41,9 @@ class AndroidHelperTest : public testing::Test {
 
     auto base = std::make_shared<Java::Class>("com.studio.Sdk");
     auto derived = std::make_shared<Java::Class>("com.studio.SdkImpl", base);
-    base->StaticMethod("getInstance", {}, [derived](Java::Object*, Arguments) { return Any(derived->New()); });
+    // Held weakly: the subclass holds its superclass, which holds this factory.
+    std::weak_ptr<Java::Class> weak = derived;
+    base->StaticMethod("getInstance", {}, [weak](Java::Object*, Arguments) { return Any(weak.lock()->New()); });
     base->Method("login", {&Type::Of<std::string>()}, [this](Java::Object*, Arguments args) {
       calls.push_back("login " + args[0].Get<std::string>());
       return Any();
@@ -56,6 +58,7 @@ class AndroidHelperTest : public testing::Test {
     derived->StaticMethod("channel", {}, [](Java::Object*, Arguments) { return Any(std::string("store")); });
     derived->StaticField("debug", Any(false));
     Java::Bridge::Register(base);
+    Java::Bridge::Register(derived);
   }
   ~AndroidHelperTest() override { Java::Bridge::Reset(); }
   std::vector<std::string> calls;
