@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_output.h"
 #include "engine/initialize.h"
 #include "engine/scene/loop.h"
 #include "engine/system/environment.h"
@@ -20,6 +21,7 @@ TestEngine::TestEngine() : wallTicks_(StartTicks) {
   Engine::Environment::SetUtcNow(wallTicks_);
   Engine::Environment::SetLocalOffset(8 * 3600 * Engine::Environment::TicksPerSecond);
   Engine::Initialize();
+  Engine::AudioOutput::Open(Engine::AudioOutput::Mode::Silent);  // tests never play aloud
 }
 
 TestEngine::~TestEngine() { Engine::Log::RemoveHook(hook_); }

@@ -8,8 +8,8 @@
 //   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 //
 // It makes a temporary data folder and points the environment at it, pins the wall clock to a fixed instant (which
-// moves with hand-stepped time), captures the log, and initialises the engine. Every test runs in a process of its
-// own, so nothing needs undoing.
+// moves with hand-stepped time), captures the log, initialises the engine and keeps sound silent. Every test runs in a
+// process of its own, so nothing needs undoing.
 
 #include <string>
 #include <vector>

@@ -17,6 +17,8 @@
 #include "engine/system/log.h"
 #include "engine/system/preferences.h"
 #include "engine/system/signals.h"
+#include "engine/system/web_request.h"
+#include "engine/system/worker_tasks.h"
 
 namespace Engine {
 namespace {
@@ -114,6 +116,8 @@ void Loop::RunFrame() {
   if (Application::HasQuit()) return;
   state.inFrame = true;
   Preferences::BeginFrame();
+  Tasks::Pump();  // what workers finished continues here, before this frame's hooks
+  WebRequests::Poll();
 
   const int fixedSteps = Time::BeginFrame();
   for (int i = 0; i < fixedSteps; ++i) {
@@ -163,6 +167,7 @@ void Loop::Run() {
     if (next < now) next = now;
     std::this_thread::sleep_until(next);
   }
+  Tasks::JoinAll();
 }
 
 }  // namespace Engine
