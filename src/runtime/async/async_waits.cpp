@@ -1,8 +1,5 @@
-#include <atomic>
 #include <exception>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +7,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/time.h"
 #include "engine/system/log.h"
+#include "engine/system/worker_tasks.h"
 #include "runtime/async/task_queue.h"
 #include "runtime/async/waits.h"
 #include "runtime/async/yield_builder.h"
@@ -62,51 +60,6 @@ std::shared_ptr<W> Cached(std::unordered_map<std::string, std::shared_ptr<W>>& c
   return wait;
 }
 
-// Worker threads, joined when their routine sees them finish or, for routines that ended early, at exit.
-class Workers {
- public:
-  struct Job {
-    std::atomic<bool> done{false};
-    std::exception_ptr failure;
-  };
-  ~Workers() {
-    for (auto& [job, thread] : threads_) thread.join();
-  }
-  std::shared_ptr<Job> Start(Core::Action action) {
-    auto job = std::make_shared<Job>();
-    std::lock_guard hold(lock_);
-    threads_.emplace(job.get(), std::thread([job, action = std::move(action)] {
-                       try {
-                         action();
-                       } catch (...) {
-                         job->failure = std::current_exception();
-                       }
-                       job->done.store(true, std::memory_order_release);
-                     }));
-    return job;
-  }
-  void Join(const Job& job) {
-    std::thread thread;
-    {
-      std::lock_guard hold(lock_);
-      const auto found = threads_.find(&job);
-      if (found == threads_.end()) return;
-      thread = std::move(found->second);
-      threads_.erase(found);
-    }
-    thread.join();
-  }
-
- private:
-  std::mutex lock_;
-  std::unordered_map<const Job*, std::thread> threads_;
-};
-
-Workers& TheWorkers() {
-  static Workers workers;
-  return workers;
-}
-
 }  // namespace
 
 WaitForEndOfFrame WaitForFrameEnd() { return {}; }
@@ -145,18 +98,21 @@ WaitUntil WaitUntilTrue(Func<bool> predicate) { return WaitUntil(std::move(predi
 WaitWhile WaitWhileTrue(Func<bool> predicate) { return WaitWhile(std::move(predicate)); }
 
 Routine AsyncTask(Core::Action action) {
-  std::shared_ptr<Workers::Job> job = TheWorkers().Start(std::move(action));
-  while (!job->done.load(std::memory_order_acquire)) co_yield nullptr;
-  TheWorkers().Join(*job);
-  if (job->failure) {
-    try {
-      std::rethrow_exception(job->failure);
-    } catch (const std::exception& error) {
-      Engine::Log::Exception(error);
-    } catch (...) {
-      Engine::Log::Error("a worker action threw something that is not an error");
-    }
-  }
+  // The completion flag is set by the continuation, on the main thread; the routine may be gone by then.
+  auto complete = std::make_shared<bool>(false);
+  Engine::Tasks::Run([action = std::move(action)] { action(); },
+                     [complete](std::exception_ptr failure) {
+                       *complete = true;
+                       if (!failure) return;
+                       try {
+                         std::rethrow_exception(failure);
+                       } catch (const std::exception& error) {
+                         Engine::Log::Exception(error);
+                       } catch (...) {
+                         Engine::Log::Error("a worker action threw something that is not an error");
+                       }
+                     });
+  while (!*complete) co_yield nullptr;
   co_yield nullptr;
 }
 

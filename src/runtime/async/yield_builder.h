@@ -23,8 +23,9 @@ std::shared_ptr<Engine::WaitForRealSeconds> WaitForRealSeconds(float second);
 std::shared_ptr<WaitForSecondsUserTime> WaitForSecondsUserTime(float second, const Func<float>& deltaTimeGetter);
 WaitUntil WaitUntilTrue(Func<bool> predicate);
 WaitWhile WaitWhileTrue(Func<bool> predicate);
-/// Runs `action` on a worker thread and waits, a frame at a time, until it has finished, then one frame more. What the
-/// action throws is logged on the main thread, and the wait ends as well. The action must not touch engine objects.
+/// Runs `action` as an engine worker task and waits, a frame at a time, until its continuation has run on the main
+/// thread, then one frame more. What the action throws is logged there, and the wait ends as well. The action must not
+/// touch engine objects.
 Routine AsyncTask(Core::Action action);
 }  // namespace YieldBuilder
 
