@@ -13,6 +13,9 @@
 namespace Zyn::Runtime {
 
 void RegisterTypes() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
   ComponentClasses::Register<Events::EventManager>();
   ComponentClasses::Register<Events::MonoListener>();
   ComponentClasses::Register<Async::VessaThread>();

@@ -32,6 +32,9 @@ EventManager& EventManager::Ins() { return ServiceObject::FindOrCreate(TheState(
 
 void EventManager::Init() {
   Ins();
+  static bool hooked = false;
+  if (hooked) return;
+  hooked = true;
   auto previous = EventBusCallback::OnError;
   EventBusCallback::OnError = [previous](const EventHandler& handler, const EventKey& key, const EventArgs& args,
                                          const std::exception& error) {

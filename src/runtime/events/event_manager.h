@@ -21,7 +21,7 @@ class EventManager final : public Component {
  public:
   /// The component: the live one, else one found in the loaded scenes, else a new hidden service object's.
   static EventManager& Ins();
-  /// Makes the service object and adds the engine's log to EventBusCallback::OnError.
+  /// Makes the service object and, the first time, adds the engine's log to EventBusCallback::OnError.
   static void Init();
 
   /// The dispatcher of an enumeration, made on first use. Any thread.
