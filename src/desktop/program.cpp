@@ -17,6 +17,7 @@
 #include "engine/system/environment.h"
 #include "engine/system/log.h"
 #include "engine/system/signals.h"
+#include "runtime/runtime_types.h"
 
 namespace Desktop {
 
@@ -53,6 +54,7 @@ int Run(const std::vector<std::string>& arguments) {
   const Options& options = *parsed.options;
 
   Engine::Initialize();
+  Zyn::Runtime::RegisterTypes();
   const std::string content = options.content.empty() ? DefaultContentFolder() : options.content;
   std::error_code error;
   if (!std::filesystem::is_directory(content, error)) return Fail("there is no content folder at " + content);
