@@ -1,0 +1,30 @@
+#include "engine/physics/register_physics_types.h"
+
+#include "core/type_builder.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace Engine {
+
+void RegisterPhysicsTypes() {
+  ComponentClasses::Register<Collider>();
+  ComponentClasses::Register<BoxCollider>();
+  ComponentClasses::Register<SphereCollider>();
+  ComponentClasses::Register<CapsuleCollider>();
+  ComponentClasses::Register<MeshCollider>();
+  ComponentClasses::Register<Rigidbody>();
+  Type::Of<LayerMask>();
+  Type::Of<RigidbodyConstraints>();
+  Type::Of<ForceMode>();
+  Type::Of<ContactPoint>();
+  Type::Of<Collision>();
+  Type::Of<RaycastHit>();
+}
+
+}  // namespace Engine
