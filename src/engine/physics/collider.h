@@ -4,10 +4,14 @@
 // active.
 //
 // A collider belongs to the nearest enabled rigid body on its object or above it, and moves with that body. Without
-// one it is static: it stays where its transform puts it and costs nothing while that transform does not change. Either
-// way it follows moves, scale and re-parenting of its transform at the next physics step (or
-// `Physics::SyncTransforms`). A trigger reports contacts but never pushes; a solid collider does both. See
-// "engine/physics/contact_listener.h" for the reports.
+// one it is static: it stays where its transform puts it and costs next to nothing while that transform does not
+// change. Either way it follows moves, scale and re-parenting of its transform at the next physics step (at once with
+// `Physics::SyncTransforms`). Static colliders that lie still are looked at in turns, a thousand a step, so in a world
+// of more of them one that starts to move after lying still for half a second may follow a few steps late; from then
+// on it follows every step until it lies still again.
+//
+// A trigger reports contacts but never pushes; a solid collider does both. See "engine/physics/contact_listener.h" for
+// the reports.
 
 #include <cstdint>
 

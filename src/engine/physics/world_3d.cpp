@@ -36,6 +36,12 @@ constexpr float kMinExtent = 1e-4f;
 constexpr float kBoxMargin = 0.04f;
 constexpr float kHullMargin = 0.005f;
 
+// Static colliders are looked at for moves in turns of this many a step; those that moved or were added lately, every
+// step until they have lain still for `kRestingSteps`.
+constexpr int kStaticsPerStep = 1024;
+constexpr uint64_t kRestingSteps = 30;
+constexpr size_t kFetchAhead = 8;
+
 // Broadphase groups: static colliders never pair with each other; a body without solid colliders pairs with nothing.
 constexpr int kMovingGroup = 1;
 constexpr int kStaticGroup = 2;
@@ -94,6 +100,8 @@ struct ColliderState {
   std::unique_ptr<btCollisionObject> object;
   ObjectLink link;
   int slot = -1;
+  int hotSlot = -1;
+  uint64_t lastMove = 0;
   uint64_t version = 0;
   // Body children only: the pose relative to the body.
   btTransform local = btTransform::getIdentity();
@@ -175,6 +183,9 @@ struct World3D::Impl {
     ColliderState* state;
   };
   std::vector<StaticSlot> statics;
+  std::vector<ColliderState*> hot;
+  size_t cursor = 0;
+  uint64_t steps = 0;
   std::vector<std::unique_ptr<BodyState>> bodies;
   std::map<const PhysicsMesh*, std::weak_ptr<TriangleMesh>> meshes;
 
@@ -219,7 +230,11 @@ struct World3D::Impl {
   void Depenetrate(BodyState& body);
   void SetBodyPose(BodyState& body, const btTransform& pose, bool teleport);
   void FlushDirty();
-  void Sync();
+  void MakeHot(ColliderState& state);
+  void DropHot(ColliderState& state);
+  bool CheckStatic(ColliderState& state);
+  /// Brings moved transforms into the world: all of them, or the statics by turns.
+  void Sync(bool everything);
 
   // Contacts.
   void Gather();
@@ -427,10 +442,12 @@ void World3D::Impl::AddStatic(ColliderState& state) {
   state.slot = Count(statics);
   state.version = state.transform->WorldVersion();
   statics.push_back({state.transform, state.version, &state});
+  MakeHot(state);
   MakeStaticObject(state);
 }
 
 void World3D::Impl::RemoveStatic(ColliderState& state) {
+  DropHot(state);
   DropStaticObject(state);
   const int slot = state.slot;
   statics[slot] = statics.back();
@@ -740,11 +757,58 @@ void World3D::Impl::Depenetrate(BodyState& body) {
   }
 }
 
-void World3D::Impl::Sync() {
+void World3D::Impl::MakeHot(ColliderState& state) {
+  state.lastMove = steps;
+  if (state.hotSlot >= 0) return;
+  state.hotSlot = Count(hot);
+  hot.push_back(&state);
+}
+
+void World3D::Impl::DropHot(ColliderState& state) {
+  if (state.hotSlot < 0) return;
+  hot[state.hotSlot] = hot.back();
+  hot[state.hotSlot]->hotSlot = state.hotSlot;
+  hot.pop_back();
+  state.hotSlot = -1;
+}
+
+bool World3D::Impl::CheckStatic(ColliderState& state) {
+  if (state.transform->WorldVersion() == statics[state.slot].version) return false;
+  UpdateStatic(state);
+  MakeHot(state);
+  return true;
+}
+
+void World3D::Impl::Sync(bool everything) {
   FlushDirty();
-  for (const StaticSlot& slot : statics) {
-    // Updating a static keeps its slot; one that went into a body waits in `homeless`.
-    if (slot.transform->WorldVersion() != slot.version) UpdateStatic(*slot.state);
+  // Updating a static keeps its slot; one that went into a body waits in `homeless`.
+  if (everything) {
+    for (const StaticSlot& slot : statics) CheckStatic(*slot.state);
+  } else {
+    for (size_t i = 0; i < hot.size();) {
+      ColliderState& state = *hot[i];
+      CheckStatic(state);
+      if (steps - state.lastMove > kRestingSteps) {
+        DropHot(state);
+      } else {
+        ++i;
+      }
+    }
+    // Lying statics cost a look each in turn, not each step: a large field would otherwise make every step slower.
+    const size_t count = std::min(statics.size(), size_t(kStaticsPerStep));
+    for (size_t i = 0; i < count; ++i) {
+      if (cursor >= statics.size()) cursor = 0;
+      // The transforms looked at are seldom in the cache: fetch a few ahead.
+      const size_t ahead =
+          cursor + kFetchAhead < statics.size() ? cursor + kFetchAhead : cursor + kFetchAhead - statics.size();
+      if (ahead < statics.size()) {
+        const char* bytes = reinterpret_cast<const char*>(statics[ahead].transform);
+        for (size_t offset = 0; offset < sizeof(Transform); offset += 64) __builtin_prefetch(bytes + offset);
+      }
+      // Read through the slot, which holds what the look needs, rather than through the collider's state.
+      const StaticSlot& slot = statics[cursor++];
+      if (slot.transform->WorldVersion() != slot.version) CheckStatic(*slot.state);
+    }
   }
   for (size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
   // Colliders that moved into or out of a body's subtree.
@@ -1016,7 +1080,7 @@ void World3D::Move(Rigidbody& rigidbody, const std::optional<Vector3>& position,
   if (rotation) body->moveRotation = rotation;
 }
 
-void World3D::Sync() { impl_->Sync(); }
+void World3D::Sync() { impl_->Sync(true); }
 
 bool World3D::InStep() const { return impl_->inStep; }
 
@@ -1030,7 +1094,8 @@ void World3D::Step(float seconds) {
     bool& flag;
     ~Leave() { flag = false; }
   } leave{impl.inStep};
-  impl.Sync();
+  ++impl.steps;
+  impl.Sync(false);
   for (const auto& body : impl.bodies) {
     btRigidBody& bullet = *body->body;
     if (body->rigidbody->isKinematic_ || !bullet.isActive()) continue;

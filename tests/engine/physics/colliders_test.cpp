@@ -60,6 +60,24 @@ TEST(Colliders, StaticCollidersFollowMovesScaleAndReparenting) {
   EXPECT_TRUE(HitsDownAt(crate.GetTransform().Position()));
 }
 
+// A thousand lying statics are looked at a step, in turns; one that moved lately is looked at every step.
+TEST(Colliders, LyingStaticsAreLookedAtInTurnsAndMovingOnesEveryStep) {
+  SceneObject& field = MakeObject("field", {0, 0, 100});
+  for (int i = 0; i < 2999; ++i) AddBox(MakeObject("piece", {float(i % 60), 0, float(i / 60)}, &field.GetTransform()));
+  SceneObject& crate = MakeObject("crate", Vector3::zero);
+  AddBox(crate);
+  Steps(60);
+  crate.GetTransform().SetPosition({-5, 0, 0});
+  // 3000 statics: three steps see them all.
+  Steps(3);
+  EXPECT_TRUE(HitsDownAt({-5, 0, 0}));
+  for (int i = 1; i <= 10; ++i) {
+    crate.GetTransform().SetPosition({-5.f - i, 0, 0});
+    Steps();
+    EXPECT_TRUE(HitsDownAt({-5.f - i, 0, 0}));
+  }
+}
+
 TEST(Colliders, ShapesScaleAsTheirTransforms) {
   struct Case {
     const char* name;
