@@ -34,7 +34,7 @@ struct Collision {
   Ref<Engine::Rigidbody> rigidbody;
   /// The object of the other collider.
   Ref<Engine::SceneObject> sceneObject;
-  /// This side's velocity minus the other's, at the time of the step (world units a second).
+  /// This side's velocity minus the other's as the step began (world units a second).
   Vector3 relativeVelocity;
   /// The total impulse the solver applied at the contact in the step, towards this side (newton seconds).
   Vector3 impulse;

@@ -128,6 +128,7 @@ struct BodyState {
   bool writeBack = false;  // a kinematic body moved by MovePosition writes its pose to the transform
   std::optional<Vector3> movePosition;
   std::optional<Quaternion> moveRotation;
+  btVector3 velocityBefore{0, 0, 0};
   int slot = -1;
 };
 
@@ -151,6 +152,12 @@ struct PairRecord {
   btVector3 impulseTowardsA{0, 0, 0};
   btVector3 relativeVelocity{0, 0, 0};  // a's velocity minus b's
 };
+
+// What a body moved at when the step began: the solver has taken the approach out of a dynamic body's velocity since;
+// a kinematic body's is worked out by the step itself.
+btVector3 VelocityAtStart(const BodyState& body) {
+  return body.body->isKinematicObject() ? body.body->getLinearVelocity() : body.velocityBefore;
+}
 
 const ObjectLink* LinkOf(const btCollisionObject* object) {
   return object ? static_cast<const ObjectLink*>(object->getUserPointer()) : nullptr;
@@ -858,8 +865,8 @@ void World3D::Impl::Gather() {
         pair.bodyB = b.body ? b.body->rigidbody : nullptr;
         pair.points.clear();
         pair.impulseTowardsA.setZero();
-        const btVector3 va = a.body ? a.body->body->getLinearVelocity() : btVector3(0, 0, 0);
-        const btVector3 vb = b.body ? b.body->body->getLinearVelocity() : btVector3(0, 0, 0);
+        const btVector3 va = a.body ? VelocityAtStart(*a.body) : btVector3(0, 0, 0);
+        const btVector3 vb = b.body ? VelocityAtStart(*b.body) : btVector3(0, 0, 0);
         pair.relativeVelocity = va - vb;
       }
       const btVector3 normal = swap ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
@@ -985,7 +992,9 @@ Rigidbody* World3D::BodyOf(const Collider& collider) const {
   return state && state->body ? state->body->rigidbody : nullptr;
 }
 
-Bounds World3D::BoundsOf(const Collider& collider) const {
+Bounds World3D::BoundsOf(const Collider& collider) {
+  // A collider that joined a body has its shape once the body is rebuilt.
+  impl_->FlushDirty();
   const ColliderState* state = collider.state_;
   if (!state || !state->shape) return Bounds{collider.GetTransform().Position(), Vector3::zero};
   const btTransform pose =
@@ -1102,6 +1111,7 @@ void World3D::Step(float seconds) {
     bullet.setLinearVelocity(bullet.getLinearVelocity() / (1 + seconds * body->rigidbody->drag_));
     bullet.setAngularVelocity(bullet.getAngularVelocity() / (1 + seconds * body->rigidbody->angularDrag_));
   }
+  for (const auto& body : impl.bodies) body->velocityBefore = body->body->getLinearVelocity();
   if (seconds > 0) impl.world.stepSimulation(seconds, 0, seconds);
   for (const auto& body : impl.bodies) {
     btRigidBody& bullet = *body->body;

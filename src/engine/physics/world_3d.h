@@ -33,7 +33,7 @@ class World3D {
   /// The collider's shape or trigger flag changed.
   void Reshape(Collider& collider);
   Rigidbody* BodyOf(const Collider& collider) const;
-  Bounds BoundsOf(const Collider& collider) const;
+  Bounds BoundsOf(const Collider& collider);
 
   void Add(Rigidbody& rigidbody);
   void Remove(Rigidbody& rigidbody);
