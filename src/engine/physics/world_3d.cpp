@@ -198,6 +198,7 @@ struct World3D::Impl {
 
   ContactTracker<PairRecord> tracker;
   bool inStep = false;
+  bool pushedOut = false;
   // Colliders whose body or static place must be decided again after a walk.
   std::vector<ColliderState*> homeless;
 
@@ -234,7 +235,8 @@ struct World3D::Impl {
   void ApplySettings(BodyState& body);
   void SyncBody(BodyState& body);
   void SyncChildren(BodyState& body);
-  void Depenetrate(BodyState& body);
+  /// Whether it moved the body.
+  bool Depenetrate(BodyState& body);
   void SetBodyPose(BodyState& body, const btTransform& pose, bool teleport);
   void FlushDirty();
   void MakeHot(ColliderState& state);
@@ -713,15 +715,21 @@ void World3D::Impl::SyncBody(BodyState& body) {
   } else {
     SetBodyPose(body, Pose(position, rotation), true);
     body.body->activate(true);
-    Depenetrate(body);
+    if (Depenetrate(body)) {
+      // Bodies below (a kinematic brush on the player) are placed from the transform: it must say where this body is.
+      body.transform->SetPosition(FromBullet(body.body->getWorldTransform().getOrigin()));
+      body.version = body.transform->WorldVersion();
+      pushedOut = true;
+    }
     body.writeBack = true;
   }
 }
 
 // Pushes a dynamic body that was placed by code out of the solid static colliders and kinematic bodies it overlaps,
 // deepest overlap first.
-void World3D::Impl::Depenetrate(BodyState& body) {
-  if (body.solidChildren.empty()) return;
+bool World3D::Impl::Depenetrate(BodyState& body) {
+  if (body.solidChildren.empty()) return false;
+  bool moved = false;
   struct Deepest : btCollisionWorld::ContactResultCallback {
     Impl* impl;
     BodyState* body;
@@ -761,7 +769,9 @@ void World3D::Impl::Depenetrate(BodyState& body) {
     btTransform pose = body.body->getWorldTransform();
     pose.setOrigin(pose.getOrigin() + push);
     SetBodyPose(body, pose, true);
+    moved = true;
   }
+  return moved;
 }
 
 void World3D::Impl::MakeHot(ColliderState& state) {
@@ -817,7 +827,12 @@ void World3D::Impl::Sync(bool everything) {
       if (slot.transform->WorldVersion() != slot.version) CheckStatic(*slot.state);
     }
   }
+  pushedOut = false;
   for (size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
+  // A body pushed out of a wall moved its transform, and with it the bodies below it, which may have gone first.
+  if (pushedOut) {
+    for (size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
+  }
   // Colliders that moved into or out of a body's subtree.
   while (!homeless.empty()) {
     std::vector<ColliderState*> moving;
@@ -1064,7 +1079,11 @@ void World3D::Configure(Rigidbody& rigidbody) {
 }
 
 btRigidBody* World3D::BulletBody(const Rigidbody& rigidbody) const {
-  return rigidbody.state_ ? rigidbody.state_->body.get() : nullptr;
+  BodyState* body = rigidbody.state_;
+  if (!body) return nullptr;
+  // A body whose colliders changed gets its shape and inertia before anything acts on it.
+  if (body->dirty) impl_->Rebuild(*body);
+  return body->body.get();
 }
 
 void World3D::Place(Rigidbody& rigidbody, const Vector3& position, const Quaternion& rotation) {

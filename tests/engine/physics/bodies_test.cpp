@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/sphere_collider.h"
 #include "physics_fixture.h"
 
@@ -22,11 +24,19 @@ TEST(Bodies, TransformMovedBodyStopsAtWallsAndSlidesAlongThem) {
   AddBox(MakeObject("north", {0, 0, 5}), {40, 2, 1});
   SceneObject& player = Player(Vector3::zero);
   Transform& transform = player.GetTransform();
+  // A kinematic brush ahead of the player, as the game mounts it, which the walls do not stop.
+  SceneObject& sweeper = MakeObject("sweeper", {1, 0, 0}, &transform);
+  sweeper.AddComponent<Rigidbody>().SetIsKinematic(true);
+  sweeper.SetLayer(5);
+  AddBox(sweeper, {0.5f, 0.5f, 0.5f});
+  Physics::IgnoreLayerCollision(5, 0);
   float furthest = 0;
   for (int i = 0; i < 60; ++i) {
     transform.Translate({0.2f, 0, 0.05f}, Transform::Space::World);
     Steps();
     furthest = std::max(furthest, transform.Position().x);
+    // The brush went where the player was put, not where the joystick meant it to be.
+    EXPECT_NEAR(sweeper.GetComponent<Rigidbody>()->Position().x, transform.Position().x + 1, 1e-4f);
   }
   // Pushed out to the face at every step, while the motion along the wall went on.
   EXPECT_NEAR(furthest, 4, 0.01f);
@@ -142,6 +152,17 @@ TEST(Bodies, KinematicSwitchExplosionAndSleep) {
   body.WakeUp();
   EXPECT_FALSE(body.IsSleeping());
   EXPECT_THROW(body.SetMass(-1), ArgumentOutOfRangeError);
+
+  // A piece switched on and blown apart at once, as a breakable does, is pushed with its own shape.
+  SceneObject& piece = MakeObject("piece", {10, 0.5f, 0});
+  AddBox(piece, {2, 0.2f, 0.2f});
+  Rigidbody& pieceBody = piece.AddComponent<Rigidbody>();
+  piece.SetActive(false);
+  piece.SetActive(true);
+  pieceBody.AddExplosionForce(5, {10.5f, 0.5f, -1}, 3, 0, ForceMode::Impulse);
+  EXPECT_GT(pieceBody.Velocity().z, 1);
+  // Struck off its centre, along its length: it turns about y.
+  EXPECT_GT(std::fabs(pieceBody.AngularVelocity().y), 0.5f);
 }
 
 TEST(Bodies, MovePositionSweepsKinematicBodiesAndPlacesDynamicOnes) {
