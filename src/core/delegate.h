@@ -46,15 +46,22 @@ class Delegate<R(A...)> {
     invoke_ = &CallMethod<C, M>;
   }
 
-  /// A callable object (a lambda). It is shared by the delegate's copies, which are equal to each other.
+  /// A callable object (a lambda). It is shared by the delegate's copies, which are equal to each other. A lambda
+  /// without captures is held as the function it converts to, so it costs no allocation.
   template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_convertible_v<F, R (*)(A...)> &&
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, R (*)(A...)> &&
              std::is_invocable_r_v<R, F&, A...>)
   Delegate(F&& callable) {
-    auto held = std::make_shared<std::decay_t<F>>(std::forward<F>(callable));
-    receiver_ = held.get();
-    callable_ = std::move(held);
-    invoke_ = &CallObject<std::decay_t<F>>;
+    if constexpr (std::is_convertible_v<F, R (*)(A...)>) {
+      R (*function)(A...) = callable;
+      invoke_ = &CallFree;
+      std::memcpy(method_, &function, sizeof function);
+    } else {
+      auto held = std::make_shared<std::decay_t<F>>(std::forward<F>(callable));
+      receiver_ = held.get();
+      callable_ = std::move(held);
+      invoke_ = &CallObject<std::decay_t<F>>;
+    }
   }
 
   /// A callable that captures a receiver: equal to another made with the same receiver and `key`, so that it can be

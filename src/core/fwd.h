@@ -19,7 +19,10 @@ class DateTime;
 class Decimal;
 class FormatArg;
 class Gradient;
+class Group;
 class Guid;
+class Match;
+class Regex;
 class TimeSpan;
 
 struct Bounds;

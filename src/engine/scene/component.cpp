@@ -67,8 +67,12 @@ const ComponentClass* ComponentClasses::Find(const Type& type) {
 }
 
 void ReportHookError(const std::exception& error, const Component* source) {
-  (void)source;
-  Log::Exception(error);
+  LogEntry entry{LogKind::Exception, ToString(error), StackTrace::Capture(1)};
+  if (source && source->IsAttached()) {
+    const Type* type = Type::Find(typeid(*source));
+    entry.message += " (in " + source->Name() + (type ? ", " + type->Name() : std::string()) + ")";
+  }
+  Log::Write(std::move(entry));
 }
 
 }  // namespace Engine

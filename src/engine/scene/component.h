@@ -46,6 +46,8 @@ class Component : public Object {
 
   /// The object this component is part of. Every component has one.
   SceneObject& Owner() const { return *owner_; }
+  /// False only while a component is being made, before it joins its object.
+  bool IsAttached() const { return owner_ != nullptr; }
   Transform& GetTransform() const;
   const std::string& Name() const;
 

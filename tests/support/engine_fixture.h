@@ -1,0 +1,50 @@
+#pragma once
+
+// One line gives a test an engine:
+//
+//   Testing::TestEngine engine;
+//   ... build objects ...
+//   engine.Frames(10);
+//   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+//
+// It makes a temporary data folder and points the environment at it, pins the wall clock to a fixed instant (which
+// moves with hand-stepped time), captures the log, initialises the engine and keeps sound silent. Every test runs in a
+// process of its own, so nothing needs undoing.
+
+#include <string>
+#include <vector>
+
+#include "engine/system/log.h"
+#include "support/paths.h"
+
+namespace Testing {
+
+class TestEngine {
+ public:
+  /// The wall clock starts at 2026-03-01 09:00 UTC, in a time zone 8 hours ahead.
+  TestEngine();
+  ~TestEngine();
+  TestEngine(const TestEngine&) = delete;
+  TestEngine& operator=(const TestEngine&) = delete;
+
+  /// Runs `count` frames, each `seconds` of real time after the last; the wall clock moves with them.
+  void Frames(int count = 1, double seconds = 1.0 / 60);
+  /// Runs frames of 1/60 s until `seconds` have passed.
+  void Seconds(double seconds);
+
+  const TemporaryFolder& DataFolder() const { return folder_; }
+  /// Every entry logged since the engine was made.
+  const std::vector<Engine::LogEntry>& Log() const { return log_; }
+  /// Entries that are errors, assertions or exceptions.
+  int Errors() const;
+  /// The log, one line per entry, "Kind: message".
+  std::string LogText() const;
+
+ private:
+  TemporaryFolder folder_;
+  std::vector<Engine::LogEntry> log_;
+  Engine::Log::HookToken hook_;
+  int64_t wallTicks_;
+};
+
+}  // namespace Testing
