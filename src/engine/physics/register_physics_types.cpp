@@ -19,6 +19,9 @@
 namespace Engine {
 
 void RegisterPhysicsTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
   ComponentClasses::Register<Collider>();
   ComponentClasses::Register<BoxCollider>();
   ComponentClasses::Register<SphereCollider>();
