@@ -113,40 +113,40 @@ class Fluent : public Base {
 
   // The typed layer, for kinds with a value type.
   template <class B = Base, class V = typename B::ValueType>
-  Self& SetFrom(const V& from) {
+  Self& SetFrom(const std::type_identity_t<V>& from) {
     this->From = from;
     return self();
   }
   template <class B = Base, class V = typename B::ValueType>
-  Self& SetTo(const V& to) {
+  Self& SetTo(const std::type_identity_t<V>& to) {
     this->To = to;
     return self();
   }
   /// Read at every sample in place of From; counts from the next run.
   template <class B = Base, class V = typename B::ValueType>
-  Self& SetFromGetter(Func<V> getter) {
+  Self& SetFromGetter(std::type_identity_t<Func<V>> getter) {
     this->FromGetter = std::move(getter);
     return self();
   }
   template <class B = Base, class V = typename B::ValueType>
-  Self& SetToGetter(Func<V> getter) {
+  Self& SetToGetter(std::type_identity_t<Func<V>> getter) {
     this->ToGetter = std::move(getter);
     return self();
   }
   template <class B = Base, class V = typename B::ValueType>
-  Self& SetValueGetter(Func<V> getter) {
+  Self& SetValueGetter(std::type_identity_t<Func<V>> getter) {
     this->ValueGetter = std::move(getter);
     return self();
   }
   /// Receives every sample in place of the bound property; counts from the next run.
   template <class B = Base, class V = typename B::ValueType>
-  Self& SetValueSetter(ActionOf<V> setter) {
+  Self& SetValueSetter(std::type_identity_t<ActionOf<V>> setter) {
     this->ValueSetter = std::move(setter);
     return self();
   }
   /// Adds a listener told every sampled value.
   template <class B = Base, class V = typename B::ValueType>
-  Self& SetOnUpdate(ActionOf<V> listener) {
+  Self& SetOnUpdate(std::type_identity_t<ActionOf<V>> listener) {
     this->OnUpdate.push_back(std::move(listener));
     return self();
   }
