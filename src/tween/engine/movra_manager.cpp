@@ -27,6 +27,13 @@ float UnscaledFixedStep() {
   return scale > 0 ? Time::FixedStep / scale : Time::FixedStep;
 }
 
+// Asks for the first `lines` cache lines of an object.
+void Prefetch(const void* object, int lines) {
+  const char* bytes = static_cast<const char*>(object);
+  if (!bytes) return;
+  for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + 64 * line);
+}
+
 }  // namespace
 
 MovraManager::MovraManager() = default;
@@ -160,6 +167,11 @@ void MovraManager::RunPass(int mode, float scaled, float unscaled, float smooth)
   // Animations joining this set during the walk join at the next pass, since only a sync adds to it.
   const int size = set.Size();
   for (int i = 0; i < size; ++i) {
+    // Animations live apart in memory: ask for the next ones early, so that their state is at hand when needed.
+    if (i + 4 < size) Prefetch(set.At(i + 4), 2);
+    if (i + 2 < size) {
+      if (const TweenAnimation* next = set.At(i + 2)) Prefetch(next->cacheSingle_.get(), 5);
+    }
     TweenAnimation* animation = set.At(i);
     if (!animation) continue;
     float delta;

@@ -24,12 +24,15 @@ class Pooled {
   Pooled() = default;
   Pooled(const Pooled&) {}
   Pooled& operator=(const Pooled&) { return *this; }
-  virtual ~Pooled() = default;
 
   /// Whether the pool handed this object out and has not taken it back.
   bool IsSpawned() const { return spawned_; }
   /// The list that made this object; null for an object made elsewhere.
   PoolList* List() const { return list_; }
+
+ protected:
+  // Objects are destroyed as their own class (the pool holds them by what `make_shared` made).
+  ~Pooled() = default;
 
  private:
   friend class PoolList;

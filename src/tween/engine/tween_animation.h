@@ -42,21 +42,58 @@ class TweenAnimation : public Object, public Pooled {
   TweenAnimation(const TweenAnimation&) = delete;
   TweenAnimation& operator=(const TweenAnimation&) = delete;
 
+  // The fields that every update reads come first, so that they share as few cache lines as can be.
+  Relaxed<PlayState> State = PlayState::None;
+  Relaxed<float> PlayTimer = 0;
+  float RuntimeDuration = 0;
+  Relaxed<float> RuntimeNormalizedProgress = 0;
+  float SelfScale = 0;
+  float Duration = 0;
+  /// Play frames since `Initialize`.
+  int FrameCounter = 0;
+  Movrakit::PlayMode PlayMode = Movrakit::PlayMode::Once;
+  Movrakit::TimeMode TimeMode = Movrakit::TimeMode::Normal;
+  Relaxed<bool> IsDelaying = false;
+  bool IsInterval = false;
+  bool IsInitialized = false;
+  /// Direction of the current pass, and of the first.
+  bool Forward = false;
+  bool StartForward = false;
+  bool CacheSingleMode = false;
+
+ private:
+  bool cachesTaken_ = false;  // CacheState ran in this use
+  std::shared_ptr<Tweener> cacheSingle_;
+
+ public:
+  OnUpdateEvent OnUpdate;
+
+  // Run-time state.
+  /// The player that owns the animation, if any.
+  Ref<MovraPlayer> TweenPlayer;
+  TweenControlMode ControlMode = TweenControlMode::TweenManager;
+  /// Passes done (Loop) or there-and-back cycles done (PingPong).
+  Relaxed<int> LoopCounter = 0;
+  float CurrentInterval = 0;
+  float DelayTimer = 0;
+  float IntervalTimer = 0;
+  /// Set by a sub-animation tweener on the animation it drives.
+  bool IsSubAnimation = false;
+  bool CacheApplicationIsPlaying = false;
+  bool CacheSupportGizmos = false;
+  int CacheTweenerListCount = 0;
+  float Delay = 0;
+
   // Authored fields (from content for a player's animation; from `Reset` and the setters for one made by code).
   /// A name by which code finds a player's animation.
   std::optional<std::string> Identifier;
-  float Duration = 0;
-  float Delay = 0;
   /// A forward `Play` starts backward.
   bool Backward = false;
-  Movrakit::PlayMode PlayMode = Movrakit::PlayMode::Once;
   int PlayCount = 0;
   AutoPlayMode AutoPlay = AutoPlayMode::None;
   Movrakit::UpdateMode UpdateMode = Movrakit::UpdateMode::Update;
   float Interval = 0;
   float Interval2 = 0;
-  Movrakit::TimeMode TimeMode = Movrakit::TimeMode::Normal;
-  float SelfScale = 0;
   Movrakit::PreSampleMode PreSampleMode = Movrakit::PreSampleMode::None;
   /// When a player's animation is handed back, destroy the player's object.
   bool AutoKill = false;
@@ -69,7 +106,6 @@ class TweenAnimation : public Object, public Pooled {
   OnPlayEvent OnPlay;
   OnLoopStartEvent OnLoopStart;
   OnLoopEndEvent OnLoopEnd;
-  OnUpdateEvent OnUpdate;
   OnPauseEvent OnPause;
   OnResumeEvent OnResume;
   OnStopEvent OnStop;
@@ -80,34 +116,6 @@ class TweenAnimation : public Object, public Pooled {
   bool FoldOutEvent = false;
   bool EnableIdentifier = false;
   Movrakit::EventType EventType = Movrakit::EventType::OnStart;
-
-  // Run-time state.
-  /// The player that owns the animation, if any.
-  Ref<MovraPlayer> TweenPlayer;
-  TweenControlMode ControlMode = TweenControlMode::TweenManager;
-  Relaxed<PlayState> State = PlayState::None;
-  /// Direction of the current pass, and of the first.
-  bool Forward = false;
-  bool StartForward = false;
-  /// Passes done (Loop) or there-and-back cycles done (PingPong).
-  Relaxed<int> LoopCounter = 0;
-  /// Play frames since `Initialize`.
-  int FrameCounter = 0;
-  Relaxed<bool> IsDelaying = false;
-  bool IsInterval = false;
-  float CurrentInterval = 0;
-  /// Set by a sub-animation tweener on the animation it drives.
-  bool IsSubAnimation = false;
-  bool CacheApplicationIsPlaying = false;
-  bool CacheSingleMode = false;
-  int CacheTweenerListCount = 0;
-  bool CacheSupportGizmos = false;
-  float DelayTimer = 0;
-  Relaxed<float> PlayTimer = 0;
-  float IntervalTimer = 0;
-  bool IsInitialized = false;
-  float RuntimeDuration = 0;
-  Relaxed<float> RuntimeNormalizedProgress = 0;
 
   // Control; each returns the animation.
   /// From None, Stopped or Completed: restarts the run (prepared at the next update) and registers with the manager;
@@ -241,8 +249,6 @@ class TweenAnimation : public Object, public Pooled {
   void ClearLoopFinished();
   void StartNextPass();
 
-  std::shared_ptr<Tweener> cacheSingle_;
-  bool cachesTaken_ = false;  // CacheState ran in this use
   uint32_t useCount_ = 0;
   uint64_t completedUses_ = 0;  // bit i: use (useCount_ - i) completed
   // Places in the manager's sets (add, remove, playing, pass) and the pass set joined, -1 for none.

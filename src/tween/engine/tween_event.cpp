@@ -13,7 +13,7 @@ void TweenEvent::RemoveListener(const Action& listener) {
   }
 }
 
-void TweenEvent::Invoke() {
+void TweenEvent::InvokeListeners() {
   if (persistentCount_ < 0) Refresh();
   if (persistentCount_ > 0 || Event.HasListeners()) Event.Invoke();
   for (size_t i = 0; i < Actions.size(); ++i) {

@@ -16,15 +16,18 @@ class TweenEvent {
   TweenEvent() = default;
   virtual ~TweenEvent() = default;
 
-  /// The authored part; invoked only when it has authored calls.
-  PersistentEvent Event;
   /// Listeners added by code, in the order added.
   std::vector<Action> Actions;
+  /// The authored part; invoked only when it has authored calls.
+  PersistentEvent Event;
 
   void AddListener(Action listener) { Actions.push_back(std::move(listener)); }
   /// Removes the last added occurrence of `listener`.
   void RemoveListener(const Action& listener);
-  void Invoke();
+  void Invoke() {
+    if (Actions.empty() && !Event.HasListeners()) return;
+    InvokeListeners();
+  }
   /// Counts the authored calls again.
   void Refresh() { persistentCount_ = Event.PersistentCount(); }
   /// Removes the listeners that code added (to both parts); authored calls stay.
@@ -37,6 +40,7 @@ class TweenEvent {
   REFLECT(TweenEvent);
 
  private:
+  void InvokeListeners();
   int persistentCount_ = -1;  // -1: not counted yet
 };
 

@@ -182,7 +182,9 @@ void Tweener::Reset() {
   HoldEnd = false;
   Ease = EaseType::Linear;
   Strength = 1;
-  Curve.SetKeys(DefaultKeyFrames());
+  // Assigned rather than rebuilt, so that a pooled tweener's reset reuses its curve's storage.
+  static const AnimationCurve ramp(DefaultKeyFrames());
+  Curve = ramp;
   Space = SpaceMode::World;
   target_ = nullptr;
 }

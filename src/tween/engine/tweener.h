@@ -24,33 +24,36 @@
 namespace Zyn::Movrakit {
 
 class Tweener : public Object, public Pooled, public std::enable_shared_from_this<Tweener> {
+  // What every sample reads comes first, so that it shares as few cache lines as can be.
+  TweenAnimation* animation_ = nullptr;
+  const EaseFunction* easeCache_ = nullptr;
+
  public:
   Tweener() = default;
   ~Tweener() override = default;
   Tweener(const Tweener&) = delete;
   Tweener& operator=(const Tweener&) = delete;
 
-  // Authored fields.
-  bool Active = false;
+  // Authored fields; the ones that every sample reads first.
   float Duration = 0;
   float Delay = 0;
+  /// The ease's strength (0..1 through `SetStrength`).
+  float Strength = 0;
+  /// An ease id of `EaseType`; negative: use `Curve`.
+  int Ease = 0;
+  bool Active = false;
   /// Keep writing the start value while the animation is before the window; the end value after it.
   bool HoldStart = false;
   bool HoldEnd = false;
-  /// An ease id of `EaseType`; negative: use `Curve`.
-  int Ease = 0;
-  /// The ease's strength (0..1 through `SetStrength`).
-  float Strength = 0;
+  /// Set when the tweener got its one final sample on leaving its window in the direction of play; cleared by
+  /// `PreSample` and by the animation at the end of every pass.
+  bool IsCurrentLoopFinished = false;
+  /// The last factor computed by `GetFactor` (also when not valid: 0 before the window, 1 after it).
+  float Factor = 0;
   AnimationCurve Curve;
   SpaceMode Space = SpaceMode::World;
   bool FoldOut = true;
   Movrakit::DurationMode DurationMode = Movrakit::DurationMode::DurationDelay;
-
-  /// The last factor computed by `GetFactor` (also when not valid: 0 before the window, 1 after it).
-  float Factor = 0;
-  /// Set when the tweener got its one final sample on leaving its window in the direction of play; cleared by
-  /// `PreSample` and by the animation at the end of every pass.
-  bool IsCurrentLoopFinished = false;
 
   /// A straight ramp from (0, 0) to (1, 1): the default curve.
   static const std::vector<Keyframe>& DefaultKeyFrames();
@@ -158,8 +161,6 @@ class Tweener : public Object, public Pooled, public std::enable_shared_from_thi
  private:
   friend class TweenAnimation;
   Ref<Object> target_;
-  TweenAnimation* animation_ = nullptr;
-  const EaseFunction* easeCache_ = nullptr;
   bool isPrepared_ = false;
 };
 

@@ -28,19 +28,20 @@ class TweenerOf : public Tweener {
 
   V From{};
   V To{};
-  /// The animated axes while `EnableAxis` is set.
-  AxisConstraint Axis = AxisConstraint::None;
-  bool EnableAxis = false;
-  Func<V> FromGetter;
-  Func<V> ToGetter;
-  Func<V> ValueGetter;
-  ActionOf<V> ValueSetter;
-  /// Told every sampled value, in the order added.
-  std::vector<ActionOf<V>> OnUpdate;
+  // What every sample reads sits together, ahead of the delegates.
   bool EnableFromGetter = false;
   bool EnableToGetter = false;
   bool EnableValueGetter = false;
   bool EnableValueSetter = false;
+  bool EnableAxis = false;
+  /// The animated axes while `EnableAxis` is set.
+  AxisConstraint Axis = AxisConstraint::None;
+  /// Told every sampled value, in the order added.
+  std::vector<ActionOf<V>> OnUpdate;
+  ActionOf<V> ValueSetter;
+  Func<V> FromGetter;
+  Func<V> ToGetter;
+  Func<V> ValueGetter;
   /// What `RecordObject` saved.
   V RecordValue{};
 

@@ -300,8 +300,13 @@ void TweenValueColor::Reset() {
   From = Color::black;
   To = Color::white;
   ColorMode = Movrakit::ColorMode::FromTo;
-  Gradient = std::make_shared<Core::Gradient>(std::vector<GradientColorKey>{{Color::black, 0}, {Color::white, 1}},
-                                              std::vector<GradientAlphaKey>{{1, 0}, {1, 1}});
+  static const Core::Gradient blackToWhite({{Color::black, 0}, {Color::white, 1}}, {{1, 0}, {1, 1}});
+  // A gradient of its own is reused in place; one shared with a caller is let go.
+  if (Gradient && Gradient.use_count() == 1) {
+    *Gradient = blackToWhite;
+  } else {
+    Gradient = std::make_shared<Core::Gradient>(blackToWhite);
+  }
 }
 void TweenValueColor::ReverseFromTo() {
   TweenerOf::ReverseFromTo();
