@@ -27,6 +27,12 @@ enum class UIEventType : int32_t {
 };
 REFLECT_ENUM(UIEventType, None, Enter, Leave, Hover, Down, Up, Click, DoubleClick);
 
+/// A mark on a trigger class for authoring tools; nothing reads it.
+struct TweenTriggerAttribute {
+  std::string DisplayName;
+  std::string IconName;
+};
+
 /// The animation a trigger drives: a player's (Component) or an asset's (Asset).
 class TargetAnimationData {
  public:

@@ -14,6 +14,8 @@
 // tweeners see it typed through `Fluent` (see "tween/engine/fluent.h"). Main thread only.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/maths/curve.h"
 #include "core/object.h"
@@ -22,6 +24,14 @@
 #include "tween/engine/tween_enums.h"
 
 namespace Zyn::Movrakit {
+
+/// A mark on a concrete tweener class for authoring tools (`Mark(TweenerAttribute{...})` in its description): its
+/// name in menus, its group and an optional icon. The running game never reads it.
+struct TweenerAttribute {
+  std::string DisplayName;
+  std::string Group;
+  std::optional<std::string> IconName;
+};
 
 class Tweener : public Object, public Pooled, public std::enable_shared_from_this<Tweener> {
   // What every sample reads comes first, so that it shares as few cache lines as can be.
