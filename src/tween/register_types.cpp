@@ -9,6 +9,7 @@
 #include "tween/engine/tween_trigger.h"
 #include "tween/engine/tween_values.h"
 #include "tween/engine/tween_vessa_events.h"
+#include "tween/library/material_tweeners.h"
 #include "tween/library/transform_tweeners.h"
 #include "tween/library/tween_parabola.h"
 #include "tween/library/tween_shake.h"
@@ -81,6 +82,9 @@ void RegisterTypes() {
   Type::Of<TweenScale>();
   Type::Of<TweenParabola>();
   Type::Of<TweenShake>();
+  // The component tweeners, from their tables.
+#define MOVRA_CUSTOM(Class, ...) Type::Of<Class>();
+#include "tween/library/material_tweeners.def"
 }
 
 }  // namespace Zyn::Movrakit
