@@ -10,6 +10,7 @@
 #include "tween/engine/tween_values.h"
 #include "tween/engine/tween_vessa_events.h"
 #include "tween/library/material_tweeners.h"
+#include "tween/library/render_tweeners.h"
 #include "tween/library/transform_tweeners.h"
 #include "tween/library/tween_parabola.h"
 #include "tween/library/tween_shake.h"
@@ -83,8 +84,13 @@ void RegisterTypes() {
   Type::Of<TweenParabola>();
   Type::Of<TweenShake>();
   // The component tweeners, from their tables.
-#define MOVRA_CUSTOM(Class, ...) Type::Of<Class>();
+#include "tween/register_rows.h"
+
 #include "tween/library/material_tweeners.def"
+
+#include "tween/register_rows.h"
+
+#include "tween/library/render_tweeners.def"
 }
 
 }  // namespace Zyn::Movrakit

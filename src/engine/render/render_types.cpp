@@ -21,11 +21,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_loader.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/spline.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/svg_loader.h"
 #include "engine/render/texture.h"
+#include "engine/render/video_player.h"
 #include "engine/render/virtual_camera.h"
 
 namespace Engine {
@@ -95,6 +97,8 @@ void RegisterRenderTypes() {
   ComponentClasses::Register<MeshFilter>();
   ComponentClasses::Register<MeshRenderer>();
   ComponentClasses::Register<SpriteRenderer>();
+  ComponentClasses::Register<SkinnedMeshRenderer>();
+  ComponentClasses::Register<VideoPlayer>();
   ComponentClasses::Register<LineRenderer>();
   ComponentClasses::Register<TrailRenderer>();
   ComponentClasses::Register<ParticleSystem>();

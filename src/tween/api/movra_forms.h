@@ -200,8 +200,8 @@ T& Along(T& tweener, std::shared_ptr<Core::Gradient> gradient, float duration) {
 
 // What a row gives, for the includers of the tables: F is one of the callbacks above.
 #define MOVRA_FACTORY_ROW(F, Class, Target, Factory, Forms, Extra) \
-  MOVRA_FORMS_##Forms(F, Class, Target, Factory, Factory, Extra)
+  MOVRA_FORMS_##Forms(F, ::Zyn::Movrakit::Class, Target, Factory, Factory, Extra)
 #define MOVRA_SHORTCUT_ROW(F, Class, Target, Factory, Extension, Method, Forms, Extra) \
   namespace Extension {                                                                \
-  MOVRA_FORMS_##Forms(F, Class, Target, Method, Factory, Extra)                        \
+  MOVRA_FORMS_##Forms(F, ::Zyn::Movrakit::Class, Target, Method, Factory, Extra)       \
   }

@@ -11,14 +11,8 @@
 
 namespace Zyn::Movrakit {
 
-namespace Movra {
-#define MOVRA_CUSTOM(Class, Kind, Target, Factory, Extension, Method, Forms, Extra) \
-  MOVRA_FACTORY_ROW(MOVRA_DECLARE_OVERLOAD, Class, Target, Factory, Forms, Extra)
-#include "tween/library/material_tweeners.def"
-}  // namespace Movra
+#include "tween/api/movra_rows_declare.h"
 
-#define MOVRA_CUSTOM(Class, Kind, Target, Factory, Extension, Method, Forms, Extra) \
-  MOVRA_SHORTCUT_ROW(MOVRA_DECLARE_OVERLOAD, Class, Target, Factory, Extension, Method, Forms, Extra)
 #include "tween/library/material_tweeners.def"
 
 }  // namespace Zyn::Movrakit

@@ -1,0 +1,11 @@
+// Makes the next table declare its factories and shortcuts (in a family's header); no include guard, on purpose.
+
+#define MOVRA_ROW(Class, Kind, Target, Factory, Extension, Method, Form, Extra)  \
+  namespace Movra {                                                              \
+  MOVRA_FACTORY_ROW(MOVRA_DECLARE_OVERLOAD, Class, Target, Factory, Form, Extra) \
+  }                                                                              \
+  MOVRA_SHORTCUT_ROW(MOVRA_DECLARE_OVERLOAD, Class, Target, Factory, Extension, Method, Form, Extra)
+#define MOVRA_GLOBAL_ROW(Class, Kind, Factory, Form)                        \
+  namespace Movra {                                                         \
+  MOVRA_FACTORY_ROW(MOVRA_DECLARE_OVERLOAD, Class, void, Factory, Form, ()) \
+  }
