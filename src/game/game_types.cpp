@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "engine/scene/component.h"
+#include "game/config/upgrade_data.h"
 #include "game/config/upgrade_manager.h"
 #include "game/entity/layer_setting.h"
 #include "game/flow/game_event.h"
@@ -22,6 +23,15 @@ void RegisterGameTypes() {
   Core::Type::Of<UIBase>();
   Core::Type::Of<UIWindow>();
   Core::Type::Of<ABTestSetting>();
+  Core::Type::Of<UpgradeData>();
+  Core::Type::Of<CostUpgradeData>();
+  Core::Type::Of<CapacityData>();
+  Core::Type::Of<MoveSpeedData>();
+  Core::Type::Of<RotateSpeedData>();
+  Core::Type::Of<PickupRangeData>();
+  Core::Type::Of<IncomeData>();
+  Core::Type::Of<TransporterCapacityData>();
+  Core::Type::Of<TransporterMoveSpeedData>();
   Engine::ComponentClasses::Register<LayerSetting>();
   Engine::ComponentClasses::Register<GameState>();
   Engine::ComponentClasses::Register<GameManager>();
