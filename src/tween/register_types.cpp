@@ -9,6 +9,7 @@
 #include "tween/engine/tween_trigger.h"
 #include "tween/engine/tween_values.h"
 #include "tween/engine/tween_vessa_events.h"
+#include "tween/library/audio_tweeners.h"
 #include "tween/library/material_tweeners.h"
 #include "tween/library/render_tweeners.h"
 #include "tween/library/transform_tweeners.h"
@@ -91,6 +92,10 @@ void RegisterTypes() {
 #include "tween/register_rows.h"
 
 #include "tween/library/render_tweeners.def"
+
+#include "tween/register_rows.h"
+
+#include "tween/library/audio_tweeners.def"
 }
 
 }  // namespace Zyn::Movrakit
