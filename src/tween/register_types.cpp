@@ -9,6 +9,7 @@
 #include "tween/engine/tween_trigger.h"
 #include "tween/engine/tween_values.h"
 #include "tween/engine/tween_vessa_events.h"
+#include "tween/library/animation_tweeners.h"
 #include "tween/library/audio_tweeners.h"
 #include "tween/library/material_tweeners.h"
 #include "tween/library/render_tweeners.h"
@@ -96,6 +97,10 @@ void RegisterTypes() {
 #include "tween/register_rows.h"
 
 #include "tween/library/audio_tweeners.def"
+
+#include "tween/register_rows.h"
+
+#include "tween/library/animation_tweeners.def"
 }
 
 }  // namespace Zyn::Movrakit
