@@ -12,6 +12,7 @@
 #include "tween/library/animation_tweeners.h"
 #include "tween/library/audio_tweeners.h"
 #include "tween/library/material_tweeners.h"
+#include "tween/library/physics_tweeners.h"
 #include "tween/library/render_tweeners.h"
 #include "tween/library/transform_tweeners.h"
 #include "tween/library/tween_parabola.h"
@@ -101,6 +102,10 @@ void RegisterTypes() {
 #include "tween/register_rows.h"
 
 #include "tween/library/animation_tweeners.def"
+
+#include "tween/register_rows.h"
+
+#include "tween/library/physics_tweeners.def"
 }
 
 }  // namespace Zyn::Movrakit
