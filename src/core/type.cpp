@@ -64,8 +64,10 @@ const Type& TypeRegistry::Get(const std::type_info& identity, Fill fill) {
   fill(type);
   if (type.fullName_.empty()) type.SetName("(undescribed)", {});
   registry.all.push_back(&type);
-  registry.byName.emplace(type.fullName_, &type);
-  if (type.fullName_ != type.name_) registry.byName.emplace(type.name_, &type);
+  if (type.kind_ != TypeKind::Pointer && type.kind_ != TypeKind::Handle) {
+    registry.byName.emplace(type.fullName_, &type);
+    if (type.fullName_ != type.name_) registry.byName.emplace(type.name_, &type);
+  }
   return type;
 }
 

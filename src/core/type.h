@@ -208,6 +208,7 @@ struct ValueOps {
   size_t size = 0;
   size_t align = 1;
   bool fitsInline = false;  // an Any holds it in place
+  bool trivial = false;     // trivially copyable: its bytes are its value
   void (*construct)(void* at) = nullptr;
   void (*copy)(void* at, const void* from) = nullptr;
   void (*move)(void* at, void* from) = nullptr;
@@ -228,8 +229,11 @@ struct ContainerOps {
   void* (*get)(const void* holder) = nullptr;                   // Optional, Pointer, Handle: the target or null
   void* (*emplace)(void* holder) = nullptr;                     // Optional, Pointer: a new default target
   void (*reset)(void* holder) = nullptr;                        // Optional, Pointer, Handle: to null
-  ObjectId (*id)(const void* holder) = nullptr;                 // Handle: the identity it names
-  void (*assign)(void* holder, ObjectId id) = nullptr;          // Handle: names another identity
+  // Pointer: the target as its run-time class (the most-derived object and its type, when that class is described;
+  // else the declared element), or null.
+  void* (*runtimeTarget)(const void* holder, const Type** type) = nullptr;
+  ObjectId (*id)(const void* holder) = nullptr;         // Handle: the identity it names
+  void (*assign)(void* holder, ObjectId id) = nullptr;  // Handle: names another identity
 };
 
 class Type {
@@ -271,6 +275,9 @@ class Type {
   const Type* ElementType() const { return element_ ? &element_() : nullptr; }
   const Type* KeyType() const { return key_ ? &key_() : nullptr; }
   const std::vector<const Type*>& GenericArguments() const { return genericArguments_; }
+  /// The type of a shared pointer to this type, once one was used. Pointers and handles carry their target's name and
+  /// are found by it only through this.
+  const Type* PointerType() const { return pointerType_; }
   const std::vector<const Type*>& Interfaces() const { return interfaces_; }
 
   /// Whether `other` is this type, derives from it, or implements it.
@@ -341,6 +348,7 @@ class Type {
   std::vector<InterfaceCast> interfaceCasts_;
   const Type& (*element_)() = nullptr;
   const Type& (*key_)() = nullptr;
+  const Type* pointerType_ = nullptr;
   std::vector<const Type*> genericArguments_;
   std::vector<const Type*> interfaces_;
   std::vector<FieldInfo> fields_;

@@ -242,6 +242,7 @@ class TypeBuilder {
       Detail::SetGeneratedName(type, stem, {&element});
     } else {
       type.SetName(element.Name(), element.Namespace());
+      if (kind == TypeKind::Pointer) const_cast<Type&>(element).pointerType_ = &type;
     }
   }
   template <class K, class V>

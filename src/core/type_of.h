@@ -52,19 +52,65 @@ struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
 
+// A map with the standard names, or with this code base's (`Size`, `Clear`).
 template <class T>
-concept Map = requires(T& map, const typename T::key_type& key) {
-  typename T::key_type;
-  typename T::mapped_type;
-  map[key];
-  map.size();
-  map.clear();
-};
+concept Map =
+    requires(T& map, const typename T::key_type& key) {
+      typename T::key_type;
+      typename T::mapped_type;
+      map[key];
+      map.begin()->first;
+      map.begin()->second;
+    } &&
+    (
+        requires(T& map) {
+          map.size();
+          map.clear();
+        } ||
+        requires(T& map) {
+          map.Size();
+          map.Clear();
+        });
 
 template <class T>
-concept Equatable = requires(const T& a, const T& b) {
+size_t MapSize(const T& map) {
+  if constexpr (requires { map.size(); }) {
+    return map.size();
+  } else {
+    return map.Size();
+  }
+}
+template <class T>
+void MapClear(T& map) {
+  if constexpr (requires { map.clear(); }) {
+    map.clear();
+  } else {
+    map.Clear();
+  }
+}
+
+template <class T>
+concept Comparable = requires(const T& a, const T& b) {
   { a == b } -> std::convertible_to<bool>;
 };
+
+// Containers declare == whatever their elements can do, so look inside them.
+template <class T>
+struct DeepEquatable : std::bool_constant<Comparable<T>> {};
+template <class T, class A>
+struct DeepEquatable<std::vector<T, A>> : DeepEquatable<T> {};
+template <class T, size_t N>
+struct DeepEquatable<std::array<T, N>> : DeepEquatable<T> {};
+template <class T>
+struct DeepEquatable<std::optional<T>> : DeepEquatable<T> {};
+template <class K, class V, class C, class A>
+struct DeepEquatable<std::map<K, V, C, A>> : std::bool_constant<DeepEquatable<K>::value && DeepEquatable<V>::value> {};
+template <class K, class V, class H, class E, class A>
+struct DeepEquatable<std::unordered_map<K, V, H, E, A>>
+    : std::bool_constant<DeepEquatable<K>::value && DeepEquatable<V>::value> {};
+
+template <class T>
+concept Equatable = DeepEquatable<T>::value;
 
 template <class T>
 concept Hashable = requires(const T& a) {
@@ -124,6 +170,7 @@ void FillOps(ValueOps& ops) {
     ops.size = sizeof(T);
     ops.align = alignof(T);
     ops.fitsInline = Any::FitsInline<T>();
+    ops.trivial = std::is_trivially_copyable_v<T>;
     if constexpr (std::is_default_constructible_v<T>) ops.construct = [](void* at) { ::new (at) T(); };
     if constexpr (std::is_copy_constructible_v<T>) {
       ops.copy = [](void* at, const void* from) { ::new (at) T(*static_cast<const T*>(from)); };
@@ -166,7 +213,8 @@ void FillKind(Type& type) {
   } else if constexpr (PrimitiveKind<T>() != TypeKind::Void) {
     B::SetKind(type, PrimitiveKind<T>(), PrimitiveName(PrimitiveKind<T>()));
   } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>) {
-    B::SetKind(type, TypeKind::String, "String");
+    // Both are text; the optional one, whose absence is null, keeps a name of its own so that names stay unique.
+    B::SetKind(type, TypeKind::String, IsOptional<T>::value ? "Optional<String>" : "String");
     if constexpr (IsOptional<T>::value) {
       B::OpsOfContainer(type).get = [](const void* h) -> void* {
         auto& holder = *static_cast<std::optional<std::string>*>(const_cast<void*>(h));
@@ -220,6 +268,19 @@ void FillKind(Type& type) {
       ops.emplace = [](void* h) -> void* { return (*static_cast<T*>(h) = std::make_shared<E>()).get(); };
     }
     ops.reset = [](void* h) { static_cast<T*>(h)->reset(); };
+    ops.runtimeTarget = [](const void* h, const Type** runtime) -> void* {
+      E* target = static_cast<const T*>(h)->get();
+      *runtime = &Type::Of<E>();
+      if constexpr (std::is_polymorphic_v<E>) {
+        if (target) {
+          if (const Type* found = Type::Find(typeid(*target))) {
+            *runtime = found;
+            return dynamic_cast<void*>(target);
+          }
+        }
+      }
+      return const_cast<std::remove_const_t<E>*>(target);
+    };
   } else if constexpr (IsRef<T>::value) {
     B::template SetElement<std::remove_pointer_t<decltype(std::declval<T>().Get())>>(type, TypeKind::Handle, nullptr);
     ContainerOps& ops = B::OpsOfContainer(type);
@@ -232,8 +293,8 @@ void FillKind(Type& type) {
     using V = typename T::mapped_type;
     B::template SetDictionary<K, V>(type);
     ContainerOps& ops = B::OpsOfContainer(type);
-    ops.size = [](const void* c) { return size_t(static_cast<const T*>(c)->size()); };
-    ops.clear = [](void* c) { static_cast<T*>(c)->clear(); };
+    ops.size = [](const void* c) { return MapSize(*static_cast<const T*>(c)); };
+    ops.clear = [](void* c) { MapClear(*static_cast<T*>(c)); };
     ops.forEach = [](const void* c, void* context, void (*visit)(void*, const void*, const void*)) {
       for (const auto& entry : *static_cast<const T*>(c)) visit(context, &entry.first, &entry.second);
     };

@@ -18,7 +18,16 @@ class SceneObject;
 class Transform;
 class World;
 struct ComponentClass;
+struct EventBinding;
 enum class Hooks : uint8_t;
+
+class ContentError;
+class Resources;
+class Template;
+class TextAsset;
+struct AssetLoader;
+struct ContentFault;
+struct ContentNode;
 
 class PreferenceStore;
 class StackTrace;

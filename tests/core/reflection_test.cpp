@@ -118,7 +118,7 @@ TEST(Reflection, KindsOfLanguageTypes) {
       {Type::Of<int>(), TypeKind::Int32, "Int32"},
       {Type::Of<float>(), TypeKind::Float, "Single"},
       {Type::Of<std::string>(), TypeKind::String, "String"},
-      {Type::Of<std::optional<std::string>>(), TypeKind::String, "String"},
+      {Type::Of<std::optional<std::string>>(), TypeKind::String, "Optional<String>"},
       {Type::Of<std::vector<int>>(), TypeKind::List, "List<Int32>"},
       {Type::Of<std::map<std::string, float>>(), TypeKind::Dictionary, "Dictionary<String,Single>"},
       {Type::Of<std::optional<int>>(), TypeKind::Optional, "Optional<Int32>"},
@@ -184,6 +184,34 @@ TEST(Ref, ReadsNullOnceItsTargetIsGoneAndKeepsItsHash) {
   Sample::Derived other;
   EXPECT_FALSE(ref);
   EXPECT_TRUE(Ref<Sample::Derived>(other));
+}
+
+}  // namespace
+}  // namespace Core
+
+#include "core/text/ordered_map.h"
+
+namespace Core {
+namespace {
+
+struct NoEquality {
+  int x = 0;
+};
+
+TEST(Reflection, ContainersOfTypesWithoutEqualityAndOrderedMaps) {
+  const Type& list = Type::Of<std::vector<NoEquality>>();
+  EXPECT_EQ(list.Ops().equals, nullptr);
+  const Type& ordered = Type::Of<OrderedMap<std::string, int>>();
+  ASSERT_EQ(ordered.Kind(), TypeKind::Dictionary);
+  OrderedMap<std::string, int> map;
+  map["b"] = 2;
+  map["a"] = 1;
+  EXPECT_EQ(ordered.Container().size(&map), 2u);
+  std::vector<std::string> keys;
+  ordered.Container().forEach(&map, &keys, [](void* context, const void* key, const void*) {
+    static_cast<std::vector<std::string>*>(context)->push_back(*static_cast<const std::string*>(key));
+  });
+  EXPECT_EQ(keys, (std::vector<std::string>{"b", "a"}));
 }
 
 }  // namespace

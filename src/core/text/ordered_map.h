@@ -32,6 +32,8 @@ class OrderedMap {
   };
 
  public:
+  using key_type = Key;
+  using mapped_type = Value;
   using value_type = std::pair<const Key, Value>;
 
   template <bool Const>
