@@ -37,19 +37,11 @@ class Writer {
   void Value(const Type& type, const void* value, int depth) {
     if (depth > MaxDepth) Fail("the value is nested more than " + std::to_string(MaxDepth) + " levels deep");
     const ContainerOps& ops = type.Container();
+    if (type.IsPrimitive()) {
+      Raw(value, type.Ops().size);
+      return;
+    }
     switch (type.Kind()) {
-      case TypeKind::Boolean:
-      case TypeKind::Char:
-      case TypeKind::Int8:
-      case TypeKind::UInt8:
-      case TypeKind::Int16:
-      case TypeKind::UInt16:
-      case TypeKind::Int32:
-      case TypeKind::UInt32:
-      case TypeKind::Int64:
-      case TypeKind::UInt64:
-      case TypeKind::Float:
-      case TypeKind::Double: Raw(value, type.Ops().size); return;
       case TypeKind::String:
         if (IsOptionalText(type)) {
           const void* text = ops.get(value);
@@ -186,24 +178,17 @@ class Reader {
   void Value(const Type& type, void* value, int depth) {
     if (depth > MaxDepth) Fail("the data is nested more than " + std::to_string(MaxDepth) + " levels deep");
     const ContainerOps& ops = type.Container();
+    if (type.Kind() == TypeKind::Boolean) {
+      const uint8_t flag = Byte();
+      if (flag > 1) Fail("a flag is neither 0 nor 1");
+      *static_cast<bool*>(value) = flag == 1;
+      return;
+    }
+    if (type.IsPrimitive()) {
+      Raw(value, type.Ops().size);
+      return;
+    }
     switch (type.Kind()) {
-      case TypeKind::Boolean: {
-        const uint8_t flag = Byte();
-        if (flag > 1) Fail("a flag is neither 0 nor 1");
-        *static_cast<bool*>(value) = flag == 1;
-        return;
-      }
-      case TypeKind::Char:
-      case TypeKind::Int8:
-      case TypeKind::UInt8:
-      case TypeKind::Int16:
-      case TypeKind::UInt16:
-      case TypeKind::Int32:
-      case TypeKind::UInt32:
-      case TypeKind::Int64:
-      case TypeKind::UInt64:
-      case TypeKind::Float:
-      case TypeKind::Double: Raw(value, type.Ops().size); return;
       case TypeKind::String:
         if (IsOptionalText(type)) {
           if (Byte()) {

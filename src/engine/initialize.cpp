@@ -2,8 +2,12 @@
 
 #include "core/time/clock.h"
 #include "core/time/time_zone.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/template.h"
+#include "engine/assets/text_asset.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event_binding.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -22,6 +26,10 @@ void Initialize() {
   Type::Of<Component>();
   ComponentClasses::Register<Transform>();
   ComponentClasses::Register<Behaviour>();
+  Type::Of<EventBinding>();
+  Type::Of<Asset>();
+  Type::Of<TextAsset>();
+  Type::Of<Template>();
 }
 
 }  // namespace Engine

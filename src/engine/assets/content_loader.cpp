@@ -41,7 +41,7 @@ const Type* SettingsClass(const ContentNode& file, ContentFaults& faults) {
     faults.Add(file, "a settings asset names its class with 'class:'");
     return nullptr;
   }
-  const Type* type = FindContentClass(name->text);
+  const Type* type = Type::Find(name->text);
   if (!type) {
     faults.Add(*name, "unknown class '" + name->text + "'");
     return nullptr;

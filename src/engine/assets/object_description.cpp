@@ -331,7 +331,7 @@ void ObjectDescriber::ParseComponents(ObjectDesc& desc, const ContentNode& list,
       Fault(item, "a component is a map that names its class with 'class:'");
       continue;
     }
-    const Type* type = FindContentClass(name->text);
+    const Type* type = Type::Find(name->text);
     if (!type) {
       Fault(*name, "unknown class '" + name->text + "'");
       continue;

@@ -260,34 +260,6 @@ void AddPointerBase(const Type& pointerType, PointerAssign assign) {
 
 }  // namespace Detail
 
-const Type* FindContentClass(std::string_view name) {
-  if (const Type* found = Type::Find(name);
-      found && found->Kind() != TypeKind::Handle && found->Kind() != TypeKind::Pointer) {
-    return found;
-  }
-  static std::mutex mutex;
-  static auto* known = new std::unordered_map<std::string, const Type*>;
-  std::lock_guard lock(mutex);
-  if (auto cached = known->find(std::string(name)); cached != known->end()) return cached->second;
-  const Type* full = nullptr;
-  const Type* shortMatch = nullptr;
-  bool ambiguous = false;
-  for (const Type* type : Type::All()) {
-    if (type->Kind() == TypeKind::Handle || type->Kind() == TypeKind::Pointer) continue;
-    if (type->FullName() == name) {
-      full = type;
-      break;
-    }
-    if (type->Name() == name) {
-      ambiguous = ambiguous || (shortMatch && shortMatch != type);
-      shortMatch = type;
-    }
-  }
-  const Type* found = full ? full : ambiguous ? nullptr : shortMatch;
-  if (found) known->emplace(std::string(name), found);
-  return found;
-}
-
 ContentMember FindContentMember(const Type& type, std::string_view name) {
   if (const FieldInfo* field = type.FindField(name, InstanceMembers)) return {field, nullptr};
   const PropertyInfo* property = type.FindProperty(name, MemberFlags::Instance | MemberFlags::Public);
@@ -559,7 +531,7 @@ bool ValueReader::ReadPointer(const Type& type, void* target, const ContentNode&
   const ContentNode* name = node.IsMap() ? node.Find("class") : nullptr;
   const Type* chosen = &element;
   if (name) {
-    chosen = name->IsScalar() ? FindContentClass(name->text) : nullptr;
+    chosen = name->IsScalar() ? Type::Find(name->text) : nullptr;
     if (!chosen) return Fault(*name, "unknown class '" + name->text + "'");
     if (!chosen->Inherits(element)) {
       return Fault(*name, "the class " + chosen->Name() + " is not a kind of " + element.Name());
@@ -648,7 +620,7 @@ bool ValueReader::ResolveTarget(const Type& handleType, const ContentNode& node,
       if (key.text == "object") {
         objectPath = &value;
       } else if (key.text == "component") {
-        component = value.IsScalar() ? FindContentClass(value.text) : nullptr;
+        component = value.IsScalar() ? Type::Find(value.text) : nullptr;
         if (!component) return Fault(value, "unknown class '" + value.text + "'");
         if (!component->Inherits(Type::Of<Component>())) {
           return Fault(value, "the class " + component->Name() + " is not a component class");

@@ -77,10 +77,6 @@ struct ContentMember {
 };
 ContentMember FindContentMember(const Type& type, std::string_view name);
 
-/// A class, record or enumeration by its full name or, when that is unique, its short name. Unlike `Type::Find` it
-/// never gives a handle or shared pointer type, which carry the name of what they point to.
-const Type* FindContentClass(std::string_view name);
-
 /// Lets content fill a `std::shared_ptr<Base>` with an object of a class derived from Base, named by a "class:" key.
 /// The classes that define such hierarchies call it in their RegisterTypes().
 template <class Base>

@@ -78,11 +78,11 @@ class Camera : public Component {
   /// Every enabled camera in a live object, in drawing order.
   static std::vector<Camera*> AllCameras();
 
-  REFLECT(Camera);
-
- protected:
+  // Hooks.
   void OnEnable() override;
   void OnDisable() override;
+
+  REFLECT(Camera);
 
  private:
   float aspect_ = 0;

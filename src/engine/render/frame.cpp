@@ -87,7 +87,7 @@ void CountBatches(const std::vector<Batch>& batches, FrameStats& stats, bool sha
   }
 }
 
-bool AlphaTested(const Material& material) { return material.IsKeywordEnabled("_ALPHATEST_ON"); }
+bool AlphaTested(const Material& material) { return material.AlphaTested(); }
 
 /// Fits the sun's shadow map around what the camera sees up to the shadow distance.
 bool FitShadow(const Camera& camera, const Light& sun, FramePlan& plan, std::array<Plane, 6>& planes) {
@@ -149,7 +149,14 @@ uint64_t CurrentFrameNumber() { return State().frame; }
 class FrameBuilder {
  public:
   static void Build(FramePlan& plan, DrawQueue& queue, FrameStats& stats) {
+    // The lists keep their room from frame to frame.
+    std::vector<Instance> instances = std::move(plan.instances);
+    std::vector<Batch> shadowBatches = std::move(plan.shadowBatches);
+    instances.clear();
+    shadowBatches.clear();
     plan = FramePlan{};
+    plan.instances = std::move(instances);
+    plan.shadowBatches = std::move(shadowBatches);
     plan.width = Display::ScreenWidth();
     plan.height = Display::ScreenHeight();
     plan.time = Time::GameTimeAsDouble();
@@ -227,7 +234,7 @@ class FrameBuilder {
                        int(std::lround(pixels.height))};
       pass.clear = camera->clearFlags;
       pass.background = camera->backgroundColor;
-      pass.sky = RenderSettings::skybox.get();
+      pass.sky = RenderSettings::skybox.Get();
       stats.cameras += 1;
 
       const std::array<Plane, 6> planes = camera->FrustumPlanes();

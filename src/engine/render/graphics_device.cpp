@@ -103,6 +103,8 @@ uniform vec3 uEmission;
 uniform float uGloss;
 uniform float uCutoff;
 uniform vec3 uShoreColor;
+uniform float uTime;
+uniform vec4 uWave;
 out vec4 fragColor;
 
 float ShadowAt(vec4 s) {
@@ -127,6 +129,19 @@ void main() {
   } else {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
+    float wave = 0.0;
+    if (uMode == 2) {
+      // Ripples drawn per pixel, so that a flat sea of few vertices still moves.
+      float k = 6.2831853 / max(uWave.z, 0.01);
+      float t = uTime * uWave.y;
+      float a = vWorld.x * k + t;
+      float b = vWorld.z * k * 0.7 + t * 0.8;
+      float a2 = (vWorld.x * 0.6 - vWorld.z) * k * 1.7 - t * 1.3;
+      wave = sin(a) * cos(b) * 0.7 + sin(a2) * 0.3;
+      float dx = k * cos(a) * cos(b) * 0.7 + k * 1.7 * 0.6 * cos(a2) * 0.3;
+      float dz = -k * 0.7 * sin(a) * sin(b) * 0.7 - k * 1.7 * cos(a2) * 0.3;
+      n = normalize(vec3(-dx * uWave.x, 1.0, -dz * uWave.x));
+    }
     float ndl = dot(n, uLightDir);
     // A soft wrap keeps the shaded sides of toys readable.
     float diffuse = clamp(ndl * 0.85 + 0.15, 0.0, 1.0);
@@ -143,8 +158,9 @@ void main() {
     float rim = pow(1.0 - max(dot(n, view), 0.0), 4.0) * 0.15;
     color = albedo.rgb * light + uLightColor * spec * 0.6 + uAmbientSky * rim + uEmission;
     if (uMode == 2) {
-      float crest = clamp((vWorld.y) * 2.0, 0.0, 1.0);
-      color = mix(color, uShoreColor, crest * 0.35);
+      // Troughs deeper, crests lighter and flecked with foam.
+      color *= mix(0.84, 1.06, wave * 0.5 + 0.5);
+      color = mix(color, uShoreColor, smoothstep(0.6, 1.0, wave) * 0.5);
     }
   }
   if (uFog.x > 0.5) {
@@ -543,10 +559,10 @@ Vector4 Read(const Material& material, const MaterialProperties* overrides, int 
 
 const Texture* ReadTexture(const Material& material, const MaterialProperties* overrides, int id) {
   if (overrides) {
-    if (const auto* entry = overrides->Find(id); entry && entry->texture) return entry->texture.get();
+    if (const auto* entry = overrides->Find(id); entry && entry->texture.Get()) return entry->texture.Get();
   }
   const auto* entry = material.Properties().Find(id);
-  return entry ? entry->texture.get() : nullptr;
+  return entry ? entry->texture.Get() : nullptr;
 }
 
 int ModeOf(const Material& material) {

@@ -42,11 +42,11 @@ class Light : public Component {
   /// The light that casts the shadows this frame; null when there is no enabled directional light.
   static Light* Sun();
 
-  REFLECT(Light);
-
- protected:
+  // Hooks.
   void OnEnable() override;
   void OnDisable() override;
+
+  REFLECT(Light);
 
  private:
   int listIndex_ = -1;

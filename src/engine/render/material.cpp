@@ -27,6 +27,8 @@ PropertyNames& Names() {
 
 /// What an unset well-known property reads as.
 Vector4 DefaultOf(int id) {
+  static const int mode = ShaderProperty::Mode(), dst = ShaderProperty::DstBlend();
+  if (id == mode || id == dst) return {};
   if (id == ShaderProperty::Color() || id == ShaderProperty::TintColor()) return {1, 1, 1, 1};
   if (id == ShaderProperty::MainTexST()) return {1, 1, 0, 0};
   if (id == ShaderProperty::Cutoff()) return {0.5f, 0, 0, 0};
@@ -100,9 +102,7 @@ MaterialProperties::Entry& MaterialProperties::Slot(int id, Kind kind) {
 void MaterialProperties::SetFloat(int id, float value) { Slot(id, Kind::Float).value = {value, 0, 0, 0}; }
 void MaterialProperties::SetColor(int id, const Color& value) { Slot(id, Kind::Color).value = ToVector(value); }
 void MaterialProperties::SetVector(int id, const Vector4& value) { Slot(id, Kind::Vector).value = value; }
-void MaterialProperties::SetTexture(int id, std::shared_ptr<Engine::Texture> texture) {
-  Slot(id, Kind::Texture).texture = std::move(texture);
-}
+void MaterialProperties::SetTexture(int id, Ref<Engine::Texture> texture) { Slot(id, Kind::Texture).texture = texture; }
 
 const MaterialProperties::Entry* MaterialProperties::Find(int id) const {
   for (const Entry& entry : entries_)
@@ -115,8 +115,7 @@ const MaterialProperties::Entry* MaterialProperties::Find(int id) const {
 Material::Material(std::string shaderName) : shader(std::move(shaderName)), colorId_(ShaderProperty::Color()) {}
 
 Material::Material(const Material& other)
-    : Object(other),
-      name(other.name),
+    : Asset(other),
       shader(other.shader),
       renderQueue(other.renderQueue),
       enableInstancing(other.enableInstancing),
@@ -166,13 +165,13 @@ Vector4 Material::GetVector(int id) const {
   return entry ? entry->value : DefaultOf(id);
 }
 
-void Material::SetTexture(std::string_view name, std::shared_ptr<Engine::Texture> texture) {
-  properties_.SetTexture(PropertyToId(name), std::move(texture));
+void Material::SetTexture(std::string_view name, Ref<Engine::Texture> texture) {
+  properties_.SetTexture(PropertyToId(name), texture);
   ++version_;
 }
-std::shared_ptr<Engine::Texture> Material::GetTexture(std::string_view name) const {
+Ref<Engine::Texture> Material::GetTexture(std::string_view name) const {
   const auto* entry = properties_.Find(PropertyToId(name));
-  return entry ? entry->texture : nullptr;
+  return entry ? entry->texture : Ref<Engine::Texture>();
 }
 
 void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
@@ -258,11 +257,31 @@ void Material::Lerp(const Material& start, const Material& end, float t) {
   ++version_;
 }
 
+void Material::Derive() const {
+  if (derivedVersion_ == version_ && derivedFor_ == renderQueue && derivedShader_ == shader) return;
+  derivedVersion_ = version_;
+  derivedFor_ = renderQueue;
+  derivedShader_ = shader;
+  alphaTested_ = IsKeywordEnabled("_ALPHATEST_ON");
+  if (renderQueue >= 0) {
+    queue_ = renderQueue;
+  } else if (shader.starts_with("Particles/") || shader.starts_with("Sprites/")) {
+    queue_ = 3000;
+  } else if (shader == "Standard" && GetFloat(ShaderProperty::Mode()) >= 2) {
+    queue_ = 3000;
+  } else {
+    queue_ = 2000;
+  }
+}
+
 int Material::EffectiveQueue() const {
-  if (renderQueue >= 0) return renderQueue;
-  if (shader.starts_with("Particles/") || shader.starts_with("Sprites/")) return 3000;
-  if (shader == "Standard" && GetFloat(ShaderProperty::Mode()) >= 2) return 3000;
-  return 2000;
+  Derive();
+  return queue_;
+}
+
+bool Material::AlphaTested() const {
+  Derive();
+  return alphaTested_;
 }
 
 // Property blocks.
@@ -284,15 +303,15 @@ Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
   const auto* entry = properties_.Find(PropertyToId(name));
   return entry ? entry->value : Vector4{};
 }
-std::shared_ptr<Engine::Texture> MaterialPropertyBlock::GetTexture(std::string_view name) const {
+Ref<Engine::Texture> MaterialPropertyBlock::GetTexture(std::string_view name) const {
   const auto* entry = properties_.Find(PropertyToId(name));
-  return entry ? entry->texture : nullptr;
+  return entry ? entry->texture : Ref<Engine::Texture>();
 }
 
 void Describe(TypeBuilder<Material>& type) {
   type.Name("Material", "Engine")
       .Module("Engine")
-      .Field("name", &Material::name)
+      .Base<Asset>()
       .Field("shader", &Material::shader)
       .Field("renderQueue", &Material::renderQueue)
       .Field("enableInstancing", &Material::enableInstancing)

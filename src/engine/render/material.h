@@ -29,6 +29,7 @@
 #include "core/maths/vector4.h"
 #include "core/object.h"
 #include "core/type.h"
+#include "engine/assets/asset.h"
 #include "engine/fwd.h"
 
 namespace Engine {
@@ -47,13 +48,13 @@ class MaterialProperties {
     int id = 0;
     Kind kind = Kind::Float;
     Vector4 value;
-    std::shared_ptr<Engine::Texture> texture;
+    Ref<Engine::Texture> texture;
   };
 
   void SetFloat(int id, float value);
   void SetColor(int id, const Color& value);
   void SetVector(int id, const Vector4& value);
-  void SetTexture(int id, std::shared_ptr<Engine::Texture> texture);
+  void SetTexture(int id, Ref<Engine::Texture> texture);
   const Entry* Find(int id) const;
   bool Has(int id) const { return Find(id) != nullptr; }
   void Clear() { entries_.clear(); }
@@ -68,7 +69,7 @@ class MaterialProperties {
 /// How a Standard material blends: stored in "_Mode" with the blend state that goes with it.
 enum class RenderingMode : uint8_t { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };
 
-class Material : public Object {
+class Material : public Asset {
  public:
   explicit Material(std::string shader = "Standard");
   /// A copy: the same shader, properties, keywords and queue, with an identity of its own.
@@ -76,7 +77,6 @@ class Material : public Object {
   Material& operator=(const Material&) = delete;
   ~Material() override;
 
-  std::string name;
   /// The shader's name (see the top of this file).
   std::string shader;
   /// The drawing order: below 2500 opaque (front to back, batched), from 2500 on blended (back to front). -1 takes
@@ -101,8 +101,8 @@ class Material : public Object {
   void SetVector(int id, const Vector4& value);
   Vector4 GetVector(std::string_view name) const;
   Vector4 GetVector(int id) const;
-  void SetTexture(std::string_view name, std::shared_ptr<Engine::Texture> texture);
-  std::shared_ptr<Engine::Texture> GetTexture(std::string_view name) const;
+  void SetTexture(std::string_view name, Ref<Engine::Texture> texture);
+  Ref<Engine::Texture> GetTexture(std::string_view name) const;
   /// Tiling and offset live in the vector "<name>_ST" (x, y tiling; z, w offset), (1, 1, 0, 0) by default.
   void SetTextureOffset(std::string_view name, Vector2 offset);
   Vector2 GetTextureOffset(std::string_view name) const;
@@ -112,8 +112,8 @@ class Material : public Object {
   /// "_Color", "_MainTex" and its offset and scale.
   Color MainColor() const { return GetColor(colorId_); }
   void SetMainColor(const Color& color) { SetColor(colorId_, color); }
-  std::shared_ptr<Engine::Texture> MainTexture() const { return GetTexture("_MainTex"); }
-  void SetMainTexture(std::shared_ptr<Engine::Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
+  Ref<Engine::Texture> MainTexture() const { return GetTexture("_MainTex"); }
+  void SetMainTexture(Ref<Engine::Texture> texture) { SetTexture("_MainTex", texture); }
   Vector2 MainTextureOffset() const { return GetTextureOffset("_MainTex"); }
   void SetMainTextureOffset(Vector2 offset) { SetTextureOffset("_MainTex", offset); }
   Vector2 MainTextureScale() const { return GetTextureScale("_MainTex"); }
@@ -136,6 +136,8 @@ class Material : public Object {
 
   /// The queue in effect: renderQueue, or the shader's own when it is -1.
   int EffectiveQueue() const;
+  /// Whether _ALPHATEST_ON is enabled (cached, for the renderer's batches).
+  bool AlphaTested() const;
   /// Counts changes, for the renderer's batches.
   uint64_t Version() const { return version_; }
   const MaterialProperties& Properties() const { return properties_; }
@@ -147,6 +149,13 @@ class Material : public Object {
   MaterialProperties properties_;
   std::vector<std::string> keywords_;
   uint64_t version_ = 1;
+  // What the renderer asks of every draw, worked out once per change.
+  void Derive() const;
+  mutable uint64_t derivedVersion_ = 0;
+  mutable int derivedFor_ = -2;  // the renderQueue the cache was made for
+  mutable std::string derivedShader_;
+  mutable int queue_ = 2000;
+  mutable bool alphaTested_ = false;
 };
 
 /// Values that override a renderer's materials for that renderer alone, without copying them. A renderer keeps a
@@ -157,15 +166,15 @@ class MaterialPropertyBlock {
   void SetInt(std::string_view name, int value) { SetFloat(name, float(value)); }
   void SetColor(std::string_view name, const Color& value) { properties_.SetColor(PropertyToId(name), value); }
   void SetVector(std::string_view name, const Vector4& value) { properties_.SetVector(PropertyToId(name), value); }
-  void SetTexture(std::string_view name, std::shared_ptr<Engine::Texture> texture) {
-    properties_.SetTexture(PropertyToId(name), std::move(texture));
+  void SetTexture(std::string_view name, Ref<Engine::Texture> texture) {
+    properties_.SetTexture(PropertyToId(name), texture);
   }
   /// Zero (transparent black, zero vector, null) when the block does not hold the property.
   float GetFloat(std::string_view name) const;
   int GetInt(std::string_view name) const;
   Color GetColor(std::string_view name) const;
   Vector4 GetVector(std::string_view name) const;
-  std::shared_ptr<Engine::Texture> GetTexture(std::string_view name) const;
+  Ref<Engine::Texture> GetTexture(std::string_view name) const;
   bool HasProperty(std::string_view name) const { return properties_.Has(PropertyToId(name)); }
   bool IsEmpty() const { return properties_.Empty(); }
   void Clear() { properties_.Clear(); }

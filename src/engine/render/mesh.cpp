@@ -9,8 +9,7 @@ namespace Engine {
 Mesh::Mesh() : subMeshes_(1) {}
 
 Mesh::Mesh(const Mesh& other)
-    : Object(other),
-      name(other.name),
+    : Asset(other),
       vertices_(other.vertices_),
       normals_(other.normals_),
       colors_(other.colors_),
@@ -128,7 +127,7 @@ void Mesh::Clear() {
 void Describe(TypeBuilder<Mesh>& type) {
   type.Name("Mesh", "Engine")
       .Module("Engine")
-      .Field("name", &Mesh::name)
+      .Base<Asset>()
       .Property("vertexCount", &Mesh::VertexCount)
       .Property("subMeshCount", &Mesh::SubMeshCount);
 }

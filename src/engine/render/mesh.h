@@ -12,21 +12,19 @@
 #include "core/maths/color32.h"
 #include "core/maths/vector2.h"
 #include "core/maths/vector3.h"
-#include "core/object.h"
 #include "core/type.h"
+#include "engine/assets/asset.h"
 #include "engine/fwd.h"
 
 namespace Engine {
 
-class Mesh : public Object {
+class Mesh : public Asset {
  public:
   Mesh();
   ~Mesh() override;
   /// A copy with its own identity and no device copy.
   Mesh(const Mesh& other);
   Mesh& operator=(const Mesh&) = delete;
-
-  std::string name;
 
   const std::vector<Vector3>& Vertices() const { return vertices_; }
   /// Sets the positions. Normals, colours and texture coordinates that do not match the new count are dropped (and

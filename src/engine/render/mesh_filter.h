@@ -1,7 +1,8 @@
 #pragma once
 
 // Holds the mesh that a MeshRenderer on the same object draws. `SharedMesh()` is the asset, shared with every other
-// filter; `Mesh()` gives this filter a copy of its own on first use, which it may change freely.
+// filter (its owner keeps it alive); `Mesh()` gives this filter a copy of its own on first use, which the filter owns
+// and which may be changed freely.
 
 #include <memory>
 
@@ -13,23 +14,22 @@ namespace Engine {
 
 class MeshFilter : public Component {
  public:
-  std::shared_ptr<Engine::Mesh> SharedMesh() const { return mesh_; }
-  void SetSharedMesh(std::shared_ptr<Engine::Mesh> mesh) {
-    mesh_ = std::move(mesh);
-    owned_ = false;
+  Ref<Engine::Mesh> SharedMesh() const { return own_ ? Ref<Engine::Mesh>(own_.get()) : mesh_; }
+  void SetSharedMesh(Ref<Engine::Mesh> mesh) {
+    mesh_ = mesh;
+    own_ = nullptr;
   }
   /// This filter's own copy (made now from the shared mesh when needed, or a new empty mesh without one).
-  std::shared_ptr<Engine::Mesh> Mesh();
-  void SetMesh(std::shared_ptr<Engine::Mesh> mesh) {
-    mesh_ = std::move(mesh);
-    owned_ = mesh_ != nullptr;
-  }
+  Ref<Engine::Mesh> Mesh();
+  void SetMesh(Ref<Engine::Mesh> mesh) { SetSharedMesh(mesh); }
+  /// The mesh drawn, or null.
+  const Engine::Mesh* Drawn() const { return own_ ? own_.get() : mesh_.Get(); }
 
   REFLECT(MeshFilter);
 
  private:
-  std::shared_ptr<Engine::Mesh> mesh_;
-  bool owned_ = false;
+  Ref<Engine::Mesh> mesh_;
+  std::shared_ptr<Engine::Mesh> own_;
 };
 
 }  // namespace Engine

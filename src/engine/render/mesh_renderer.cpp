@@ -9,12 +9,9 @@
 
 namespace Engine {
 
-std::shared_ptr<Engine::Mesh> MeshFilter::Mesh() {
-  if (!owned_) {
-    mesh_ = mesh_ ? std::make_shared<Engine::Mesh>(*mesh_) : std::make_shared<Engine::Mesh>();
-    owned_ = true;
-  }
-  return mesh_;
+Ref<Engine::Mesh> MeshFilter::Mesh() {
+  if (!own_) own_ = mesh_.Get() ? std::make_shared<Engine::Mesh>(*mesh_.Get()) : std::make_shared<Engine::Mesh>();
+  return Ref<Engine::Mesh>(own_.get());
 }
 
 void Describe(TypeBuilder<MeshFilter>& type) {
@@ -25,9 +22,13 @@ void Describe(TypeBuilder<MeshFilter>& type) {
 }
 
 const Engine::Mesh* MeshRenderer::FindMesh() const {
-  // The filter is looked up each time: it is usually the component just before this one.
-  const MeshFilter* filter = GetComponent<MeshFilter>();
-  return filter ? filter->SharedMesh().get() : nullptr;
+  // The filter found last, while it lives; a new one is looked for when it is gone or disabled.
+  const MeshFilter* filter = filter_.Get();
+  if (!filter || filter->IsDestroyed()) {
+    filter = GetComponent<MeshFilter>();
+    filter_ = const_cast<MeshFilter*>(filter);
+  }
+  return filter ? filter->Drawn() : nullptr;
 }
 
 Core::Bounds MeshRenderer::LocalBounds() const {

@@ -23,6 +23,7 @@ class MeshRenderer : public Renderer {
 
  private:
   const Engine::Mesh* FindMesh() const;
+  mutable Ref<MeshFilter> filter_;
 };
 
 }  // namespace Engine

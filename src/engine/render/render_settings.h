@@ -36,7 +36,7 @@ class RenderSettings {
   static float ambientIntensity;
 
   /// The sky material ("Skybox/Gradient"), drawn by cameras that clear to the sky; null draws the default gradient.
-  static std::shared_ptr<Material> skybox;
+  static Ref<Material> skybox;
   /// The light that casts the shadows; null takes the brightest enabled directional light.
   static Ref<Light> sun;
 

@@ -9,6 +9,7 @@
 #include "engine/render/enabled_list.h"
 #include "engine/render/frame_plan.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -31,7 +32,7 @@ uint64_t HashOf(const MaterialProperties& properties) {
     if (entry.id == ShaderProperty::Color()) continue;
     mix(&entry.id, sizeof entry.id);
     mix(&entry.value, sizeof entry.value);
-    const void* texture = entry.texture.get();
+    const void* texture = entry.texture.Get();
     mix(&texture, sizeof texture);
   }
   return hash;
@@ -57,55 +58,62 @@ std::vector<Renderer*> Renderer::All() {
   return Renderers().Items([](Renderer& renderer) -> int& { return renderer.listIndex_; });
 }
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Engine::Material>> materials) {
-  materials_ = std::move(materials);
-  owned_.assign(materials_.size(), false);
+std::vector<Ref<Engine::Material>> Renderer::SharedMaterials() const {
+  std::vector<Ref<Engine::Material>> list;
+  for (const Slot& slot : materials_) list.push_back(slot.own ? Ref<Engine::Material>(slot.own.get()) : slot.shared);
+  return list;
 }
 
-std::shared_ptr<Engine::Material> Renderer::SharedMaterial() const {
-  return materials_.empty() ? nullptr : materials_.front();
+void Renderer::SetSharedMaterials(std::vector<Ref<Engine::Material>> materials) {
+  materials_.clear();
+  for (const auto& material : materials) materials_.push_back({material, nullptr});
 }
 
-void Renderer::SetSharedMaterial(std::shared_ptr<Engine::Material> material) {
+Ref<Engine::Material> Renderer::SharedMaterial() const {
+  if (materials_.empty()) return {};
+  const Slot& slot = materials_.front();
+  return slot.own ? Ref<Engine::Material>(slot.own.get()) : slot.shared;
+}
+
+void Renderer::SetSharedMaterial(Ref<Engine::Material> material) {
   if (materials_.empty()) {
-    materials_.push_back(std::move(material));
-    owned_.push_back(false);
+    materials_.push_back({material, nullptr});
   } else {
-    materials_[0] = std::move(material);
-    owned_[0] = false;
+    materials_[0] = {material, nullptr};
   }
 }
 
-std::shared_ptr<Engine::Material> Renderer::Material() {
-  if (materials_.empty() || !materials_[0]) return nullptr;
-  if (!owned_[0]) {
-    auto copy = std::make_shared<Engine::Material>(*materials_[0]);
-    copy->name = materials_[0]->name + " (Instance)";
-    materials_[0] = std::move(copy);
-    owned_[0] = true;
+namespace {
+
+std::shared_ptr<Material> CopyOf(const Material& source) {
+  auto copy = std::make_shared<Material>(source);
+  copy->name = source.name + " (Instance)";
+  return copy;
+}
+
+}  // namespace
+
+Ref<Engine::Material> Renderer::Material() {
+  if (materials_.empty()) return {};
+  Slot& slot = materials_.front();
+  if (!slot.own) {
+    const Engine::Material* shared = slot.shared.Get();
+    if (!shared) return {};
+    slot.own = CopyOf(*shared);
   }
-  return materials_[0];
+  return Ref<Engine::Material>(slot.own.get());
 }
 
-void Renderer::SetMaterial(std::shared_ptr<Engine::Material> material) {
-  SetSharedMaterial(std::move(material));
-  owned_[0] = materials_[0] != nullptr;
+std::vector<Ref<Engine::Material>> Renderer::Materials() {
+  for (Slot& slot : materials_)
+    if (!slot.own && slot.shared.Get()) slot.own = CopyOf(*slot.shared.Get());
+  return SharedMaterials();
 }
 
-std::vector<std::shared_ptr<Engine::Material>> Renderer::Materials() {
-  for (size_t i = 0; i < materials_.size(); ++i) {
-    if (!materials_[i] || owned_[i]) continue;
-    auto copy = std::make_shared<Engine::Material>(*materials_[i]);
-    copy->name = materials_[i]->name + " (Instance)";
-    materials_[i] = std::move(copy);
-    owned_[i] = true;
-  }
-  return materials_;
-}
-
-void Renderer::SetMaterials(std::vector<std::shared_ptr<Engine::Material>> materials) {
-  materials_ = std::move(materials);
-  owned_.assign(materials_.size(), true);
+const Engine::Material* Renderer::MaterialAt(int index) const {
+  if (index < 0 || size_t(index) >= materials_.size()) return nullptr;
+  const Slot& slot = materials_[size_t(index)];
+  return slot.own ? slot.own.get() : slot.shared.Get();
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
@@ -163,7 +171,7 @@ bool Renderer::IsVisible() const { return lastDrawnFrame_ != 0 && lastDrawnFrame
 void Renderer::AddMeshDraws(DrawQueue& queue, const Mesh& mesh, const Matrix4x4& matrix) const {
   const int count = std::min(mesh.SubMeshCount(), MaterialCount());
   for (int slot = 0; slot < count; ++slot) {
-    const Engine::Material* material = materials_[size_t(slot)].get();
+    const Engine::Material* material = MaterialAt(slot);
     if (!material || mesh.Triangles(slot).empty()) continue;
     const MaterialPropertyBlock* block = &block_;
     if (size_t(slot) < slotBlocks_.size() && !slotBlocks_[size_t(slot)].IsEmpty()) block = &slotBlocks_[size_t(slot)];

@@ -2,10 +2,11 @@
 
 // The base of every drawn component (mesh, line, trail, sprite and particle renderers), and the frame's drawing.
 //
-// Materials: `SharedMaterials()` are the assets as assigned, shared with every other user. `Material()` and
-// `Materials()` give this renderer copies of its own, made on first use and kept until a shared material is assigned
-// again. A property block overrides properties for this renderer alone without copying any material; renderers
-// whose block sets only "_Color" still draw in one instanced call with the others.
+// Materials: `SharedMaterials()` are the assets as assigned, shared with every other user (the resource cache or
+// whoever made them keeps them alive). `Material()` and `Materials()` give this renderer copies of its own, which it
+// owns, made on first use and kept until a material is assigned again; the shared list then names the copies. A
+// property block overrides properties for this renderer alone without copying any material; renderers whose block sets
+// only "_Color" still draw in one instanced call with the others.
 //
 // Drawing, once a frame (`DrawFrame`, which the frame loop calls in its drawing phase): the shadow map of the sun,
 // then each enabled camera in depth order (sky, opaque queues front to back in batches of one mesh and material,
@@ -43,19 +44,21 @@ class Renderer : public Component {
   ~Renderer() override;
 
   // Materials.
-  const std::vector<std::shared_ptr<Engine::Material>>& SharedMaterials() const { return materials_; }
-  void SetSharedMaterials(std::vector<std::shared_ptr<Engine::Material>> materials);
+  std::vector<Ref<Engine::Material>> SharedMaterials() const;
+  void SetSharedMaterials(std::vector<Ref<Engine::Material>> materials);
   /// The first material, or null.
-  std::shared_ptr<Engine::Material> SharedMaterial() const;
-  void SetSharedMaterial(std::shared_ptr<Engine::Material> material);
+  Ref<Engine::Material> SharedMaterial() const;
+  void SetSharedMaterial(Ref<Engine::Material> material);
   /// This renderer's own copy of its first material (made now from the shared one when needed); null without one.
-  std::shared_ptr<Engine::Material> Material();
-  /// Assigns a material as this renderer's own: later `Material()` calls return it without copying.
-  void SetMaterial(std::shared_ptr<Engine::Material> material);
+  Ref<Engine::Material> Material();
+  /// The same as SetSharedMaterial: the renderer draws `material` itself, shared.
+  void SetMaterial(Ref<Engine::Material> material) { SetSharedMaterial(material); }
   /// Copies of all materials, as `Material()` for each.
-  std::vector<std::shared_ptr<Engine::Material>> Materials();
-  void SetMaterials(std::vector<std::shared_ptr<Engine::Material>> materials);
+  std::vector<Ref<Engine::Material>> Materials();
+  void SetMaterials(std::vector<Ref<Engine::Material>> materials) { SetSharedMaterials(std::move(materials)); }
   int MaterialCount() const { return static_cast<int>(materials_.size()); }
+  /// The material drawn in slot `index`, or null (no slot, or its material is gone).
+  const Engine::Material* MaterialAt(int index) const;
 
   // Property blocks. A block for one material slot overrides the block for the whole renderer.
   void SetPropertyBlock(const MaterialPropertyBlock& block);
@@ -95,11 +98,13 @@ class Renderer : public Component {
   /// Every enabled renderer in a live object, in the order they were enabled (holes removed).
   static std::vector<Renderer*> All();
 
+  // Hooks.
+  void OnEnable() override;
+  void OnDisable() override;
+
   REFLECT(Renderer);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   /// Adds what this renderer draws for the camera of `queue`. Called only when the renderer passed culling.
   virtual void Collect(DrawQueue& queue) = 0;
   /// Whether the renderer has anything to draw now (an empty mesh, line or particle system has not).
@@ -109,8 +114,11 @@ class Renderer : public Component {
 
  private:
   friend class FrameBuilder;
-  std::vector<std::shared_ptr<Engine::Material>> materials_;
-  std::vector<bool> owned_;  // materials_[i] is this renderer's own copy
+  struct Slot {
+    Ref<Engine::Material> shared;
+    std::shared_ptr<Engine::Material> own;  // this renderer's copy, when made
+  };
+  std::vector<Slot> materials_;
   MaterialPropertyBlock block_;
   std::vector<MaterialPropertyBlock> slotBlocks_;
   uint64_t blockVersion_ = 0;

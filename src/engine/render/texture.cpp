@@ -23,8 +23,7 @@ Texture::Texture(int width, int height, TextureFormat format, bool mipmaps) : fo
 }
 
 Texture::Texture(const Texture& other)
-    : Object(other),
-      name(other.name),
+    : Asset(other),
       filterMode(other.filterMode),
       wrapMode(other.wrapMode),
       width_(other.width_),
@@ -107,7 +106,7 @@ Texture& Texture::White() {
 void Describe(TypeBuilder<Texture>& type) {
   type.Name("Texture", "Engine")
       .Module("Engine")
-      .Field("name", &Texture::name)
+      .Base<Asset>()
       .Property("width", &Texture::Width)
       .Property("height", &Texture::Height);
 }

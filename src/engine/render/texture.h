@@ -13,8 +13,8 @@
 
 #include "core/maths/color.h"
 #include "core/maths/color32.h"
-#include "core/object.h"
 #include "core/type.h"
+#include "engine/assets/asset.h"
 #include "engine/fwd.h"
 
 namespace Engine {
@@ -27,7 +27,7 @@ enum class TextureFormat : uint8_t {
 enum class FilterMode : uint8_t { Point, Bilinear, Trilinear };
 enum class TextureWrapMode : uint8_t { Repeat, Clamp };
 
-class Texture : public Object {
+class Texture : public Asset {
  public:
   /// A texture of `width` x `height` pixels (each 1 or more; others raise ArgumentOutOfRangeError), cleared to
   /// transparent black. With `mipmaps`, smaller levels are made at each upload.
@@ -36,7 +36,6 @@ class Texture : public Object {
   Texture(const Texture& other);
   Texture& operator=(const Texture&) = delete;
 
-  std::string name;
   FilterMode filterMode = FilterMode::Bilinear;
   TextureWrapMode wrapMode = TextureWrapMode::Clamp;
 

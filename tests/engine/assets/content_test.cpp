@@ -14,6 +14,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/scene/event_binding.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "support/paths.h"
@@ -163,16 +164,9 @@ class Content : public ::testing::Test {
 };
 
 TEST_F(Content, SceneWithNestedTemplatesAndOverridesBuildsTheTreeAndValues) {
-  const SceneSource source = ContentLoader::MakeSceneSource();
-  ASSERT_TRUE(source.exists("Main"));
-  EXPECT_FALSE(source.exists("Elsewhere"));
-  Scene& scene = Scene::CreateLoaded("Main");
-  scene.BeginBuild();
-  // Read and checked on a worker, built on the main thread.
-  std::shared_ptr<void> prepared = std::async(std::launch::async, source.prepare, "Main").get();
-  source.build(scene, prepared);
-  EXPECT_TRUE(calls.empty());  // nothing wakes before the whole scene is built
-  scene.Awaken();
+  SceneManager::SetSource(ContentLoader::MakeSceneSource());
+  EXPECT_THROW(SceneManager::LoadScene("Elsewhere"), ArgumentError);
+  Scene& scene = SceneManager::LoadScene("Main");
   // The inactive front wheel was not created; the disabled one was.
   EXPECT_EQ(calls, (std::vector<std::string>{"Road.create", "Back.create"}));
 
@@ -219,6 +213,17 @@ TEST_F(Content, SceneWithNestedTemplatesAndOverridesBuildsTheTreeAndValues) {
   Invoke(truck.onArrive);
   Invoke(watcher.onArrive);
   EXPECT_EQ(calls, (std::vector<std::string>{"Front.Spin(3)", "Red.Honk", "Red.Honk"}));
+}
+
+TEST_F(Content, SceneIsCheckedOnAWorkerAndBuiltOnTheMainThread) {
+  std::shared_ptr<void> prepared = std::async(std::launch::async, ContentLoader::PrepareScene, "Main").get();
+  Scene& scene = Scene::CreateLoaded("Main");
+  scene.BeginBuild();
+  ContentLoader::BuildScene(scene, prepared);
+  EXPECT_TRUE(calls.empty());  // nothing wakes before the whole scene is built
+  scene.Awaken();
+  EXPECT_EQ(scene.RootCount(), 3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Road.create", "Back.create"}));
 }
 
 TEST_F(Content, InstantiatedTemplateRemapsItsInnerReferencesAndBindings) {

@@ -16,6 +16,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -28,14 +29,19 @@ namespace {
 
 Color32 Hex(uint32_t rgb) { return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255}; }
 
+// The meshes and materials made here; the scene's renderers refer to them.
+std::vector<std::shared_ptr<Asset>> assets;
+
 SceneObject& Place(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, Vector3 position,
                    Vector3 euler = {}, Vector3 scale = Vector3::one) {
+  assets.push_back(mesh);
+  assets.push_back(material);
   SceneObject& object = SceneObject::Create(mesh->name);
   object.GetTransform().SetPosition(position);
   object.GetTransform().SetEulerAngles(euler);
   object.GetTransform().SetLocalScale(scale);
-  object.AddComponent<MeshFilter>().SetSharedMesh(mesh);
-  object.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+  object.AddComponent<MeshFilter>().SetSharedMesh(mesh.get());
+  object.AddComponent<MeshRenderer>().SetSharedMaterial(material.get());
   return object;
 }
 
@@ -49,8 +55,11 @@ struct Diorama {
     RenderSettings::fog = true;
     RenderSettings::fogStartDistance = 45;
     RenderSettings::fogEndDistance = 140;
-    water->SetColor("_Color", {0.18f, 0.78f, 0.80f, 1});
-    water->SetFloat("_Glossiness", 0.6f);
+    water->SetColor("_Color", {0.08f, 0.64f, 0.62f, 1});
+    water->SetFloat("_Glossiness", 0.55f);
+    water->SetFloat("_WaveHeight", 0.18f);
+    water->SetFloat("_WaveLength", 7);
+    water->SetColor("_ShoreColor", {0.85f, 1, 1, 1});
 
     MeshBuilder builder;
     // The sea.
@@ -64,7 +73,7 @@ struct Diorama {
     builder.SetColor(Hex(0xF2D48F));
     builder.RoundedBox({34, 2, 44}, 1.0f, 3);
     builder.SetTransform(Matrix4x4::Translate({0, 0.55f, 0.5f}));
-    builder.SetColor(Hex(0x8BD45A));
+    builder.SetColor(Hex(0x7CC650));
     builder.RoundedBox({30, 1.2f, 40}, 0.6f, 3);
     Place(builder.Build("Island"), standard, {0, -0.9f, 4});
 
@@ -169,15 +178,43 @@ struct Diorama {
     sun.GetTransform().SetEulerAngles({50, -35, 0});
     Light& light = sun.AddComponent<Light>();
     light.color = {1, 0.96f, 0.88f, 1};
-    light.intensity = 1.0f;
-    light.shadowStrength = 0.7f;
+    light.intensity = 0.9f;
+    light.shadowStrength = 0.8f;
 
     SceneObject& view = SceneObject::Create("Main Camera");
     view.tag = "MainCamera";
-    view.GetTransform().SetPosition({0, 24, -30});
-    view.GetTransform().SetEulerAngles({45, 0, 0});
+    view.GetTransform().SetPosition({0, 34, -40});
+    view.GetTransform().SetEulerAngles({40, 0, 0});
     camera = &view.AddComponent<Camera>();
-    camera->fieldOfView = 50;
+    camera->fieldOfView = 55;
+
+    // Sparkles over the bin and dust behind the sweeper.
+    SceneObject& sparkles = SceneObject::Create("Sparkles");
+    sparkles.GetTransform().SetPosition({-2, 3, -20});
+    ParticleSystem& sparkle = sparkles.AddComponent<ParticleSystem>();
+    sparkle.main.startColor = MinMaxGradient(Color{1, 0.85f, 0.2f, 1}, Color{1, 1, 1, 1});
+    sparkle.main.startSize = MinMaxCurve(0.3f, 0.7f);
+    sparkle.main.startSpeed = MinMaxCurve(2, 4);
+    sparkle.main.startLifetime = 1.2f;
+    sparkle.main.gravityModifier = 0.3f;
+    sparkle.emission.rateOverTime = 40;
+    sparkle.useAutoRandomSeed = false;
+    sparkle.randomSeed = 3;
+    sparkle.Simulate(1.5f);
+    SceneObject& dust = SceneObject::Create("Dust");
+    dust.GetTransform().SetPosition({0.3f, 0.6f, -7.5f});
+    dust.GetTransform().SetEulerAngles({-60, 15, 0});
+    ParticleSystem& puff = dust.AddComponent<ParticleSystem>();
+    puff.main.startColor = Color{0.95f, 0.9f, 0.8f, 0.7f};
+    puff.main.startSize = MinMaxCurve(0.5f, 1.2f);
+    puff.main.startSpeed = 1.5f;
+    puff.main.startLifetime = 1.5f;
+    puff.shape.angle = 20;
+    puff.shape.radius = 0.4f;
+    puff.emission.rateOverTime = 20;
+    puff.useAutoRandomSeed = false;
+    puff.randomSeed = 5;
+    puff.Simulate(2);
   }
 };
 

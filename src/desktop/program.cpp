@@ -1,0 +1,90 @@
+#include "desktop/program.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "desktop/options.h"
+#include "engine/assets/content_loader.h"
+#include "engine/assets/resources.h"
+#include "engine/initialize.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/system/data_folder.h"
+#include "engine/system/environment.h"
+#include "engine/system/log.h"
+#include "engine/system/signals.h"
+
+namespace Desktop {
+
+namespace {
+
+constexpr const char* FirstScene = "Launch";
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "sweep-isle: %s\n", message.c_str());
+  return 1;
+}
+
+std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : self.parent_path();
+}
+
+}  // namespace
+
+std::string DefaultContentFolder() {
+  const std::filesystem::path installed = ProgramFolder() / "../share/sweep-isle/content";
+  std::error_code error;
+  if (std::filesystem::is_directory(installed, error)) return std::filesystem::weakly_canonical(installed).string();
+  return SWEEP_SOURCE_CONTENT;
+}
+
+int Run(const std::vector<std::string>& arguments) {
+  const ParseResult parsed = ParseOptions(arguments);
+  if (!parsed.options) {
+    std::fputs(parsed.output.c_str(), parsed.toError ? stderr : stdout);
+    return parsed.exitCode;
+  }
+  const Options& options = *parsed.options;
+
+  Engine::Initialize();
+  const std::string content = options.content.empty() ? DefaultContentFolder() : options.content;
+  std::error_code error;
+  if (!std::filesystem::is_directory(content, error)) return Fail("there is no content folder at " + content);
+  Engine::Resources::SetRoot(content);
+
+  if (options.checkContent) {
+    const std::vector<std::string> faults = Engine::ContentLoader::Check();
+    for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
+    if (faults.empty()) std::printf("content is sound: %s\n", content.c_str());
+    return faults.empty() ? 0 : 1;
+  }
+
+  if (!options.dataDir.empty()) Engine::Environment::SetDataFolderPath(options.dataDir);
+  Engine::Environment::SetOnline(!options.offline);
+  try {
+    Engine::DataFolder::Open();
+  } catch (const std::exception& failure) {
+    return Fail(failure.what());
+  }
+
+  Engine::SceneManager::SetSource(Engine::ContentLoader::MakeSceneSource());
+  if (!Engine::ContentLoader::SceneExists(FirstScene)) {
+    return Fail("the content at " + content + " has no scene " + FirstScene);
+  }
+  Engine::Signals::Install();
+  try {
+    Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);
+    Engine::SceneManager::LoadScene(FirstScene);
+    Engine::Startup::Run(Engine::Startup::When::AfterFirstScene);
+  } catch (const std::exception& failure) {
+    return Fail(failure.what());
+  }
+  Engine::Loop::Run();
+  return 0;
+}
+
+}  // namespace Desktop
