@@ -1,11 +1,11 @@
 #include "engine/ui/font.h"
 
 #include <fontconfig/fontconfig.h>
+#include <freetype/freetype.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
+#include <freetype/ftstroke.h>
 #include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_GLYPH_H
-#include FT_OUTLINE_H
-#include FT_STROKER_H
 
 #include <algorithm>
 #include <filesystem>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/system/log.h"
@@ -43,7 +44,7 @@ void Graphic::SetMaterial(std::shared_ptr<Engine::Material> material) {
 
 bool Graphic::IsGrey() const { return material_ && material_->shader == "UI/Default-Grey"; }
 
-const Texture* Graphic::MainTexture() const { return material_ ? material_->MainTexture().get() : nullptr; }
+const Texture* Graphic::MainTexture() const { return material_ ? material_->MainTexture().Get() : nullptr; }
 
 void Graphic::SetAllDirty() {
   SetLayoutDirty();
