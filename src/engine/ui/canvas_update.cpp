@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/debug_gui.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -189,6 +190,7 @@ void CanvasUpdate::Draw(CanvasDrawList& list) {
   static std::vector<uint32_t> indices;
   Collect(entries);
   for (const CanvasEntry& entry : entries) Emit(entry, list, vertices, indices);
+  DebugGui::DrawPass(list);
 }
 
 int CanvasUpdate::FrameCount() { return State().frames; }

@@ -5,13 +5,23 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/mesh_effect.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_mesh_label.h"
+#include "engine/ui/toggle.h"
 
 namespace Engine {
 
@@ -24,6 +34,16 @@ void RegisterUiTypes() {
   Type::Of<Touch>();
   Type::Of<KeyCode>();
   Type::Of<TouchPhase>();
+  Type::Of<ColorBlock>();
+  Type::Of<SpriteState>();
+  Type::Of<DropdownOption>();
+  Type::Of<Font>();
+  Type::Of<UiEventOf<>>();
+  Type::Of<UiEventOf<bool>>();
+  Type::Of<UiEventOf<int>>();
+  Type::Of<UiEventOf<float>>();
+  Type::Of<UiEventOf<std::string>>();
+  Type::Of<UiEventOf<Vector2>>();
   ComponentClasses::Register<UiBehaviour>();
   ComponentClasses::Register<RectTransform>();
   ComponentClasses::Register<Canvas>();
@@ -42,6 +62,23 @@ void RegisterUiTypes() {
   ComponentClasses::Register<LayoutElement>();
   ComponentClasses::Register<ContentSizeFitter>();
   ComponentClasses::Register<AspectRatioFitter>();
+  ComponentClasses::Register<Image>();
+  ComponentClasses::Register<RawImage>();
+  ComponentClasses::Register<EmptyGraphic>();
+  ComponentClasses::Register<Text>();
+  ComponentClasses::Register<TextMeshLabel>();
+  ComponentClasses::Register<BaseMeshEffect>();
+  ComponentClasses::Register<Shadow>();
+  ComponentClasses::Register<Outline>();
+  ComponentClasses::Register<Selectable>();
+  ComponentClasses::Register<Button>();
+  ComponentClasses::Register<Toggle>();
+  ComponentClasses::Register<ToggleGroup>();
+  ComponentClasses::Register<Slider>();
+  ComponentClasses::Register<Scrollbar>();
+  ComponentClasses::Register<ScrollRect>();
+  ComponentClasses::Register<Dropdown>();
+  ComponentClasses::Register<InputField>();
 }
 
 }  // namespace Engine

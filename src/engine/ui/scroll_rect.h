@@ -65,10 +65,13 @@ class ScrollRect : public UiBehaviour,
 
   REFLECT(ScrollRect);
 
+ public:
+  /// Per-frame hooks are public so that the engine can see them.
+  void OnLateFrame() override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void OnLateFrame() override;
 
  private:
   RectTransform* ViewRect() const;

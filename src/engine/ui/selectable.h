@@ -89,11 +89,14 @@ class Selectable : public UiBehaviour,
 
   REFLECT(Selectable);
 
+ public:
+  /// Per-frame hooks are public so that the engine can see them.
+  void OnFrame() override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
   void OnCreate() override;
-  void OnFrame() override;
   /// Shows `state` on the target graphic; `instant` skips the fade.
   virtual void DoStateTransition(SelectionState state, bool instant);
   void RefreshState(bool instant = false);
