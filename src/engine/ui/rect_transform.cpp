@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace Engine {
@@ -242,6 +243,14 @@ void RectTransform::ForceUpdateRectTransforms() {
 void RectTransform::OnCreate() {
   lastParent_ = Parent();
   ForceUpdateRectTransforms();
+}
+
+void RectTransform::OnEnable() {
+  if (RectTransform* parent = ParentRect()) LayoutRebuilder::MarkLayoutForRebuild(*parent);
+}
+
+void RectTransform::OnDisable() {
+  if (RectTransform* parent = ParentRect()) LayoutRebuilder::MarkLayoutForRebuild(*parent);
 }
 
 void RectTransform::OnParentChanged() {

@@ -83,6 +83,9 @@ class RectTransform : public Transform {
 
  protected:
   void OnCreate() override;
+  /// Showing or hiding an element changes its parent's layout.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnParentChanged() override;
 
  private:
