@@ -27,6 +27,7 @@ struct Pending {
   int code = 0;
   Vector2 vector;
   std::string text;
+  int frame = 0;  // the frame it takes effect in
 };
 
 struct InputState {
@@ -34,13 +35,13 @@ struct InputState {
   std::vector<Pending> pending;
   Vector2 position;
   Vector2 delta;
+  Vector2 frameStart;  // the position at the start of the current frame
   Vector2 scroll;
   std::array<Switch, 3> buttons;
   std::unordered_map<int, Switch> keys;
   std::string typed;
   bool installed = false;
-  // The primary touch: when it began, and the taps counted.
-  float touchStart = 0;
+  // Taps counted on the primary button.
   int tapCount = 0;
   float lastTapTime = -1;
 };
@@ -62,45 +63,55 @@ void Release(Switch& entry, int frame) {
   entry.upFrame = frame;
 }
 
-/// Applies the events fed since the last frame when a new frame has begun.
-InputState& Current() {
-  InputState& state = State();
-  if (!Loop::InFrame()) return state;
-  const int frame = Time::FrameCount();
-  if (frame == state.frame) return state;
+void BeginFrame(InputState& state, int frame) {
   state.frame = frame;
-  const Vector2 before = state.position;
+  state.frameStart = state.position;
   state.scroll = {};
   state.typed.clear();
-  for (Pending& event : state.pending) {
-    switch (event.kind) {
-      case Pending::Kind::ButtonDown:
-        state.position = event.vector;
-        if (event.code == 0 && !state.buttons[0].held) {
-          const float now = Time::UnscaledTime();
-          state.tapCount = state.lastTapTime >= 0 && now - state.lastTapTime < 0.5f ? state.tapCount + 1 : 1;
-          state.lastTapTime = now;
-          state.touchStart = now;
-        }
-        Press(state.buttons[size_t(event.code)], frame);
-        break;
-      case Pending::Kind::ButtonUp:
-        state.position = event.vector;
-        Release(state.buttons[size_t(event.code)], frame);
-        break;
-      case Pending::Kind::Move: state.position = event.vector; break;
-      case Pending::Kind::KeyDown: Press(state.keys[event.code], frame); break;
-      case Pending::Kind::KeyUp: Release(state.keys[event.code], frame); break;
-      case Pending::Kind::Text: state.typed += event.text; break;
-      case Pending::Kind::Scroll: state.scroll = state.scroll + event.vector; break;
-      case Pending::Kind::ReleaseAll:
-        for (Switch& button : state.buttons) Release(button, frame);
-        for (auto& [code, key] : state.keys) Release(key, frame);
-        break;
-    }
+}
+
+void Apply(InputState& state, const Pending& event) {
+  const int frame = state.frame;
+  switch (event.kind) {
+    case Pending::Kind::ButtonDown:
+      state.position = event.vector;
+      if (event.code == 0 && !state.buttons[0].held) {
+        const float now = Time::UnscaledTime();
+        state.tapCount = state.lastTapTime >= 0 && now - state.lastTapTime < 0.5f ? state.tapCount + 1 : 1;
+        state.lastTapTime = now;
+      }
+      Press(state.buttons[size_t(event.code)], frame);
+      break;
+    case Pending::Kind::ButtonUp:
+      state.position = event.vector;
+      Release(state.buttons[size_t(event.code)], frame);
+      break;
+    case Pending::Kind::Move: state.position = event.vector; break;
+    case Pending::Kind::KeyDown: Press(state.keys[event.code], frame); break;
+    case Pending::Kind::KeyUp: Release(state.keys[event.code], frame); break;
+    case Pending::Kind::Text: state.typed += event.text; break;
+    case Pending::Kind::Scroll: state.scroll = state.scroll + event.vector; break;
+    case Pending::Kind::ReleaseAll:
+      for (Switch& button : state.buttons) Release(button, frame);
+      for (auto& [code, key] : state.keys) Release(key, frame);
+      break;
   }
-  state.pending.clear();
-  state.delta = state.position - before;
+}
+
+/// Brings the state up to the current frame: each event fed takes effect in the frame after the one it was fed in
+/// (or before the first), whenever the state is read.
+InputState& Current() {
+  InputState& state = State();
+  const int now = Time::FrameCount();
+  size_t taken = 0;
+  for (; taken < state.pending.size() && state.pending[taken].frame <= now; ++taken) {
+    const Pending& event = state.pending[taken];
+    if (event.frame > state.frame) BeginFrame(state, event.frame);
+    Apply(state, event);
+  }
+  state.pending.erase(state.pending.begin(), state.pending.begin() + long(taken));
+  if (now > state.frame) BeginFrame(state, now);
+  state.delta = state.position - state.frameStart;
   return state;
 }
 
@@ -119,7 +130,10 @@ const Switch* KeySwitch(KeyCode key) {
   return found == state.keys.end() ? nullptr : &found->second;
 }
 
-void Push(Pending event) { State().pending.push_back(std::move(event)); }
+void Push(Pending event) {
+  event.frame = Time::FrameCount() + 1;
+  State().pending.push_back(std::move(event));
+}
 
 /// The keys that make up a named button.
 std::vector<KeyCode> ButtonKeys(std::string_view name) {
