@@ -1,5 +1,6 @@
 #include "engine/ui/register_ui_types.h"
 
+#include "engine/assets/content_loader.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
@@ -46,7 +47,7 @@ void RegisterUiTypes() {
   Type::Of<UiEventOf<std::string>>();
   Type::Of<UiEventOf<Vector2>>();
   ComponentClasses::Register<UiBehaviour>();
-  ComponentClasses::Register<RectTransform>();
+  ContentLoader::RegisterTransform<RectTransform>();
   ComponentClasses::Register<Canvas>();
   ComponentClasses::Register<CanvasScaler>();
   ComponentClasses::Register<CanvasGroup>();

@@ -39,22 +39,22 @@ void Detail::InvokeBinding(const EventBinding& binding, const Any& value) {
 void Detail::LogListenerError(const std::exception& error) { Log::Exception(error); }
 
 void Describe(TypeBuilder<UiEventOf<>>& type) {
-  type.Name("UiEvent", "Engine").Field("persistent", &UiEventOf<>::persistent);
+  type.Name("UiEvent", "Engine").Field("calls", &UiEventOf<>::persistent);
 }
 void Describe(TypeBuilder<UiEventOf<bool>>& type) {
-  type.Name("UiEventOfBool", "Engine").Field("persistent", &UiEventOf<bool>::persistent);
+  type.Name("UiEventOfBool", "Engine").Field("calls", &UiEventOf<bool>::persistent);
 }
 void Describe(TypeBuilder<UiEventOf<int>>& type) {
-  type.Name("UiEventOfInt", "Engine").Field("persistent", &UiEventOf<int>::persistent);
+  type.Name("UiEventOfInt", "Engine").Field("calls", &UiEventOf<int>::persistent);
 }
 void Describe(TypeBuilder<UiEventOf<float>>& type) {
-  type.Name("UiEventOfFloat", "Engine").Field("persistent", &UiEventOf<float>::persistent);
+  type.Name("UiEventOfFloat", "Engine").Field("calls", &UiEventOf<float>::persistent);
 }
 void Describe(TypeBuilder<UiEventOf<std::string>>& type) {
-  type.Name("UiEventOfString", "Engine").Field("persistent", &UiEventOf<std::string>::persistent);
+  type.Name("UiEventOfString", "Engine").Field("calls", &UiEventOf<std::string>::persistent);
 }
 void Describe(TypeBuilder<UiEventOf<Vector2>>& type) {
-  type.Name("UiEventOfVector2", "Engine").Field("persistent", &UiEventOf<Vector2>::persistent);
+  type.Name("UiEventOfVector2", "Engine").Field("calls", &UiEventOf<Vector2>::persistent);
 }
 
 }  // namespace Engine

@@ -72,7 +72,7 @@ class UiEventOf {
 
 using UiEvent = UiEventOf<>;
 
-// The events widgets have, described so that content can author their calls.
+// The events widgets have, described so that content can author their calls: `onClick: {calls: [...]}`.
 void Describe(TypeBuilder<UiEventOf<>>& type);
 void Describe(TypeBuilder<UiEventOf<bool>>& type);
 void Describe(TypeBuilder<UiEventOf<int>>& type);
