@@ -9,8 +9,9 @@
 // called). Drawing multiplies each vertex colour by the renderer colour (cross fades) and the alpha of the canvas
 // groups above; a material whose shader is "UI/Default-Grey" draws the graphic in grey.
 //
-// The pointer: a graphic catches it when `raycastTarget` is set and the point lies inside its rectangle (grown by
-// `raycastPadding`: left, bottom, right, top), whatever its alpha; images may test their sprite's alpha.
+// The pointer: a graphic catches it when `raycastTarget` is set and the point lies inside its rectangle (moved inward
+// by `raycastPadding`: left, bottom, right, top; negative values grow it), whatever its alpha; images may test their
+// sprite's alpha.
 
 #include <memory>
 
