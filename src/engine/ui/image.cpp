@@ -218,10 +218,8 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
         bottom *= k;
         top *= k;
       }
-      const Core::Rect pixels = sprite->PixelRect();
       const float tw = spriteSize.x > 0 ? uv.width / spriteSize.x : 0.f;
       const float th = spriteSize.y > 0 ? uv.height / spriteSize.y : 0.f;
-      (void)pixels;
       const float xs[4] = {area.XMin(), area.XMin() + left, area.XMax() - right, area.XMax()};
       const float ys[4] = {area.YMin(), area.YMin() + bottom, area.YMax() - top, area.YMax()};
       const float us[4] = {uv.XMin(), uv.XMin() + sprite->border.x * tw, uv.XMax() - sprite->border.z * tw, uv.XMax()};
@@ -302,8 +300,6 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
   const float sweep = range * fillAmount_;
   // Angles measured counter-clockwise; a clockwise fill runs from the start downwards.
   const float from = fillClockwise_ ? start - sweep : start;
-  const float to = fillClockwise_ ? start : start + sweep;
-  (void)to;
   std::vector<float> angles{from};
   const Vector2 corners[4] = {{xMin, yMin}, {xMin, yMax}, {xMax, yMax}, {xMax, yMin}};
   for (const Vector2& corner : corners) {

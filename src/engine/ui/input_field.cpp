@@ -121,12 +121,9 @@ void InputField::PlaceCaret() {
   Vector2 at{labelRect->Rect().XMin(), labelRect->Rect().Center().y};
   float height = labelRect->Rect().height * 0.6f;
   const TextLayout* layout = nullptr;
-  TextLayout made;
   if (auto* text = dynamic_cast<Text*>(label)) {
     layout = &text->Layout();
   } else if (auto* mesh = dynamic_cast<TextMeshLabel*>(label)) {
-    (void)mesh->TextInfo();
-    layout = nullptr;
     const Engine::TextInfo& info = mesh->TextInfo();
     if (info.characterCount > 0) {
       const TextCharacterInfo& last = info.characterInfo.back();

@@ -138,22 +138,38 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 Scrollbar* ScrollRect::HorizontalScrollbar() const { return horizontalScrollbar_.Get(); }
 Scrollbar* ScrollRect::VerticalScrollbar() const { return verticalScrollbar_.Get(); }
 
-void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {
-  horizontalScrollbar_ = scrollbar;
+namespace {
+
+/// The listener by which a scroll view follows one of its scrollbars; equal for equal arguments, so that it can be
+/// removed again.
+ActionOf<float> Follower(ScrollRect& view, int axis, const void* key) {
+  Ref<ScrollRect> self(&view);
+  return ActionOf<float>::Keyed(&view, key, [self, axis](float value) {
+    if (ScrollRect* rect = self.Get()) rect->OnScrollbarChanged(axis, value);
+  });
+}
+
+}  // namespace
+
+void ScrollRect::Listen(int axis, bool on) {
+  Ref<Scrollbar>& bar = axis == 0 ? horizontalScrollbar_ : verticalScrollbar_;
+  Scrollbar* scrollbar = bar.Get();
   if (!scrollbar) return;
-  Ref<ScrollRect> self(this);
-  scrollbar->onValueChanged.AddListener(ActionOf<float>::Keyed(this, &horizontalScrollbar_, [self](float value) {
-    if (ScrollRect* rect = self.Get()) rect->OnScrollbarChanged(0, value);
-  }));
+  const ActionOf<float> follower = Follower(*this, axis, &bar);
+  scrollbar->onValueChanged.RemoveListener(follower);
+  if (on) scrollbar->onValueChanged.AddListener(follower);
+}
+
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {
+  Listen(0, false);
+  horizontalScrollbar_ = scrollbar;
+  Listen(0, IsActiveAndEnabled());
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar) {
+  Listen(1, false);
   verticalScrollbar_ = scrollbar;
-  if (!scrollbar) return;
-  Ref<ScrollRect> self(this);
-  scrollbar->onValueChanged.AddListener(ActionOf<float>::Keyed(this, &verticalScrollbar_, [self](float value) {
-    if (ScrollRect* rect = self.Get()) rect->OnScrollbarChanged(1, value);
-  }));
+  Listen(1, IsActiveAndEnabled());
 }
 
 void ScrollRect::OnScrollbarChanged(int axis, float value) {
@@ -236,8 +252,8 @@ void ScrollRect::OnScroll(PointerEventData& data) {
 }
 
 void ScrollRect::OnEnable() {
-  if (Scrollbar* bar = horizontalScrollbar_.Get()) SetHorizontalScrollbar(bar);
-  if (Scrollbar* bar = verticalScrollbar_.Get()) SetVerticalScrollbar(bar);
+  Listen(0, true);
+  Listen(1, true);
   hasPrevious_ = false;
 }
 
@@ -245,11 +261,8 @@ void ScrollRect::OnDisable() {
   dragging_ = false;
   scrolling_ = false;
   velocity_ = {};
-  for (Scrollbar* bar : {horizontalScrollbar_.Get(), verticalScrollbar_.Get()}) {
-    if (!bar) continue;
-    bar->onValueChanged.RemoveListener(ActionOf<float>::Keyed(
-        this, bar == horizontalScrollbar_.Get() ? &horizontalScrollbar_ : &verticalScrollbar_, [](float) {}));
-  }
+  Listen(0, false);
+  Listen(1, false);
 }
 
 void ScrollRect::OnLateFrame() {

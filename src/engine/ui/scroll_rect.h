@@ -62,6 +62,8 @@ class ScrollRect : public UiBehaviour,
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;
   void OnScroll(PointerEventData& data) override;
+  /// A scrollbar moved: the content follows.
+  void OnScrollbarChanged(int axis, float value);
 
   REFLECT(ScrollRect);
 
@@ -82,7 +84,7 @@ class ScrollRect : public UiBehaviour,
   void SetNormalized(float value, int axis);
   void SetContentAnchoredPosition(Vector2 position);
   void UpdateScrollbars();
-  void OnScrollbarChanged(int axis, float value);
+  void Listen(int axis, bool on);
 
   Ref<Scrollbar> horizontalScrollbar_;
   Ref<Scrollbar> verticalScrollbar_;
