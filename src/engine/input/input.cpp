@@ -353,6 +353,8 @@ void Input::PollEvents() {
       Application::Quit();
       continue;
     }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
     Feed(event);
   }
 }

@@ -83,8 +83,9 @@ class Input {
   /// Takes one window event; returns whether it was input. Window coordinates become screen pixels through the
   /// display. Losing the focus releases every held key and button.
   static bool Feed(const SDL_Event& event);
-  /// Drains the window's event queue into `Feed`; a request to close the window quits the application. Does nothing
-  /// without a window. `Install` adds it to the frame loop's event phase (once).
+  /// Drains the window's event queue into `Feed`; a request to close the window quits the application, minimising
+  /// it pauses and restoring it resumes. Does nothing without a window. `Install` adds it to the frame loop's event
+  /// phase (once).
   static void PollEvents();
   static void Install();
 
