@@ -366,6 +366,14 @@ void Input::Install() {
   Loop::AddSystem(Loop::Phase::Events, &Input::PollEvents);
 }
 
+void Input::StartTextInput() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+}
+
+void Input::StopTextInput() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
 void Input::PressPointer(Vector2 position, int button) {
   if (button < 0 || button > 2) throw ArgumentOutOfRangeError("mouse buttons are 0 to 2", "button");
   Push({Pending::Kind::ButtonDown, button, position, {}});

@@ -88,6 +88,9 @@ class Input {
   /// phase (once).
   static void PollEvents();
   static void Install();
+  /// Asks the window for typed text (an on-screen keyboard, where there is one) while a field is being edited.
+  static void StartTextInput();
+  static void StopTextInput();
 
   // Injection, for tests and the play bot (screen pixels).
   static void PressPointer(Vector2 position, int button = 0);

@@ -1,7 +1,5 @@
 #include "engine/ui/input_field.h"
 
-#include <SDL2/SDL.h>
-
 #include "core/text/utf.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
@@ -153,7 +151,7 @@ void InputField::ActivateInputField() {
   if (!focused_) {
     focused_ = true;
     blink_ = 0;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+    Input::StartTextInput();
   }
   if (!caret_) {
     Graphic* label = textComponent.Get();
@@ -173,7 +171,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+  Input::StopTextInput();
   if (Image* caret = caret_.Get()) caret->Owner().SetActive(false);
   onEndEdit.Invoke(text_);
 }
