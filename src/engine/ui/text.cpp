@@ -15,6 +15,7 @@ Text::~Text() = default;
 
 void Text::Changed() {
   layoutValid_ = false;
+  preferred_ = {};
   SetVerticesDirty();
   SetLayoutDirty();
 }
@@ -97,17 +98,25 @@ const TextLayout& Text::Layout() const {
 }
 
 float Text::PreferredWidth() const {
+  const float scale = PixelScale();
+  if (preferred_.scale == scale && preferred_.width >= 0) return preferred_.width;
+  preferred_.scale = scale;
   TextLayoutSettings settings = Settings(0, 0, false);
   settings.truncate = false;
-  return std::ceil(LayOutText(text_, settings).contentSize.x);
+  return preferred_.width = std::ceil(LayOutText(text_, settings).contentSize.x);
 }
 
 float Text::PreferredHeight() const {
   const RectTransform* rect = IsAttached() ? GetRectTransform() : nullptr;
   const float width = rect ? rect->Rect().width : 0.f;
+  const float scale = PixelScale();
+  if (preferred_.heightScale == scale && preferred_.heightWidth == width && preferred_.height >= 0)
+    return preferred_.height;
   TextLayoutSettings settings = Settings(width, 0, horizontal_ == HorizontalWrapMode::Wrap);
   settings.truncate = false;
-  return std::ceil(LayOutText(text_, settings).contentSize.y);
+  preferred_.heightScale = scale;
+  preferred_.heightWidth = width;
+  return preferred_.height = std::ceil(LayOutText(text_, settings).contentSize.y);
 }
 
 std::string Text::FindLinkAt(Vector2 screenPoint) const {

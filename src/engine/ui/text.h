@@ -91,6 +91,15 @@ class Text : public Graphic, public ILayoutElement {
   mutable bool layoutValid_ = false;
   mutable uint64_t layoutRect_ = 0;
   mutable float layoutScale_ = 0;
+  // Preferred sizes, kept until the text or its settings change.
+  struct Preferred {
+    float scale = -1;
+    float width = -1;
+    float heightScale = -1;
+    float heightWidth = -1;
+    float height = -1;
+  };
+  mutable Preferred preferred_;
   mutable Core::Color layoutColor_;
 };
 

@@ -50,7 +50,7 @@ bool ParseHex(std::string_view digits, uint8_t& value) {
   return true;
 }
 
-bool ParseColor(std::string_view value, Color32 base, Color32& color) {
+bool ParseColor(std::string_view value, Color32& color) {
   if (!value.empty() && value.front() == '"' && value.size() >= 2 && value.back() == '"')
     value = value.substr(1, value.size() - 2);
   if (!value.empty() && value[0] == '#') {
@@ -79,7 +79,6 @@ bool ParseColor(std::string_view value, Color32 base, Color32& color) {
   for (const auto& [name, named] : names) {
     if (value == name) {
       color = named;
-      color.a = uint8_t(named.a * base.a / 255);
       return true;
     }
   }
@@ -127,7 +126,9 @@ struct Parser {
         return length;
       }
       Color32 color;
-      if (!ParseColor(value, colors.back(), color)) return 0;
+      if (!ParseColor(value, color)) return 0;
+      // The label's own alpha fades tagged text too.
+      color.a = uint8_t(int(color.a) * int(colors.front().a) / 255);
       colors.push_back(color);
       return length;
     }

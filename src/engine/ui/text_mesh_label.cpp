@@ -34,6 +34,7 @@ TextMeshLabel::~TextMeshLabel() = default;
 
 void TextMeshLabel::Changed() {
   layoutValid_ = false;
+  preferred_ = {};
   SetVerticesDirty();
   SetLayoutDirty();
 }
@@ -204,16 +205,25 @@ int TextMeshLabel::FindIntersectingLink(Vector2 screenPoint, const Camera*) {
 }
 
 float TextMeshLabel::PreferredWidth() const {
+  const float scale = PixelScale();
+  if (preferred_.scale == scale && preferred_.width >= 0) return preferred_.width;
+  preferred_.scale = scale;
   TextLayoutSettings settings = Settings(0, 0, false);
   settings.truncate = false;
-  return std::ceil(LayOutText(text_, settings).contentSize.x + 2 * outlineWidth_);
+  return preferred_.width = std::ceil(LayOutText(text_, settings).contentSize.x + 2 * outlineWidth_);
 }
 
 float TextMeshLabel::PreferredHeight() const {
   const RectTransform* rect = IsAttached() ? GetRectTransform() : nullptr;
-  TextLayoutSettings settings = Settings(rect ? rect->Rect().width : 0.f, 0, wrap_);
+  const float width = rect ? rect->Rect().width : 0.f;
+  const float scale = PixelScale();
+  if (preferred_.heightScale == scale && preferred_.heightWidth == width && preferred_.height >= 0)
+    return preferred_.height;
+  TextLayoutSettings settings = Settings(width, 0, wrap_);
   settings.truncate = false;
-  return std::ceil(LayOutText(text_, settings).contentSize.y + 2 * outlineWidth_);
+  preferred_.heightScale = scale;
+  preferred_.heightWidth = width;
+  return preferred_.height = std::ceil(LayOutText(text_, settings).contentSize.y + 2 * outlineWidth_);
 }
 
 const Texture* TextMeshLabel::MainTexture() const {

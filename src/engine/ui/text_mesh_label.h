@@ -169,6 +169,15 @@ class TextMeshLabel : public Graphic, public ILayoutElement {
   bool filled_ = false;
   uint64_t layoutRect_ = 0;
   float layoutScale_ = 0;
+  // Preferred sizes, kept until the text or its settings change.
+  struct Preferred {
+    float scale = -1;
+    float width = -1;
+    float heightScale = -1;
+    float heightWidth = -1;
+    float height = -1;
+  };
+  mutable Preferred preferred_;
   Core::Color layoutColor_;
 };
 
