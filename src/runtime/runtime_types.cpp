@@ -6,6 +6,9 @@
 #include "runtime/async/vessa_thread.h"
 #include "runtime/events/event_manager.h"
 #include "runtime/events/mono_listener.h"
+#include "runtime/particle/particle_spawner.h"
+#include "runtime/particle/real_time_particle.h"
+#include "runtime/particle/rewind_particle.h"
 #include "runtime/pool/pool_manager.h"
 #include "runtime/timers/delay.h"
 #include "runtime/timers/timer.h"
@@ -22,6 +25,10 @@ void RegisterTypes() {
   ComponentClasses::Register<Async::AsyncTaskManager>();
   ComponentClasses::Register<Pool::PoolManager>();
   ComponentClasses::Register<Timers::Delay>();
+  ComponentClasses::Register<Particle::ParticleSpawner>();
+  ComponentClasses::Register<Particle::ParticleScaler>();
+  ComponentClasses::Register<Particle::RealTimeParticle>();
+  ComponentClasses::Register<Particle::RewindParticle>();
   ComponentClasses::Register<Timers::Timer>();
   Startup::Register(Startup::When::BeforeFirstScene, &Events::EventManager::Init);
   Startup::Register(Startup::When::BeforeFirstScene, &Async::VessaThread::Init);
