@@ -6,6 +6,8 @@
 #include "engine/assets/template.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_types.h"
+#include "engine/physics/physics_step.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/component.h"
@@ -34,6 +36,8 @@ void Initialize() {
   Type::Of<Template>();
   RegisterAudioTypes();
   RegisterRenderTypes();
+  RegisterPhysicsTypes();
+  InstallPhysicsStep();
 }
 
 }  // namespace Engine
