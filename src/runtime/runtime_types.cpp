@@ -4,6 +4,10 @@
 #include "engine/scene/scene_manager.h"
 #include "runtime/async/task_queue.h"
 #include "runtime/async/vessa_thread.h"
+#include "runtime/audio/audio_agent.h"
+#include "runtime/audio/audio_group.h"
+#include "runtime/audio/audio_manager.h"
+#include "runtime/audio/audio_player.h"
 #include "runtime/events/event_manager.h"
 #include "runtime/events/mono_listener.h"
 #include "runtime/particle/particle_spawner.h"
@@ -25,6 +29,10 @@ void RegisterTypes() {
   ComponentClasses::Register<Async::AsyncTaskManager>();
   ComponentClasses::Register<Pool::PoolManager>();
   ComponentClasses::Register<Timers::Delay>();
+  ComponentClasses::Register<Media::Audio::AudioManager>();
+  ComponentClasses::Register<Media::Audio::AudioGroup>();
+  ComponentClasses::Register<Media::Audio::AudioAgent>();
+  ComponentClasses::Register<Media::Audio::AudioPlayer>();
   ComponentClasses::Register<Particle::ParticleSpawner>();
   ComponentClasses::Register<Particle::ParticleScaler>();
   ComponentClasses::Register<Particle::RealTimeParticle>();
@@ -32,6 +40,7 @@ void RegisterTypes() {
   ComponentClasses::Register<Timers::Timer>();
   Startup::Register(Startup::When::BeforeFirstScene, &Events::EventManager::Init);
   Startup::Register(Startup::When::BeforeFirstScene, &Async::VessaThread::Init);
+  Startup::Register(Startup::When::BeforeFirstScene, &Media::Audio::AudioManager::Init);
 }
 
 }  // namespace Zyn::Runtime
