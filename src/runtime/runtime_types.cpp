@@ -13,6 +13,7 @@
 #include "runtime/particle/particle_spawner.h"
 #include "runtime/particle/real_time_particle.h"
 #include "runtime/particle/rewind_particle.h"
+#include "runtime/physical/revolution.h"
 #include "runtime/pool/pool_manager.h"
 #include "runtime/timers/delay.h"
 #include "runtime/timers/timer.h"
@@ -33,6 +34,7 @@ void RegisterTypes() {
   ComponentClasses::Register<Media::Audio::AudioGroup>();
   ComponentClasses::Register<Media::Audio::AudioAgent>();
   ComponentClasses::Register<Media::Audio::AudioPlayer>();
+  ComponentClasses::Register<Physical::Revolution>();
   ComponentClasses::Register<Particle::ParticleSpawner>();
   ComponentClasses::Register<Particle::ParticleScaler>();
   ComponentClasses::Register<Particle::RealTimeParticle>();
