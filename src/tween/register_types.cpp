@@ -14,6 +14,7 @@
 #include "tween/library/material_tweeners.h"
 #include "tween/library/physics_tweeners.h"
 #include "tween/library/render_tweeners.h"
+#include "tween/library/spiral_paths.h"
 #include "tween/library/transform_tweeners.h"
 #include "tween/library/tween_parabola.h"
 #include "tween/library/tween_shake.h"
@@ -86,6 +87,8 @@ void RegisterTypes() {
   Type::Of<TweenScale>();
   Type::Of<TweenParabola>();
   Type::Of<TweenShake>();
+  Type::Of<TweenSpiral>();
+  Type::Of<TweenRevolution>();
   // The component tweeners, from their tables.
 #include "tween/register_rows.h"
 
