@@ -15,6 +15,7 @@
 #include "tween/library/physics_tweeners.h"
 #include "tween/library/render_tweeners.h"
 #include "tween/library/spiral_paths.h"
+#include "tween/library/sub_animation_tweeners.h"
 #include "tween/library/transform_tweeners.h"
 #include "tween/library/tween_parabola.h"
 #include "tween/library/tween_shake.h"
@@ -89,6 +90,8 @@ void RegisterTypes() {
   Type::Of<TweenShake>();
   Type::Of<TweenSpiral>();
   Type::Of<TweenRevolution>();
+  Type::Of<TweenSubAnimation>();
+  Type::Of<TweenRemark>();
   // The component tweeners, from their tables.
 #include "tween/register_rows.h"
 
