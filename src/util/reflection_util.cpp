@@ -31,12 +31,10 @@ std::string FunctionOnLine(const std::string& text, int index) {
 
 namespace Detail {
 
-std::pair<const Core::PropertyInfo*, void*> FindProperty(const Core::Type& type, void* instance,
-                                                         std::string_view name) {
-  const Core::PropertyInfo* property =
-      type.FindProperty(name, Core::MemberFlags::Public | Core::MemberFlags::Instance | Core::MemberFlags::Static);
-  if (!property) return {nullptr, nullptr};
-  return {property, type.Upcast(instance, property->DeclaringType())};
+const Core::PropertyInfo* FindProperty(const Extension::ObjectTarget& target, std::string_view name) {
+  if (target.IsMissing()) return nullptr;
+  return target.Type().FindProperty(
+      name, Core::MemberFlags::Public | Core::MemberFlags::Instance | Core::MemberFlags::Static);
 }
 
 }  // namespace Detail
@@ -57,22 +55,22 @@ bool IsSubClass(const Core::Type& type, const Core::Type& baseType) {
   return false;
 }
 
-std::vector<const Core::Type*> GetSubClasses(const Core::Type& type) { return GetSubClasses(type, type.Module()); }
+std::vector<const Core::Type*> GetSubClasses(const Core::Type& type) {
+  return GetSubClasses(type, Extension::Assembly::Of(type));
+}
 
-std::vector<const Core::Type*> GetSubClasses(const Core::Type& type, std::string_view module) {
+std::vector<const Core::Type*> GetSubClasses(const Core::Type& type, const Extension::Assembly& assembly) {
   std::vector<const Core::Type*> found;
-  for (const Core::Type* candidate : Core::Type::All()) {
-    if (candidate->Module() == module && IsSubClass(*candidate, type)) found.push_back(candidate);
+  for (const Core::Type* candidate : assembly.GetTypes()) {
+    if (IsSubClass(*candidate, type)) found.push_back(candidate);
   }
   return found;
 }
 
-std::vector<const Core::Type*> GetClassesInNamespace(std::string_view namespcae,
-                                                     std::optional<std::string_view> module) {
+std::vector<const Core::Type*> GetClassesInNamespace(std::string_view namespcae, const Extension::Assembly& assembly) {
   std::vector<const Core::Type*> found;
-  for (const Core::Type* candidate : Core::Type::All()) {
-    if (!IsClass(*candidate) || (module && candidate->Module() != *module)) continue;
-    if (candidate->FullName().find(namespcae) != std::string::npos) found.push_back(candidate);
+  for (const Core::Type* candidate : assembly.GetTypes()) {
+    if (IsClass(*candidate) && candidate->FullName().find(namespcae) != std::string::npos) found.push_back(candidate);
   }
   return found;
 }

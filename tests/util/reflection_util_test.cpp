@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/type_builder.h"
@@ -68,7 +69,7 @@ void Describe(Core::TypeBuilder<Dog>& type) {
 }
 void Describe(Core::TypeBuilder<Puppy>& type) { type.Name("Puppy", "Sample.Zoo").Module("Samples").Base<Dog>(); }
 void Describe(Core::TypeBuilder<UtilPoint>& type) {
-  type.Name("UtilPoint", "Sample").Field("X", &UtilPoint::X).Property("Y", &UtilPoint::Y);
+  type.Name("UtilPoint", "Sample").Module("Samples").Field("X", &UtilPoint::X).Property("Y", &UtilPoint::Y);
 }
 
 [[gnu::noinline]] std::string WhoAmI() { return Zyn::Util::ReflectionUtil::GetCurrentMethod(); }
@@ -91,6 +92,8 @@ TEST(ReflectionUtil, ReadsAndWritesPropertiesOfTheRunTimeClass) {
   EXPECT_EQ(ReflectionUtil::GetValue<std::string>(animal, "Speed"), "2.5");  // converted
   EXPECT_EQ(ReflectionUtil::GetValue<int>(animal, "Missing"), 0);
   EXPECT_EQ(ReflectionUtil::GetValue<int>(static_cast<const Animal*>(nullptr), "Legs"), 0);
+  const auto shared = std::make_shared<Dog>();
+  EXPECT_EQ(ReflectionUtil::GetValue<float>(Core::Any(std::shared_ptr<Animal>(shared)), "Speed"), 2.5f);
 
   EXPECT_TRUE(ReflectionUtil::SetValue(&dog, "Speed", 7.0f));
   EXPECT_EQ(dog.Speed(), 7.0f);
@@ -120,12 +123,13 @@ TEST(ReflectionUtil, StaticMembersAndTheClassTree) {
   EXPECT_FALSE(ReflectionUtil::IsSubClass(animal, animal));
   EXPECT_FALSE(ReflectionUtil::IsSubClass(animal, dog));
   EXPECT_EQ(ReflectionUtil::GetSubClasses(animal), (std::vector<const Core::Type*>{&dog, &puppy}));
-  EXPECT_TRUE(ReflectionUtil::GetSubClasses(animal, "Elsewhere").empty());
+  EXPECT_TRUE(ReflectionUtil::GetSubClasses(animal, Extension::Assembly{"Elsewhere"}).empty());
 
-  const auto zoo = ReflectionUtil::GetClassesInNamespace("Zoo.D");
-  EXPECT_EQ(zoo, (std::vector<const Core::Type*>{&dog}));
-  EXPECT_EQ(ReflectionUtil::GetClassesInNamespace("Sample", "Samples").size(), 3u);
-  EXPECT_TRUE(ReflectionUtil::GetClassesInNamespace("UtilPoint").empty());  // a struct is no class
+  const Extension::Assembly samples{"Samples"};
+  EXPECT_EQ(ReflectionUtil::GetClassesInNamespace("Zoo.D", samples), (std::vector<const Core::Type*>{&dog}));
+  EXPECT_EQ(ReflectionUtil::GetClassesInNamespace("Sample", samples).size(), 3u);
+  EXPECT_TRUE(ReflectionUtil::GetClassesInNamespace("UtilPoint", samples).empty());  // a struct is no class
+  EXPECT_TRUE(ReflectionUtil::GetClassesInNamespace("Zoo").empty());                 // not in the framework's module
 
   ASSERT_TRUE(ReflectionUtil::GetAttribute<Tag>(dog));
   EXPECT_EQ(ReflectionUtil::GetAttribute<Tag>(dog)->text, "dog");

@@ -2,7 +2,7 @@
 
 // A dictionary read with defaults: reading a missing key stores the default under it, so every key ever read stays
 // in the set. Keys iterate, and JSON lists them, in the order they were added. Conversions go through
-// ScalarConvert::CastType, which logs a failure and gives the target's zero value.
+// ObjectExtension::CastType, which logs a failure and gives the target's zero value.
 //
 // `KeyValueSet` is the text-to-text form, which also stores whole objects as JSON text.
 
@@ -13,10 +13,10 @@
 #include "core/errors.h"
 #include "core/text/ordered_map.h"
 #include "extensions/dictionary_extension.h"
+#include "extensions/object_extension.h"
 #include "extensions/value_hash.h"
 #include "storage/json/json_mapper.h"
 #include "storage/json/json_util.h"
-#include "util/scalar_convert.h"
 
 namespace Zyn::Data {
 
@@ -38,7 +38,7 @@ class KeyValueSetOf {
   /// The value under `key` (stored as the zero value when missing) converted to T.
   template <class T>
   T Get(const TKey& key) {
-    return Util::ScalarConvert::CastType<T>((*this)[key]);
+    return Extension::ObjectExtension::CastType<T>(Core::Any((*this)[key]));
   }
 
   /// Adds or replaces; returns `value`.
@@ -49,8 +49,9 @@ class KeyValueSetOf {
   /// Stores `value` converted to TValue; returns it converted to T.
   template <class T, class V>
   T Set(const TKey& key, const V& value) {
-    Set(key, Util::ScalarConvert::CastType<TValue>(value));
-    return Util::ScalarConvert::CastType<T>(value);
+    const Core::Any given(value);
+    Set(key, Extension::ObjectExtension::CastType<TValue>(given));
+    return Extension::ObjectExtension::CastType<T>(given);
   }
 
   void Clear() { Dic.Clear(); }

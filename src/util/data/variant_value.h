@@ -3,8 +3,8 @@
 // One value of twelve scalar kinds, or nothing, in a 16-byte payload (see variant_internal.h), with conversions
 // between the kinds and arithmetic whose kind the left operand decides.
 //
-// Conversions (`Get(type)`, `Get<T>()` and the operands of the arithmetic) follow Util::ScalarConvert::To in the
-// device's number format: OverflowError for a value outside the target's range, FormatError for text that does not
+// Conversions (`Get(type)`, `Get<T>()` and the operands of the arithmetic) follow ObjectExtension::ChangeType in
+// the device's number format: OverflowError for a value outside the target's range, FormatError for text that does not
 // parse, floats to integers rounded with halves to even. `Null` reads as T's zero value (0, false, empty or absent
 // text).
 //
@@ -38,8 +38,8 @@
 #include "core/text/decimal.h"
 #include "core/text/number_format.h"
 #include "core/text/ordered_map.h"
+#include "extensions/object_extension.h"
 #include "util/data/variant_internal.h"
-#include "util/scalar_convert.h"
 
 namespace Zyn::Data {
 
@@ -159,9 +159,11 @@ void VariantValue::Visit(F&& visit) const {
 template <class T>
 T VariantValue::Get() const {
   T result{};
-  if constexpr (Util::ScalarConvert::Scalar<T>) {
-    Visit([&](const auto& value) { result = Util::ScalarConvert::To<T>(value, Core::NumberFormat::Current()); });
-  }
+  Visit([&](const auto& value) {
+    Core::Any converted =
+        Extension::ObjectExtension::ChangeType(Core::Any(value), Core::Type::Of<T>(), Core::NumberFormat::Current());
+    if (T* typed = converted.TryGet<T>()) result = std::move(*typed);
+  });
   return result;
 }
 

@@ -2,12 +2,16 @@
 
 #include <cmath>
 
-#include "util/scalar_convert.h"
-
 namespace Zyn::Maths::AspectRatio {
 namespace {
 
-using Util::ScalarConvert::Detail::RoundHalfEven;
+/// The nearest whole number, halves to even.
+double RoundHalfEven(double value) {
+  const double floor = std::floor(value);
+  const double difference = value - floor;
+  if (difference != 0.5) return difference < 0.5 ? floor : floor + 1;
+  return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+}
 
 Core::Vector2 Ratio(float ratio) {
   if (!std::isfinite(ratio) || ratio == 0) return {0, 0};

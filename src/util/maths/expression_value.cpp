@@ -5,9 +5,9 @@
 #include "core/errors.h"
 #include "core/text/number_text.h"
 #include "core/type_builder.h"
+#include "extensions/object_extension.h"
 #include "extensions/string_extension.h"
 #include "util/maths/formula_evaluator.h"
-#include "util/scalar_convert.h"
 
 namespace Zyn::Maths {
 
@@ -37,7 +37,7 @@ float ExpressionValue::GetValue(std::span<const float> args) const {
 }
 
 int ExpressionValue::GetIntValue(std::span<const float> args) const {
-  return Util::ScalarConvert::To<int>(GetValue(args));
+  return Extension::ObjectExtension::ChangeType(Core::Any(GetValue(args)), Core::Type::Of<int>()).Get<int>();
 }
 
 }  // namespace Zyn::Maths
