@@ -58,10 +58,11 @@ TEST(SerializeUtil, FilesHoldAWholeGraph) {
   EXPECT_EQ((*read)->label, "first 箱");
   EXPECT_EQ((*read)->counts, ring->counts);
   EXPECT_EQ((*read)->next->next, *read);
-  EXPECT_FALSE(SerializeUtil::DeserializenBinary<std::string>(path));  // another root
-
-  ring->next->next.reset();  // breaks the cycle so that the graph is freed
+  ring->next->next.reset();  // breaks the cycles so that the graphs are freed
   (*read)->next->next.reset();
+
+  SerializeUtil::SerializaBinary(path, ring);
+  EXPECT_FALSE(SerializeUtil::DeserializenBinary<std::string>(path));  // another root
   folder.Write("junk.bin", "SIB1 and nothing sensible");
   EXPECT_THROW(SerializeUtil::DeserializenBinary<int>(folder / "junk.bin"), Core::SerializationError);
   EXPECT_THROW(SerializeUtil::DeserializenBinary<int>(folder / "missing.bin"), Core::FileNotFoundError);

@@ -1,14 +1,28 @@
 // Legacy binary workbooks. The library reads the compound file and its BIFF records; this side turns its cells
 // into the data set's values.
+//
+// The library trusts the lengths and sector numbers that a file gives, so a damaged or hostile file can make it read
+// out of bounds. It therefore runs in a child process of its own, which sends the data set back through a pipe in
+// the binary serialiser's checked format; a child that crashes, hangs or sends no whole answer makes the file
+// unreadable, and this process goes on.
 
+#include <fcntl.h>
 #include <freexl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/binary_serializer.h"
 #include "core/errors.h"
 #include "util/excel/workbook_readers.h"
 
@@ -87,9 +101,7 @@ Core::Any ValueOf(const FreeXL_CellValue& cell) {
   }
 }
 
-}  // namespace
-
-DataSet ReadBinaryWorkbook(const std::filesystem::path& path) {
+DataSet ReadInThisProcess(const std::filesystem::path& path) {
   Workbook workbook(path);
   unsigned int sheets = 0;
   Workbook::Check(freexl_get_info(workbook.Handle(), FREEXL_BIFF_SHEET_COUNT, &sheets), "count the sheets");
@@ -117,6 +129,103 @@ DataSet ReadBinaryWorkbook(const std::filesystem::path& path) {
     set.Tables.push_back(table.Finish());
   }
   return set;
+}
+
+// The child's answer: 'D' and the serialised data set, or 'E' and the error's message.
+constexpr char kData = 'D';
+constexpr char kError = 'E';
+constexpr size_t kMaxAnswer = 1ull << 30;
+constexpr auto kTimeLimit = std::chrono::seconds(60);
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(fd, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+[[noreturn]] void RunChild(const std::filesystem::path& path, int answer) {
+  // What the library or a sanitizer says about a damaged file is of no use to the player.
+  const int quiet = open("/dev/null", O_WRONLY);
+  if (quiet >= 0) {
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+  }
+  std::string message(1, kData);
+  try {
+    const std::vector<uint8_t> bytes = Core::BinarySerializer::Serialize(ReadInThisProcess(path));
+    message.append(bytes.begin(), bytes.end());
+  } catch (const std::exception& error) {
+    message = std::string(1, kError) + error.what();
+  }
+  _exit(WriteAll(answer, message.data(), message.size()) ? 0 : 1);
+}
+
+/// Reads the child's whole answer; false when it is too long or takes too long.
+bool ReadAnswer(int fd, std::string& answer) {
+  const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
+  char chunk[65536];
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd waiting{fd, POLLIN, 0};
+    const int ready = poll(&waiting, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
+    const ssize_t read = ::read(fd, chunk, sizeof chunk);
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) return false;
+    if (read == 0) return true;
+    if (answer.size() + static_cast<size_t>(read) > kMaxAnswer) return false;
+    answer.append(chunk, static_cast<size_t>(read));
+  }
+}
+
+}  // namespace
+
+DataSet ReadBinaryWorkbook(const std::filesystem::path& path) {
+  // The serialiser reads the answer back by type name, the cells' types included.
+  Core::Type::Of<DataSet>();
+  Core::Type::Of<double>();
+  Core::Type::Of<bool>();
+  Core::Type::Of<std::string>();
+  Core::Type::Of<Core::DateTime>();
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) throw Core::IoError("Could not start reading the workbook: no pipe.");
+  const pid_t child = fork();
+  if (child < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    throw Core::IoError("Could not start reading the workbook: no process.");
+  }
+  if (child == 0) {
+    close(fds[0]);
+    RunChild(path, fds[1]);
+  }
+  close(fds[1]);
+  std::string answer;
+  const bool whole = ReadAnswer(fds[0], answer);
+  close(fds[0]);
+  if (!whole) kill(child, SIGKILL);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!whole || !exited || answer.empty()) {
+    throw Core::InvalidDataError("The file is no readable binary workbook: reading it failed.");
+  }
+  if (answer[0] == kError) throw Core::InvalidDataError(answer.substr(1));
+  try {
+    return Core::BinarySerializer::Deserialize<DataSet>(
+        std::span(reinterpret_cast<const uint8_t*>(answer.data()) + 1, answer.size() - 1));
+  } catch (const Core::Error& error) {
+    throw Core::InvalidDataError(std::string("The workbook could not be passed back: ") + error.what());
+  }
 }
 
 }  // namespace Zyn::Data::Excel::Detail

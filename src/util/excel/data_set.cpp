@@ -1,6 +1,20 @@
 #include "util/excel/data_set.h"
 
+#include "core/type_builder.h"
+
 namespace Zyn::Data::Excel {
+
+void Describe(Core::TypeBuilder<DataTable>& type) {
+  type.Name("DataTable", "Zyn.Data.Excel")
+      .Module("Zyn")
+      .Field("TableName", &DataTable::TableName)
+      .Field("Rows", &DataTable::Rows)
+      .Field("ColumnCount", &DataTable::ColumnCount);
+}
+
+void Describe(Core::TypeBuilder<DataSet>& type) {
+  type.Name("DataSet", "Zyn.Data.Excel").Module("Zyn").Field("Tables", &DataSet::Tables);
+}
 
 const Core::Any& DataTable::Cell(int row, int column) const {
   static const Core::Any empty;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/any.h"
+#include "core/type.h"
 
 namespace Zyn::Data::Excel {
 
@@ -24,6 +25,8 @@ struct DataTable {
   int RowCount() const { return static_cast<int>(Rows.size()); }
   /// The cell, or an empty value for one outside the rows.
   const Core::Any& Cell(int row, int column) const;
+
+  REFLECT(DataTable);
 };
 
 struct DataSet {
@@ -31,6 +34,8 @@ struct DataSet {
 
   /// The first table of that name, or null.
   const DataTable* Find(std::string_view tableName) const;
+
+  REFLECT(DataSet);
 };
 
 }  // namespace Zyn::Data::Excel

@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,7 +48,7 @@ std::string Lower(std::string_view text) {
 
 class Package {
  public:
-  explicit Package(const std::filesystem::path& path) : zip_(unzOpen64(path.c_str())) {
+  explicit Package(const std::filesystem::path& path) : file_(unzOpen64(path.c_str())), zip_(file_.get()) {
     if (!zip_) Fail("it is no zip package");
     for (int status = unzGoToFirstFile(zip_); status == UNZ_OK; status = unzGoToNextFile(zip_)) {
       char name[1024];
@@ -61,7 +62,6 @@ class Package {
     }
     if (entries_.empty()) Fail("the package is empty");
   }
-  ~Package() { unzClose(zip_); }
   Package(const Package&) = delete;
   Package& operator=(const Package&) = delete;
 
@@ -97,6 +97,11 @@ class Package {
     uint64_t size;
     bool encrypted;
   };
+  struct Closer {
+    void operator()(void* zip) const { unzClose(zip); }
+  };
+  // Closes the package also when the constructor fails.
+  std::unique_ptr<void, Closer> file_;
   unzFile zip_;
   std::map<std::string, Entry> entries_;
 };

@@ -4,6 +4,7 @@
 
 #include "core/any.h"
 #include "core/errors.h"
+#include "util/util_types.h"
 
 namespace Zyn::Maths {
 namespace {
@@ -28,8 +29,10 @@ TEST(ExpressionValue, ReplacesParametersInOrder) {
 }
 
 TEST(ExpressionValue, IsDescribedForDesignerData) {
-  const Core::Type& type = Core::Type::Of<ExpressionValue>();
-  EXPECT_EQ(type.FullName(), "Zyn.Maths.ExpressionValue");
+  Util::RegisterTypes();
+  const Core::Type* found = Core::Type::Find("Zyn.Maths.ExpressionValue");
+  ASSERT_TRUE(found);
+  const Core::Type& type = *found;
   ASSERT_EQ(type.Fields().size(), 3u);
   EXPECT_EQ(type.Fields()[2]->Name(), "Args");
 }
