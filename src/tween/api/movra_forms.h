@@ -14,6 +14,7 @@
 //   GROUP         PLAIN, each also with a leading mixer group ("Master" without it)
 //   GLOBAL        (to, duration), (from, to, duration): no target
 //   GLOBAL_COLOR  GLOBAL and (gradient, duration)
+//   RICH          PLAIN with a rich-text switch after the duration (true by default)
 //
 // A to form reads the start at the call, with the extra settings already in force; the other forms read nothing.
 // Expanding a form: MOVRA_FORMS_<form>(F, Class, Target, Name, Fwd, Extra) calls F(Class, Name, Fwd, (parameters),
@@ -72,52 +73,65 @@ T& Along(T& tweener, std::shared_ptr<Core::Gradient> gradient, float duration) {
 
 #define MOVRA_FORMS_PLAIN(F, Class, Target, Name, Fwd, Extra)                                                      \
   F(Class, Name, Fwd, (Target & target, const Class::ValueType& to, float duration), (target, to, duration),       \
-    (Detail::To(Detail::Begin<Class>(target), to, duration)))                                                      \
+    (::Zyn::Movrakit::Movra::Detail::To(::Zyn::Movrakit::Movra::Detail::Begin<Class>(target), to, duration)))      \
   F(Class, Name, Fwd, (Target & target, const Class::ValueType& from, const Class::ValueType& to, float duration), \
-    (target, from, to, duration), (Detail::FromTo(Detail::Begin<Class>(target), from, to, duration)))
+    (target, from, to, duration),                                                                                  \
+    (::Zyn::Movrakit::Movra::Detail::FromTo(::Zyn::Movrakit::Movra::Detail::Begin<Class>(target), from, to,        \
+                                            duration)))
 
-#define MOVRA_FORMS_COLOR(F, Class, Target, Name, Fwd, Extra)                                      \
-  MOVRA_FORMS_PLAIN(F, Class, Target, Name, Fwd, Extra)                                            \
-  F(Class, Name, Fwd, (Target & target, std::shared_ptr<Core::Gradient> gradient, float duration), \
-    (target, gradient, duration), (Detail::Along(Detail::Begin<Class>(target), std::move(gradient), duration)))
+#define MOVRA_FORMS_COLOR(F, Class, Target, Name, Fwd, Extra)                                                         \
+  MOVRA_FORMS_PLAIN(F, Class, Target, Name, Fwd, Extra)                                                               \
+  F(Class, Name, Fwd, (Target & target, std::shared_ptr<Core::Gradient> gradient, float duration),                    \
+    (target, gradient, duration),                                                                                     \
+    (::Zyn::Movrakit::Movra::Detail::Along(::Zyn::Movrakit::Movra::Detail::Begin<Class>(target), std::move(gradient), \
+                                           duration)))
 
-#define MOVRA_FORMS_EXTRA(F, Class, Target, Name, Fwd, Extra)                                                     \
-  F(Class, Name, Fwd,                                                                                             \
-    (Target & target, MOVRA_EXTRA_TYPE Extra MOVRA_EXTRA_NAME Extra, const Class::ValueType& to, float duration), \
-    (target, MOVRA_EXTRA_NAME Extra, to, duration),                                                               \
-    (Detail::To(Detail::Begin<Class>(target).MOVRA_EXTRA_SET Extra(MOVRA_EXTRA_NAME Extra), to, duration)))       \
-  F(Class, Name, Fwd,                                                                                             \
-    (Target & target, MOVRA_EXTRA_TYPE Extra MOVRA_EXTRA_NAME Extra, const Class::ValueType& from,                \
-     const Class::ValueType& to, float duration),                                                                 \
-    (target, MOVRA_EXTRA_NAME Extra, from, to, duration),                                                         \
-    (Detail::FromTo(Detail::Begin<Class>(target).MOVRA_EXTRA_SET Extra(MOVRA_EXTRA_NAME Extra), from, to, duration)))
+#define MOVRA_FORMS_EXTRA(F, Class, Target, Name, Fwd, Extra)                                                         \
+  F(Class, Name, Fwd,                                                                                                 \
+    (Target & target, MOVRA_EXTRA_TYPE Extra MOVRA_EXTRA_NAME Extra, const Class::ValueType& to, float duration),     \
+    (target, MOVRA_EXTRA_NAME Extra, to, duration),                                                                   \
+    (::Zyn::Movrakit::Movra::Detail::To(                                                                              \
+        ::Zyn::Movrakit::Movra::Detail::Begin<Class>(target).MOVRA_EXTRA_SET Extra(MOVRA_EXTRA_NAME Extra), to,       \
+        duration)))                                                                                                   \
+  F(Class, Name, Fwd,                                                                                                 \
+    (Target & target, MOVRA_EXTRA_TYPE Extra MOVRA_EXTRA_NAME Extra, const Class::ValueType& from,                    \
+     const Class::ValueType& to, float duration),                                                                     \
+    (target, MOVRA_EXTRA_NAME Extra, from, to, duration),                                                             \
+    (::Zyn::Movrakit::Movra::Detail::FromTo(                                                                          \
+        ::Zyn::Movrakit::Movra::Detail::Begin<Class>(target).MOVRA_EXTRA_SET Extra(MOVRA_EXTRA_NAME Extra), from, to, \
+        duration)))
 
-#define MOVRA_FORMS_EXTRA_COLOR(F, Class, Target, Name, Fwd, Extra)                                                 \
-  MOVRA_FORMS_EXTRA(F, Class, Target, Name, Fwd, Extra)                                                             \
-  F(Class, Name, Fwd,                                                                                               \
-    (Target & target, MOVRA_EXTRA_TYPE Extra MOVRA_EXTRA_NAME Extra, std::shared_ptr<Core::Gradient> gradient,      \
-     float duration),                                                                                               \
-    (target, MOVRA_EXTRA_NAME Extra, gradient, duration),                                                           \
-    (Detail::Along(Detail::Begin<Class>(target).MOVRA_EXTRA_SET Extra(MOVRA_EXTRA_NAME Extra), std::move(gradient), \
-                   duration)))
+#define MOVRA_FORMS_EXTRA_COLOR(F, Class, Target, Name, Fwd, Extra)                                            \
+  MOVRA_FORMS_EXTRA(F, Class, Target, Name, Fwd, Extra)                                                        \
+  F(Class, Name, Fwd,                                                                                          \
+    (Target & target, MOVRA_EXTRA_TYPE Extra MOVRA_EXTRA_NAME Extra, std::shared_ptr<Core::Gradient> gradient, \
+     float duration),                                                                                          \
+    (target, MOVRA_EXTRA_NAME Extra, gradient, duration),                                                      \
+    (::Zyn::Movrakit::Movra::Detail::Along(                                                                    \
+        ::Zyn::Movrakit::Movra::Detail::Begin<Class>(target).MOVRA_EXTRA_SET Extra(MOVRA_EXTRA_NAME Extra),    \
+        std::move(gradient), duration)))
 
 // A material slot and a shader property, the slot given by a leading index or 0.
 #define MOVRA_SLOT(F, Class, Target, Name, Fwd, Lead, LeadArgs, Index)                                              \
   F(Class, Name, Fwd, (Target & target Lead, std::string propertyName, const Class::ValueType& to, float duration), \
     (target LeadArgs, propertyName, to, duration),                                                                  \
-    (Detail::To(Detail::Begin<Class>(target).SetMaterialIndex(Index).SetPropertyName(propertyName), to, duration))) \
+    (::Zyn::Movrakit::Movra::Detail::To(                                                                            \
+        ::Zyn::Movrakit::Movra::Detail::Begin<Class>(target).SetMaterialIndex(Index).SetPropertyName(propertyName), \
+        to, duration)))                                                                                             \
   F(Class, Name, Fwd,                                                                                               \
     (Target & target Lead, std::string propertyName, const Class::ValueType& from, const Class::ValueType& to,      \
      float duration),                                                                                               \
     (target LeadArgs, propertyName, from, to, duration),                                                            \
-    (Detail::FromTo(Detail::Begin<Class>(target).SetMaterialIndex(Index).SetPropertyName(propertyName), from, to,   \
-                    duration)))
-#define MOVRA_SLOT_GRADIENT(F, Class, Target, Name, Fwd, Lead, LeadArgs, Index)                                 \
-  F(Class, Name, Fwd,                                                                                           \
-    (Target & target Lead, std::string propertyName, std::shared_ptr<Core::Gradient> gradient, float duration), \
-    (target LeadArgs, propertyName, gradient, duration),                                                        \
-    (Detail::Along(Detail::Begin<Class>(target).SetMaterialIndex(Index).SetPropertyName(propertyName),          \
-                   std::move(gradient), duration)))
+    (::Zyn::Movrakit::Movra::Detail::FromTo(                                                                        \
+        ::Zyn::Movrakit::Movra::Detail::Begin<Class>(target).SetMaterialIndex(Index).SetPropertyName(propertyName), \
+        from, to, duration)))
+#define MOVRA_SLOT_GRADIENT(F, Class, Target, Name, Fwd, Lead, LeadArgs, Index)                                     \
+  F(Class, Name, Fwd,                                                                                               \
+    (Target & target Lead, std::string propertyName, std::shared_ptr<Core::Gradient> gradient, float duration),     \
+    (target LeadArgs, propertyName, gradient, duration),                                                            \
+    (::Zyn::Movrakit::Movra::Detail::Along(                                                                         \
+        ::Zyn::Movrakit::Movra::Detail::Begin<Class>(target).SetMaterialIndex(Index).SetPropertyName(propertyName), \
+        std::move(gradient), duration)))
 #define MOVRA_FORMS_SLOT(F, Class, Target, Name, Fwd, Extra)               \
   MOVRA_SLOT(F, Class, Target, Name, Fwd, MOVRA_NOTHING, MOVRA_NOTHING, 0) \
   MOVRA_SLOT(F, Class, Target, Name, Fwd, MOVRA_COMMA int materialIndex, MOVRA_COMMA materialIndex, materialIndex)
@@ -130,46 +144,72 @@ T& Along(T& tweener, std::shared_ptr<Core::Gradient> gradient, float duration) {
 #define MOVRA_FORMS_STATE(F, Class, Target, Name, Fwd, Extra)                                                          \
   F(Class, Name, Fwd, (Target & target, std::string clipName, const Class::ValueType& to, float duration),             \
     (target, clipName, to, duration),                                                                                  \
-    (Detail::To(Detail::Begin<Class>(target).SetLayerIndex(0).SetState(clipName).SetFadeTime(0), to, duration)))       \
+    (::Zyn::Movrakit::Movra::Detail::To(                                                                               \
+        ::Zyn::Movrakit::Movra::Detail::Begin<Class>(target).SetLayerIndex(0).SetState(clipName).SetFadeTime(0), to,   \
+        duration)))                                                                                                    \
   F(Class, Name, Fwd,                                                                                                  \
     (Target & target, std::string clipName, const Class::ValueType& from, const Class::ValueType& to, float duration), \
     (target, clipName, from, to, duration),                                                                            \
-    (Detail::FromTo(Detail::Begin<Class>(target).SetLayerIndex(0).SetState(clipName).SetFadeTime(0), from, to,         \
-                    duration)))                                                                                        \
+    (::Zyn::Movrakit::Movra::Detail::FromTo(                                                                           \
+        ::Zyn::Movrakit::Movra::Detail::Begin<Class>(target).SetLayerIndex(0).SetState(clipName).SetFadeTime(0), from, \
+        to, duration)))                                                                                                \
   F(Class, Name, Fwd,                                                                                                  \
     (Target & target, int layerIndex, std::string clipName, const Class::ValueType& to, float duration),               \
     (target, layerIndex, clipName, to, duration),                                                                      \
-    (Detail::To(Detail::Begin<Class>(target).SetLayerIndex(layerIndex).SetState(clipName).SetFadeTime(0), to,          \
-                duration)))                                                                                            \
+    (::Zyn::Movrakit::Movra::Detail::To(::Zyn::Movrakit::Movra::Detail::Begin<Class>(target)                           \
+                                            .SetLayerIndex(layerIndex)                                                 \
+                                            .SetState(clipName)                                                        \
+                                            .SetFadeTime(0),                                                           \
+                                        to, duration)))                                                                \
   F(Class, Name, Fwd,                                                                                                  \
     (Target & target, int layerIndex, std::string clipName, const Class::ValueType& from, const Class::ValueType& to,  \
      float duration),                                                                                                  \
     (target, layerIndex, clipName, from, to, duration),                                                                \
-    (Detail::FromTo(Detail::Begin<Class>(target).SetLayerIndex(layerIndex).SetState(clipName).SetFadeTime(0), from,    \
-                    to, duration)))
+    (::Zyn::Movrakit::Movra::Detail::FromTo(::Zyn::Movrakit::Movra::Detail::Begin<Class>(target)                       \
+                                                .SetLayerIndex(layerIndex)                                             \
+                                                .SetState(clipName)                                                    \
+                                                .SetFadeTime(0),                                                       \
+                                            from, to, duration)))
 
 #define MOVRA_FORMS_GROUP(F, Class, Target, Name, Fwd, Extra) \
   MOVRA_FORMS_PLAIN(F, Class, Target, Name, Fwd, Extra)       \
   MOVRA_FORMS_EXTRA(F, Class, Target, Name, Fwd, (std::string, group, SetGroup))
 
-#define MOVRA_FORMS_GLOBAL(F, Class, Target, Name, Fwd, Extra)                                    \
-  F(Class, Name, Fwd, (const Class::ValueType& to, float duration), (to, duration),               \
-    (Detail::To(Detail::Begin<Class>(), to, duration)))                                           \
-  F(Class, Name, Fwd, (const Class::ValueType& from, const Class::ValueType& to, float duration), \
-    (from, to, duration), (Detail::FromTo(Detail::Begin<Class>(), from, to, duration)))
+#define MOVRA_FORMS_GLOBAL(F, Class, Target, Name, Fwd, Extra)                                          \
+  F(Class, Name, Fwd, (const Class::ValueType& to, float duration), (to, duration),                     \
+    (::Zyn::Movrakit::Movra::Detail::To(::Zyn::Movrakit::Movra::Detail::Begin<Class>(), to, duration))) \
+  F(Class, Name, Fwd, (const Class::ValueType& from, const Class::ValueType& to, float duration),       \
+    (from, to, duration),                                                                               \
+    (::Zyn::Movrakit::Movra::Detail::FromTo(::Zyn::Movrakit::Movra::Detail::Begin<Class>(), from, to, duration)))
 
-#define MOVRA_FORMS_GLOBAL_COLOR(F, Class, Target, Name, Fwd, Extra)                                    \
-  MOVRA_FORMS_GLOBAL(F, Class, Target, Name, Fwd, Extra)                                                \
-  F(Class, Name, Fwd, (std::shared_ptr<Core::Gradient> gradient, float duration), (gradient, duration), \
-    (Detail::Along(Detail::Begin<Class>(), std::move(gradient), duration)))
+#define MOVRA_FORMS_GLOBAL_COLOR(F, Class, Target, Name, Fwd, Extra)                                            \
+  MOVRA_FORMS_GLOBAL(F, Class, Target, Name, Fwd, Extra)                                                        \
+  F(Class, Name, Fwd, (std::shared_ptr<Core::Gradient> gradient, float duration), (gradient, duration),         \
+    (::Zyn::Movrakit::Movra::Detail::Along(::Zyn::Movrakit::Movra::Detail::Begin<Class>(), std::move(gradient), \
+                                           duration)))
 
 // The callbacks for F: declarations and definitions of factories (Name = the factory) and of shortcuts (Name = the
 // method, Fwd = the factory they forward to).
+// MOVRA_DEFAULT(= value) in a parameter list gives a default argument in the declarations only (the row includers
+// define it).
 #define MOVRA_DECLARE_OVERLOAD(Class, Name, Fwd, Params, Args, Body) Class& Name Params;
 #define MOVRA_DEFINE_FACTORY(Class, Name, Fwd, Params, Args, Body) \
   Class& Name Params { return Body; }
 #define MOVRA_DEFINE_SHORTCUT(Class, Name, Fwd, Params, Args, Body) \
-  Class& Name Params { return Movra::Fwd Args; }
+  Class& Name Params { return MOVRA_FACTORIES::Fwd Args; }
+
+#define MOVRA_FORMS_RICH(F, Class, Target, Name, Fwd, Extra)                                                        \
+  F(Class, Name, Fwd,                                                                                               \
+    (Target & target, const Class::ValueType& to, float duration, bool richText MOVRA_DEFAULT(= true)),             \
+    (target, to, duration, richText),                                                                               \
+    (::Zyn::Movrakit::Movra::Detail::To(::Zyn::Movrakit::Movra::Detail::Begin<Class>(target).SetRichText(richText), \
+                                        to, duration)))                                                             \
+  F(Class, Name, Fwd,                                                                                               \
+    (Target & target, const Class::ValueType& from, const Class::ValueType& to, float duration,                     \
+     bool richText MOVRA_DEFAULT(= true)),                                                                          \
+    (target, from, to, duration, richText),                                                                         \
+    (::Zyn::Movrakit::Movra::Detail::FromTo(                                                                        \
+        ::Zyn::Movrakit::Movra::Detail::Begin<Class>(target).SetRichText(richText), from, to, duration)))
 
 #define MOVRA_FORMS_NONE(F, Class, Target, Name, Fwd, Extra)
 
@@ -178,19 +218,25 @@ T& Along(T& tweener, std::shared_ptr<Core::Gradient> gradient, float duration) {
   F(Class, Name, Fwd,                                                                                                 \
     (Target & target Lead, Engine::Material & startMaterial, Engine::Material & endMaterial, float duration),         \
     (target LeadArgs, startMaterial, endMaterial, duration),                                                          \
-    (Detail::FromTo(Detail::Begin<Class>(target) Pick.SetStartMaterial(startMaterial).SetEndMaterial(endMaterial),    \
-                    0.f, 1.f, duration)))                                                                             \
+    (::Zyn::Movrakit::Movra::Detail::FromTo(::Zyn::Movrakit::Movra::Detail::Begin<Class>(target)                      \
+                                                Pick.SetStartMaterial(startMaterial)                                  \
+                                                    .SetEndMaterial(endMaterial),                                     \
+                                            0.f, 1.f, duration)))                                                     \
   F(Class, Name, Fwd,                                                                                                 \
     (Target & target Lead, float to, Engine::Material& startMaterial, Engine::Material& endMaterial, float duration), \
     (target LeadArgs, to, startMaterial, endMaterial, duration),                                                      \
-    (Detail::FromTo(Detail::Begin<Class>(target) Pick.SetStartMaterial(startMaterial).SetEndMaterial(endMaterial),    \
-                    0.f, to, duration)))                                                                              \
+    (::Zyn::Movrakit::Movra::Detail::FromTo(::Zyn::Movrakit::Movra::Detail::Begin<Class>(target)                      \
+                                                Pick.SetStartMaterial(startMaterial)                                  \
+                                                    .SetEndMaterial(endMaterial),                                     \
+                                            0.f, to, duration)))                                                      \
   F(Class, Name, Fwd,                                                                                                 \
     (Target & target Lead, float from, float to, Engine::Material& startMaterial, Engine::Material& endMaterial,      \
      float duration),                                                                                                 \
     (target LeadArgs, from, to, startMaterial, endMaterial, duration),                                                \
-    (Detail::FromTo(Detail::Begin<Class>(target) Pick.SetStartMaterial(startMaterial).SetEndMaterial(endMaterial),    \
-                    from, to, duration)))
+    (::Zyn::Movrakit::Movra::Detail::FromTo(::Zyn::Movrakit::Movra::Detail::Begin<Class>(target)                      \
+                                                Pick.SetStartMaterial(startMaterial)                                  \
+                                                    .SetEndMaterial(endMaterial),                                     \
+                                            from, to, duration)))
 #define MOVRA_FORMS_MATERIALS(F, Class, Target, Name, Fwd, Extra) \
   MOVRA_BLEND(Class, Name, Fwd, F, Target, MOVRA_NOTHING, MOVRA_NOTHING, MOVRA_NOTHING)
 #define MOVRA_FORMS_SLOT_MATERIALS(F, Class, Target, Name, Fwd, Extra)                               \

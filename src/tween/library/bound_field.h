@@ -25,6 +25,18 @@ class BoundAlpha : public Fluent<Self, TweenValueFloat, TTarget> {
   void SetValue(const float& value) override { (this->Target().*Field).a = value; }
 };
 
+/// The same through a getter and a setter of the colour.
+template <class Self, class TTarget, auto Getter, auto Setter>
+class BoundAlphaAccess : public Fluent<Self, TweenValueFloat, TTarget> {
+ public:
+  float Value() const override { return std::invoke(Getter, this->Target()).a; }
+  void SetValue(const float& value) override {
+    Color color = std::invoke(Getter, this->Target());
+    color.a = value;
+    std::invoke(Setter, this->Target(), color);
+  }
+};
+
 template <class Self, class Kind, auto Getter, auto Setter>
 class BoundGlobal : public Fluent<Self, Kind, void> {
  public:
@@ -57,6 +69,10 @@ class BoundGlobalField : public Fluent<Self, Kind, void> {
 #define MOVRA_DECLARE_ALPHA(Class, Target, field, ...)                   \
   class Class final : public BoundAlpha<Class, Target, &Target::field> { \
     REFLECT(Class);                                                      \
+  };
+#define MOVRA_DECLARE_ALPHA_ACCESS(Class, Target, Getter, Setter, ...)                           \
+  class Class final : public BoundAlphaAccess<Class, Target, &Target::Getter, &Target::Setter> { \
+    REFLECT(Class);                                                                              \
   };
 #define MOVRA_DECLARE_GLOBAL(Class, Kind, Getter, Setter, ...)          \
   class Class final : public BoundGlobal<Class, Kind, Getter, Setter> { \

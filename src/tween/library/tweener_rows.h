@@ -5,6 +5,7 @@
 //   MOVRA_FIELD(Class, Kind, Target, field, Factory, Extension, Method, Form)     a public field of the target
 //   MOVRA_ACCESS(Class, Kind, Target, Getter, Setter, Factory, Extension, Method, Form)
 //   MOVRA_ALPHA(Class, Target, field, Factory, Extension, Method)   the alpha of a colour field, keeping r, g, b
+//   MOVRA_ALPHA_ACCESS(Class, Target, Getter, Setter, Factory, Extension, Method)   the same through accessors
 //   MOVRA_GLOBAL(Class, Kind, Getter, Setter, Factory, Form)        static functions; no target, no shortcut
 //   MOVRA_GLOBAL_FIELD(Class, Kind, Variable, Factory, Form)        a static variable; no target, no shortcut
 //   MOVRA_CUSTOM(Class, Kind, Target, Factory, Extension, Method, Form, Extra)     a class written by hand
@@ -28,6 +29,10 @@
 #endif
 #ifndef MOVRA_ALPHA
 #define MOVRA_ALPHA(Class, Target, field, Factory, Extension, Method) \
+  MOVRA_ROW(Class, TweenValueFloat, Target, Factory, Extension, Method, PLAIN, ())
+#endif
+#ifndef MOVRA_ALPHA_ACCESS
+#define MOVRA_ALPHA_ACCESS(Class, Target, Getter, Setter, Factory, Extension, Method) \
   MOVRA_ROW(Class, TweenValueFloat, Target, Factory, Extension, Method, PLAIN, ())
 #endif
 #ifndef MOVRA_GLOBAL

@@ -3,6 +3,7 @@
 #define MOVRA_FIELD(Class, Kind, ...) MOVRA_DESCRIBE_ONE_LINE(Class, Kind)
 #define MOVRA_ACCESS(Class, Kind, ...) MOVRA_DESCRIBE_ONE_LINE(Class, Kind)
 #define MOVRA_ALPHA(Class, ...) MOVRA_DESCRIBE_ONE_LINE(Class, TweenValueFloat)
+#define MOVRA_ALPHA_ACCESS(Class, ...) MOVRA_DESCRIBE_ONE_LINE(Class, TweenValueFloat)
 #define MOVRA_GLOBAL(Class, Kind, ...) MOVRA_DESCRIBE_ONE_LINE(Class, Kind)
 #define MOVRA_GLOBAL_FIELD(Class, Kind, ...) MOVRA_DESCRIBE_ONE_LINE(Class, Kind)
 #define MOVRA_CUSTOM(...)
