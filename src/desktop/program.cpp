@@ -18,6 +18,7 @@
 #include "engine/system/log.h"
 #include "engine/system/signals.h"
 #include "runtime/runtime_types.h"
+#include "util/util_types.h"
 
 namespace Desktop {
 
@@ -55,6 +56,7 @@ int Run(const std::vector<std::string>& arguments) {
 
   Engine::Initialize();
   Zyn::Runtime::RegisterTypes();
+  Zyn::Util::RegisterTypes();
   const std::string content = options.content.empty() ? DefaultContentFolder() : options.content;
   std::error_code error;
   if (!std::filesystem::is_directory(content, error)) return Fail("there is no content folder at " + content);
