@@ -1,7 +1,10 @@
 #include "binding/register_binding_types.h"
 
 #include "binding/bind_updater.h"
+#include "binding/bindable_component.h"
+#include "binding/bindable_object.h"
 #include "binding/data_direction.h"
+#include "binding/type_binder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_manager.h"
 
@@ -14,6 +17,10 @@ void RegisterBindingTypes() {
   Core::Type::Of<DataDirection>();
   Core::Type::Of<UpdateType>();
   Engine::ComponentClasses::Register<BindUpdater>();
+  Engine::ComponentClasses::Register<BindableComponent>();
+  Engine::ComponentClasses::Register<TypeBinder>();
+  Core::Type::Of<TypeBindMap>();
+  Core::Type::Of<BindableObject>();
   Engine::Startup::Register(Engine::Startup::When::BeforeFirstScene, &BindUpdater::Init);
 }
 

@@ -25,16 +25,24 @@ Core::Any ForMember(const Core::Type& memberType, const Core::Any& value) {
 }
 }  // namespace
 
-const Core::Type* Detail::TargetTypeOf(const Core::Any& target) {
+Detail::ResolvedTarget Detail::Resolve(const Core::Any& target) {
+  const Core::Type* type = target.GetType();
+  if (type && type->Kind() == Core::TypeKind::Handle && type->Container().id) {
+    // A handle stands for its live object as the object's own class, not the handle's declared one.
+    Core::Object* object = Core::Object::Find(type->Container().id(target.Data()));
+    if (!object) return {};
+    return {&object->GetType(), dynamic_cast<void*>(object)};
+  }
   Extension::ObjectTarget object(target);
-  return object.IsMissing() ? nullptr : &object.Type();
+  if (object.IsMissing()) return {};
+  return {&object.Type(), object.Address()};
 }
 
 Core::Any Detail::ReadMember(const Core::Any& target, const Core::FieldInfo* field,
                              const Core::PropertyInfo* property) {
   if (!field && !(property && property->CanRead())) return {};
-  Extension::ObjectTarget object(target);
-  if (object.IsMissing()) return {};
+  const ResolvedTarget object = Resolve(target);
+  if (!object.type) return {};
   if (field) {
     void* instance = object.As(field->DeclaringType());
     if (!instance && !field->IsStatic()) return {};
@@ -48,8 +56,8 @@ Core::Any Detail::ReadMember(const Core::Any& target, const Core::FieldInfo* fie
 void Detail::WriteMember(const Core::Any& target, const Core::FieldInfo* field, const Core::PropertyInfo* property,
                          const Core::Any& value) {
   if (!field && !property) return;
-  Extension::ObjectTarget object(target);
-  if (object.IsMissing()) return;
+  const ResolvedTarget object = Resolve(target);
+  if (!object.type) return;
   if (field) {
     void* instance = object.As(field->DeclaringType());
     if (instance || field->IsStatic()) field->SetValue(instance, ForMember(field->FieldType(), value));

@@ -22,8 +22,17 @@ namespace Detail {
 Core::Any ReadMember(const Core::Any& target, const Core::FieldInfo* field, const Core::PropertyInfo* property);
 void WriteMember(const Core::Any& target, const Core::FieldInfo* field, const Core::PropertyInfo* property,
                  const Core::Any& value);
+/// The object that `target` stands for, as its run-time class: a handle's live object, a shared pointer's target,
+/// else the value itself. Both null when there is none.
+struct ResolvedTarget {
+  const Core::Type* type = nullptr;
+  void* address = nullptr;
+  /// The object as an instance of `declaring`, or null.
+  void* As(const Core::Type& declaring) const { return type ? type->Upcast(address, declaring) : nullptr; }
+};
+ResolvedTarget Resolve(const Core::Any& target);
 /// The exact type of the object that `target` stands for, or null.
-const Core::Type* TargetTypeOf(const Core::Any& target);
+inline const Core::Type* TargetTypeOf(const Core::Any& target) { return Resolve(target).type; }
 template <class T>
 Core::Any AsTarget(const T& target) {
   if constexpr (std::is_same_v<T, Core::Any>) {
