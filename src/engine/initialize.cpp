@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/system/environment.h"
+#include "engine/ui/register_ui_types.h"
 
 namespace Engine {
 
@@ -38,6 +39,7 @@ void Initialize() {
   RegisterRenderTypes();
   RegisterPhysicsTypes();
   InstallPhysicsStep();
+  RegisterUiTypes();
 }
 
 }  // namespace Engine
