@@ -3,6 +3,7 @@
 #include "binding/bind_updater.h"
 #include "binding/bindable_component.h"
 #include "binding/bindable_object.h"
+#include "binding/component_binders.h"
 #include "binding/data_direction.h"
 #include "binding/type_binder.h"
 #include "engine/scene/component.h"
@@ -21,6 +22,7 @@ void RegisterBindingTypes() {
   Engine::ComponentClasses::Register<TypeBinder>();
   Core::Type::Of<TypeBindMap>();
   Core::Type::Of<BindableObject>();
+  RegisterComponentBinders();
   Engine::Startup::Register(Engine::Startup::When::BeforeFirstScene, &BindUpdater::Init);
 }
 
