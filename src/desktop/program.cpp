@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "binding/register_binding_types.h"
 #include "desktop/options.h"
 #include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
@@ -57,6 +58,7 @@ int Run(const std::vector<std::string>& arguments) {
   Engine::Initialize();
   Zyn::Runtime::RegisterTypes();
   Zyn::Util::RegisterTypes();
+  Zyn::DataBinding::RegisterBindingTypes();
   const std::string content = options.content.empty() ? DefaultContentFolder() : options.content;
   std::error_code error;
   if (!std::filesystem::is_directory(content, error)) return Fail("there is no content folder at " + content);
