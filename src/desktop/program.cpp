@@ -18,6 +18,7 @@
 #include "engine/system/environment.h"
 #include "engine/system/log.h"
 #include "engine/system/signals.h"
+#include "game/game_types.h"
 #include "runtime/runtime_types.h"
 #include "util/util_types.h"
 
@@ -59,6 +60,7 @@ int Run(const std::vector<std::string>& arguments) {
   Zyn::Runtime::RegisterTypes();
   Zyn::Util::RegisterTypes();
   Zyn::DataBinding::RegisterBindingTypes();
+  RegisterGameTypes();
   const std::string content = options.content.empty() ? DefaultContentFolder() : options.content;
   std::error_code error;
   if (!std::filesystem::is_directory(content, error)) return Fail("there is no content folder at " + content);
