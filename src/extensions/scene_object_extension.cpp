@@ -1,0 +1,94 @@
+#include "extensions/scene_object_extension.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "core/type.h"  // scene.h uses REFLECT without it
+#include "engine/scene/scene.h"
+#include "extensions/transform_extension.h"
+
+namespace Zyn::Extension::SceneObjectExtension {
+namespace {
+
+// Visits the object and then each descendant, parent before children, in child order; without recursion, so that
+// deep hierarchies cannot exhaust the stack.
+void Walk(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+  std::vector<Transform*> stack{&object.GetTransform()};
+  while (!stack.empty()) {
+    Transform* node = stack.back();
+    stack.pop_back();
+    visit(node->Owner());
+    const size_t at = stack.size();
+    for (Transform* child = node->FirstChild(); child; child = child->NextSibling()) stack.push_back(child);
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(at), stack.end());
+  }
+}
+
+}  // namespace
+
+bool IsTemplate(const SceneObject& object) { return !object.GetScene().Name().has_value(); }
+
+Component& GetOrAddComponent(SceneObject& object, const Type& type) {
+  if (Component* found = object.GetComponent(type)) return *found;
+  return object.AddComponent(type);
+}
+
+bool DestroyComponent(SceneObject& object, const Type& type) {
+  Component* found = object.GetComponent(type);
+  if (!found) return false;
+  DestroyImmediate(*found);
+  return true;
+}
+
+Component* FindComponentInParents(const SceneObject& object, const Type& type) {
+  for (const Transform* node = &object.GetTransform(); node; node = node->Parent()) {
+    if (Component* found = node->Owner().GetComponent(type)) return found;
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> CreateChild(SceneObject& object, std::string_view pathName, char splitChar) {
+  std::vector<SceneObject*> made;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = pathName.find(splitChar, start);
+    const std::string_view piece = pathName.substr(start, end == pathName.npos ? pathName.npos : end - start);
+    SceneObject& next = SceneObject::Create(std::string(piece), &object.GetScene());
+    if (!made.empty()) next.GetTransform().SetParent(&made.back()->GetTransform());
+    made.push_back(&next);
+    if (end == pathName.npos) break;
+    start = end + 1;
+  }
+  made.front()->GetTransform().SetParent(&object.GetTransform());
+  return made;
+}
+
+std::string Path(const SceneObject& object) { return TransformExtension::Path(object.GetTransform()); }
+
+SceneObject& Root(SceneObject& object) { return TransformExtension::Root(object.GetTransform()).Owner(); }
+
+int Depth(const SceneObject& object) { return TransformExtension::Depth(object.GetTransform()); }
+
+bool ContainLayer(const SceneObject& object, int otherLayerIndex) {
+  return (static_cast<uint32_t>(otherLayerIndex) & (1u << (object.Layer() & 31))) != 0;
+}
+
+SceneObject& SetLayerRecursion(SceneObject& object, int layerIndex) {
+  Walk(object, [layerIndex](SceneObject& each) { each.SetLayer(layerIndex); });
+  return object;
+}
+
+SceneObject& SetTag(SceneObject& object, std::string tag) {
+  object.tag = std::move(tag);
+  return object;
+}
+
+SceneObject& SetTagRecursion(SceneObject& object, const std::string& tag) {
+  Walk(object, [&tag](SceneObject& each) { each.tag = tag; });
+  return object;
+}
+
+}  // namespace Zyn::Extension::SceneObjectExtension
