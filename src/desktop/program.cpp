@@ -6,15 +6,18 @@
 #include <filesystem>
 
 #include "desktop/options.h"
+#include "desktop/window_events.h"
 #include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
 #include "engine/initialize.h"
+#include "engine/render/display.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/environment.h"
 #include "engine/system/log.h"
 #include "engine/system/signals.h"
+#include "runtime/runtime_types.h"
 
 namespace Desktop {
 
@@ -51,6 +54,7 @@ int Run(const std::vector<std::string>& arguments) {
   const Options& options = *parsed.options;
 
   Engine::Initialize();
+  Zyn::Runtime::RegisterTypes();
   const std::string content = options.content.empty() ? DefaultContentFolder() : options.content;
   std::error_code error;
   if (!std::filesystem::is_directory(content, error)) return Fail("there is no content folder at " + content);
@@ -75,6 +79,15 @@ int Run(const std::vector<std::string>& arguments) {
   if (!Engine::ContentLoader::SceneExists(FirstScene)) {
     return Fail("the content at " + content + " has no scene " + FirstScene);
   }
+  try {
+    Engine::DisplayOptions display;
+    display.width = options.width;
+    display.height = options.height;
+    Engine::Display::Open(display);
+  } catch (const std::exception& failure) {
+    return Fail(failure.what());
+  }
+  WindowEvents::Install();
   Engine::Signals::Install();
   try {
     Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);

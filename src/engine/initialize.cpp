@@ -6,6 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_types.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event_binding.h"
@@ -32,6 +33,7 @@ void Initialize() {
   Type::Of<TextAsset>();
   Type::Of<Template>();
   RegisterAudioTypes();
+  RegisterRenderTypes();
 }
 
 }  // namespace Engine

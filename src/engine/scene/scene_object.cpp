@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/scene/hook_call.h"
 #include "engine/scene/scene.h"
@@ -89,11 +90,39 @@ void SceneObject::UpdateActiveInHierarchy(std::vector<Ref<Component>>& toEnable,
   }
 }
 
+namespace {
+
+// Lists of components to wake or put to sleep, reused so that a steady activation allocates nothing. Hooks may
+// activate other objects meanwhile, so each activation takes lists of its own and gives them back after.
+class SpareLists {
+ public:
+  using List = std::vector<Ref<Component>>;
+  std::unique_ptr<List> Take() {
+    if (spare_.empty()) return std::make_unique<List>();
+    std::unique_ptr<List> list = std::move(spare_.back());
+    spare_.pop_back();
+    return list;
+  }
+  void Give(std::unique_ptr<List> list) {
+    list->clear();
+    spare_.push_back(std::move(list));
+  }
+
+ private:
+  std::vector<std::unique_ptr<List>> spare_;
+};
+
+}  // namespace
+
 void SceneObject::Refresh() {
-  std::vector<Ref<Component>> toEnable, toDisable;
-  UpdateActiveInHierarchy(toEnable, toDisable);
-  Sleep(toDisable);
-  Wake(toEnable);
+  static thread_local SpareLists spare;
+  struct Taken {
+    std::unique_ptr<SpareLists::List> list = spare.Take();
+    ~Taken() { spare.Give(std::move(list)); }
+  } toEnable, toDisable;
+  UpdateActiveInHierarchy(*toEnable.list, *toDisable.list);
+  Sleep(*toDisable.list);
+  Wake(*toEnable.list);
 }
 
 void SceneObject::SetActive(bool active) {

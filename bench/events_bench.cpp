@@ -1,0 +1,108 @@
+// A dispatch to 10 listeners may cost at most twice a walk over 10 std::function, and a warm dispatch allocates
+// nothing (the allocations of one more dispatch are counted after timing; any fails the case).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "runtime/events/event_bus.h"
+#include "support/compare.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+void* Allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (size == 0) size = 1;
+  void* block = alignment <= alignof(std::max_align_t)
+                    ? std::malloc(size)
+                    : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return Allocate(size, std::size_t(alignment)); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return Allocate(size, std::size_t(alignment)); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+
+namespace Zyn::Events {
+namespace {
+
+enum class BenchEvent { Tick, Other };
+REFLECT_ENUM(BenchEvent, Tick, Other);
+
+constexpr int Listeners = 10;
+
+void Check(benchmark::State& state, long long allocated) {
+  state.counters["allocations"] = benchmark::Counter(double(allocated));
+  if (allocated > 0) state.SkipWithError(("a warm dispatch allocated " + std::to_string(allocated) + " times").c_str());
+}
+
+void BusDispatch(benchmark::State& state) {
+  static int sum = 0;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    for (int i = 0; i < Listeners; ++i) {
+      EventBus<BenchEvent>::Listen(
+          BenchEvent::Tick, EventBus<BenchEvent>::ValueArgsAction([i](BenchEvent, const EventArgs&) { sum += i; }));
+    }
+  }
+  const EventArgs args;
+  EventBus<BenchEvent>::Dispatch(BenchEvent::Tick, args);
+  for (auto _ : state) {
+    EventBus<BenchEvent>::Dispatch(BenchEvent::Tick, args);
+    benchmark::DoNotOptimize(sum);
+  }
+  const long long before = allocations.load();
+  EventBus<BenchEvent>::Dispatch(BenchEvent::Tick, args);
+  Check(state, allocations.load() - before);
+}
+
+void FunctionWalk(benchmark::State& state) {
+  static int sum = 0;
+  std::vector<std::function<void(BenchEvent, const EventArgs&)>> handlers;
+  for (int i = 0; i < Listeners; ++i) handlers.emplace_back([i](BenchEvent, const EventArgs&) { sum += i; });
+  const EventArgs args;
+  for (auto _ : state) {
+    for (const auto& handler : handlers) handler(BenchEvent::Tick, args);
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+}  // namespace
+}  // namespace Zyn::Events
+
+void Bench::Register() {
+  Bench::Compare("events/DispatchToTenListeners", Zyn::Events::BusDispatch, Zyn::Events::FunctionWalk, 2.0);
+}

@@ -1,0 +1,98 @@
+// Spawning an instance and giving it back costs the same whatever the pool holds: with 10,000 idle instances at most
+// 3 times what it costs with 100. A warm cycle allocates nothing (the allocations of one more cycle are counted after
+// timing; any fails the case).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/initialize.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "runtime/pool/entity_pool.h"
+#include "support/compare.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+void* Allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (size == 0) size = 1;
+  void* block = alignment <= alignof(std::max_align_t)
+                    ? std::malloc(size)
+                    : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return Allocate(size, std::size_t(alignment)); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return Allocate(size, std::size_t(alignment)); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+
+namespace Zyn::Pool {
+namespace {
+
+void SpawnAndGiveBack(benchmark::State& state, int pooled) {
+  Engine::Initialize();
+  SceneObject& source = SceneObject::Create("Coin", &Scene::Templates());
+  SceneObject& holder = SceneObject::Create("holder");
+  {
+    EntityPool pool(&holder.GetTransform());
+    pool.PreLoad(source, pooled);
+    for (int i = 0; i < 3; ++i) pool.DeSpawn(&pool.Spawn(source));
+
+    for (auto _ : state) {
+      SceneObject& spawned = pool.Spawn(source);
+      pool.DeSpawn(&spawned);
+    }
+
+    const long long before = allocations.load();
+    pool.DeSpawn(&pool.Spawn(source));
+    const long long allocated = allocations.load() - before;
+    state.counters["allocations"] = benchmark::Counter(double(allocated));
+    pool.Clear(true);
+    if (allocated > 0) {
+      state.SkipWithError(("a warm spawn and give-back allocated " + std::to_string(allocated) + " times").c_str());
+    }
+  }
+  DestroyImmediate(holder);
+  DestroyImmediate(source);
+}
+
+}  // namespace
+}  // namespace Zyn::Pool
+
+void Bench::Register() {
+  Bench::Compare(
+      "pool/SpawnAndGiveBackAmongManyIdle", [](benchmark::State& state) { Zyn::Pool::SpawnAndGiveBack(state, 10'000); },
+      [](benchmark::State& state) { Zyn::Pool::SpawnAndGiveBack(state, 100); }, 3.0);
+}

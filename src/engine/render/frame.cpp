@@ -1,0 +1,333 @@
+// The frame's drawing: culling, batching and the shadow map's fit, planned on the processor; the graphics device
+// then carries the plan out.
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "core/errors.h"
+#include "core/maths/mathf.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas_draw_list.h"
+#include "engine/render/display.h"
+#include "engine/render/frame_plan.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/world_draw_list.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/system/log.h"
+
+namespace Engine {
+
+namespace {
+
+struct FrameState {
+  uint64_t frame = 0;
+  FrameStats stats;
+  CanvasDrawList overlay;
+  WorldDrawList world;
+  std::vector<std::function<void(CanvasDrawList&)>> overlaySources;
+  FramePlan plan;
+  DrawQueue queue;
+};
+
+FrameState& State() {
+  static auto* state = new FrameState;
+  return *state;
+}
+
+bool InMask(int mask, int layer) { return ((uint32_t(mask) >> uint32_t(layer & 31)) & 1u) != 0; }
+
+Vector3 CenterOf(const DrawItem& item) { return item.matrix.MultiplyPoint3x4(item.mesh->LocalBounds().center); }
+
+bool SameBatch(const Batch& batch, const DrawItem& item) {
+  return batch.mesh == item.mesh && batch.subMesh == item.subMesh && batch.material == item.material &&
+         batch.overrides == item.overrides && batch.receiveShadows == item.receiveShadows;
+}
+
+/// Appends the items, in their order, as batches of equal mesh, material and block.
+void AppendBatches(FramePlan& plan, const std::vector<const DrawItem*>& items, std::vector<Batch>& batches,
+                   bool instancing) {
+  for (const DrawItem* item : items) {
+    const bool joins = instancing && !batches.empty() && item->material->enableInstancing &&
+                       batches.back().firstInstance + batches.back().instanceCount == int(plan.instances.size()) &&
+                       SameBatch(batches.back(), *item);
+    if (!joins) {
+      Batch& batch = batches.emplace_back();
+      batch.mesh = item->mesh;
+      batch.subMesh = item->subMesh;
+      batch.material = item->material;
+      batch.overrides = item->overrides;
+      batch.receiveShadows = item->receiveShadows;
+      batch.firstInstance = int(plan.instances.size());
+    }
+    batches.back().instanceCount += 1;
+    plan.instances.push_back({item->matrix, item->tint});
+  }
+}
+
+void CountBatches(const std::vector<Batch>& batches, FrameStats& stats, bool shadow) {
+  for (const Batch& batch : batches) {
+    const long long triangles =
+        static_cast<long long>(batch.mesh->Triangles(batch.subMesh).size() / 3) * batch.instanceCount;
+    stats.drawCalls += 1;
+    stats.triangles += triangles;
+    if (shadow) {
+      stats.shadowDrawCalls += 1;
+    } else {
+      stats.instances += batch.instanceCount;
+    }
+  }
+}
+
+bool AlphaTested(const Material& material) { return material.AlphaTested(); }
+
+/// Fits the sun's shadow map around what the camera sees up to the shadow distance.
+bool FitShadow(const Camera& camera, const Light& sun, FramePlan& plan, std::array<Plane, 6>& planes) {
+  const Transform& lightTransform = sun.GetTransform();
+  const Vector3 direction = lightTransform.Forward();
+  if (direction.SqrMagnitude() < 1e-6f) return false;
+  const Quaternion rotation =
+      Quaternion::LookRotation(direction, std::abs(direction.y) > 0.99f ? Vector3::forward : Vector3::up);
+  const Matrix4x4 toLight = Matrix4x4::InverseTRS(Vector3::zero, rotation, Vector3::one);
+
+  // The corners of the camera's view volume, cut at the shadow distance.
+  const float nearDistance = std::max(camera.nearClipPlane, 0.01f);
+  const float farDistance =
+      std::max(nearDistance + 0.1f, std::min(camera.farClipPlane, RenderSettings::shadowDistance));
+  Vector3 low = Vector3::positiveInfinity, high = Vector3::negativeInfinity;
+  for (float distance : {nearDistance, farDistance}) {
+    for (float x : {0.f, 1.f}) {
+      for (float y : {0.f, 1.f}) {
+        const Vector3 corner = toLight.MultiplyPoint3x4(camera.ViewportToWorldPoint({x, y, distance}));
+        low = Vector3::Min(low, corner);
+        high = Vector3::Max(high, corner);
+      }
+    }
+  }
+  // Snapping the box to whole texels keeps the shadows' edges still while the camera moves.
+  const int resolution = std::clamp(RenderSettings::shadowResolution, 512, 4096);
+  const float side = std::max(high.x - low.x, high.y - low.y);
+  const float texel = side / float(resolution);
+  if (!(texel > 0) || !std::isfinite(texel)) return false;
+  const float centerX = std::floor((low.x + high.x) * 0.5f / texel) * texel;
+  const float centerY = std::floor((low.y + high.y) * 0.5f / texel) * texel;
+  const float half = side * 0.5f + texel;
+  // Casters behind the view volume (towards the light) still throw shadows into it.
+  const float behind = 200;
+  const Matrix4x4 view = Matrix4x4::Scale({1, 1, -1}) * toLight;
+  const Matrix4x4 projection =
+      Matrix4x4::Ortho(centerX - half, centerX + half, centerY - half, centerY + half, low.z - behind, high.z + 1);
+  plan.shadowViewProjection = projection * view;
+  plan.shadowResolution = resolution;
+  const Matrix4x4& m = plan.shadowViewProjection;
+  const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+  auto plane = [](Vector4 v) {
+    const Vector3 normal{v.x, v.y, v.z};
+    const float length = normal.Magnitude();
+    return length > 0 ? Plane{normal / length, v.w / length} : Plane{};
+  };
+  auto add = [](Vector4 a, Vector4 b) { return Vector4{a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; };
+  auto sub = [](Vector4 a, Vector4 b) { return Vector4{a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; };
+  planes = {plane(add(r3, r0)), plane(sub(r3, r0)), plane(add(r3, r1)),
+            plane(sub(r3, r1)), plane(add(r3, r2)), plane(sub(r3, r2))};
+  return true;
+}
+
+}  // namespace
+
+/// The number of the frame being drawn or last drawn.
+uint64_t CurrentFrameNumber() { return State().frame; }
+
+class FrameBuilder {
+ public:
+  static void Build(FramePlan& plan, DrawQueue& queue, FrameStats& stats) {
+    // The lists keep their room from frame to frame.
+    std::vector<Instance> instances = std::move(plan.instances);
+    std::vector<Batch> shadowBatches = std::move(plan.shadowBatches);
+    instances.clear();
+    shadowBatches.clear();
+    plan = FramePlan{};
+    plan.instances = std::move(instances);
+    plan.shadowBatches = std::move(shadowBatches);
+    plan.width = Display::ScreenWidth();
+    plan.height = Display::ScreenHeight();
+    plan.time = Time::GameTimeAsDouble();
+    const std::vector<Renderer*> renderers = Renderer::All();
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    const uint64_t frame = State().frame;
+
+    // Lights.
+    Light* sun = Light::Sun();
+    if (sun) {
+      plan.hasSun = true;
+      plan.sun = {-sun->GetTransform().Forward(), sun->color * sun->intensity};
+    }
+    for (Light* light : Light::All()) {
+      if (light == sun || light->type != LightType::Directional || plan.fill.size() >= 3) continue;
+      plan.fill.push_back({-light->GetTransform().Forward(), light->color * light->intensity});
+    }
+
+    // The shadow map, fitted to the main camera.
+    Camera* main = Camera::Main();
+    std::array<Plane, 6> lightPlanes;
+    if (sun && main && sun->shadows != LightShadows::None && sun->shadowStrength > 0 &&
+        FitShadow(*main, *sun, plan, lightPlanes)) {
+      plan.shadows = true;
+      plan.shadowStrength = Mathf::Clamp01(sun->shadowStrength);
+      plan.shadowBias = sun->shadowBias;
+      plan.shadowNormalBias = sun->shadowNormalBias;
+      queue.items.clear();
+      queue.shadowPass = true;
+      for (Renderer* renderer : renderers) {
+        if (renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
+        if (!InMask(sun->cullingMask, renderer->Owner().Layer()) || !renderer->HasGeometry()) continue;
+        const Core::Bounds bounds = renderer->WorldBounds();
+        if (!BoxInPlanes(lightPlanes, bounds.center, bounds.extents)) continue;
+        renderer->Collect(queue);
+      }
+      std::vector<const DrawItem*> casters;
+      for (const DrawItem& item : queue.items) {
+        // Blended materials cast no shadow; alpha-tested ones keep their material for the cut-out.
+        if (item.castShadows && item.material->EffectiveQueue() < 2500) casters.push_back(&item);
+      }
+      auto key = [](const DrawItem* item) {
+        const Material* cut = AlphaTested(*item->material) ? item->material : nullptr;
+        return std::make_tuple(item->mesh, item->subMesh, cut);
+      };
+      std::stable_sort(casters.begin(), casters.end(),
+                       [&](const DrawItem* a, const DrawItem* b) { return key(a) < key(b); });
+      for (const DrawItem* item : casters) {
+        const Material* cut = AlphaTested(*item->material) ? item->material : nullptr;
+        const bool joins = !plan.shadowBatches.empty() && plan.shadowBatches.back().mesh == item->mesh &&
+                           plan.shadowBatches.back().subMesh == item->subMesh &&
+                           plan.shadowBatches.back().material == cut;
+        if (!joins) {
+          Batch& batch = plan.shadowBatches.emplace_back();
+          batch.mesh = item->mesh;
+          batch.subMesh = item->subMesh;
+          batch.material = cut;
+          batch.firstInstance = int(plan.instances.size());
+        }
+        plan.shadowBatches.back().instanceCount += 1;
+        plan.instances.push_back({item->matrix, item->tint});
+      }
+      CountBatches(plan.shadowBatches, stats, true);
+    }
+
+    // Each camera.
+    for (Camera* camera : cameras) {
+      CameraPass& pass = plan.cameras.emplace_back();
+      const Transform& transform = camera->GetTransform();
+      pass.view = camera->WorldToCameraMatrix();
+      pass.projection = camera->ProjectionMatrix();
+      pass.position = transform.Position();
+      const Rect pixels = camera->PixelRect();
+      pass.viewport = {int(std::lround(pixels.x)), int(std::lround(pixels.y)), int(std::lround(pixels.width)),
+                       int(std::lround(pixels.height))};
+      pass.clear = camera->clearFlags;
+      pass.background = camera->backgroundColor;
+      pass.sky = RenderSettings::skybox.Get();
+      stats.cameras += 1;
+
+      const std::array<Plane, 6> planes = camera->FrustumPlanes();
+      queue.items.clear();
+      queue.shadowPass = false;
+      queue.viewPosition = pass.position;
+      queue.viewForward = transform.Forward();
+      for (Renderer* renderer : renderers) {
+        if (!InMask(camera->cullingMask, renderer->Owner().Layer()) || !renderer->HasGeometry()) {
+          stats.culledRenderers += 1;
+          continue;
+        }
+        const Core::Bounds bounds = renderer->WorldBounds();
+        if (!BoxInPlanes(planes, bounds.center, bounds.extents)) {
+          stats.culledRenderers += 1;
+          continue;
+        }
+        stats.visibleRenderers += 1;
+        renderer->lastDrawnFrame_ = frame;
+        renderer->Collect(queue);
+      }
+
+      std::vector<const DrawItem*> opaque, blended;
+      std::vector<float> distance(queue.items.size());
+      for (size_t i = 0; i < queue.items.size(); ++i) {
+        const DrawItem& item = queue.items[i];
+        if (item.shadowsOnly) continue;
+        distance[i] = Vector3::Dot(CenterOf(item) - queue.viewPosition, queue.viewForward);
+        (item.material->EffectiveQueue() < 2500 ? opaque : blended).push_back(&item);
+      }
+      auto opaqueKey = [](const DrawItem* item) {
+        return std::make_tuple(item->material->EffectiveQueue(), item->material, item->mesh, item->subMesh,
+                               item->overridesKey, item->overrides, item->receiveShadows);
+      };
+      std::stable_sort(opaque.begin(), opaque.end(),
+                       [&](const DrawItem* a, const DrawItem* b) { return opaqueKey(a) < opaqueKey(b); });
+      const DrawItem* first = queue.items.data();
+      std::stable_sort(blended.begin(), blended.end(), [&](const DrawItem* a, const DrawItem* b) {
+        const int qa = a->material->EffectiveQueue(), qb = b->material->EffectiveQueue();
+        if (qa != qb) return qa < qb;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return distance[size_t(a - first)] > distance[size_t(b - first)];
+      });
+      AppendBatches(plan, opaque, pass.opaque, true);
+      AppendBatches(plan, blended, pass.blended, true);
+      CountBatches(pass.opaque, stats, false);
+      CountBatches(pass.blended, stats, false);
+      if (pass.clear == CameraClearFlags::Skybox) stats.drawCalls += 1;
+      if (!State().world.Empty()) stats.drawCalls += int(State().world.Commands().size());
+    }
+    plan.world = &State().world;
+    plan.overlay = &State().overlay;
+    stats.overlayDrawCalls = int(State().overlay.Commands().size());
+    stats.drawCalls += stats.overlayDrawCalls;
+  }
+};
+
+void Renderer::DrawFrame() {
+  FrameState& state = State();
+  state.frame += 1;
+  Display::Refresh();
+  for (const auto& source : state.overlaySources) {
+    try {
+      source(state.overlay);
+    } catch (const std::exception& error) {
+      Log::Exception(error);
+    }
+  }
+  FrameStats stats;
+  FrameBuilder::Build(state.plan, state.queue, stats);
+  state.stats = stats;
+  if (Display::HasGraphics()) {
+    GraphicsDevice::Execute(state.plan);
+    Display::Present();
+  }
+  state.overlay.Clear();
+  state.world.Clear();
+}
+
+void Renderer::SaveFrame(const std::string& path) {
+  if (!Display::HasGraphics()) throw InvalidOperationError("no frame to save: there is no graphics context");
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels = GraphicsDevice::ReadFrame(width, height);
+  if (pixels.empty()) throw InvalidOperationError("no frame to save: none was drawn yet");
+  WritePng(path, pixels, width, height);
+}
+
+FrameStats Renderer::Stats() { return State().stats; }
+CanvasDrawList& Renderer::Overlay() { return State().overlay; }
+WorldDrawList& Renderer::WorldOverlay() { return State().world; }
+void Renderer::AddOverlaySource(std::function<void(CanvasDrawList&)> source) {
+  State().overlaySources.push_back(std::move(source));
+}
+void Renderer::ClearOverlaySources() { State().overlaySources.clear(); }
+
+}  // namespace Engine
