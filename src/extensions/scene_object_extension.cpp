@@ -7,7 +7,15 @@
 #include <utility>
 
 #include "core/type.h"  // scene.h uses REFLECT without it
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
+#include "extensions/mesh_filter_extension.h"
+#include "extensions/particle_system_extension.h"
+#include "extensions/renderer_extension.h"
 #include "extensions/transform_extension.h"
 
 namespace Zyn::Extension::SceneObjectExtension {
@@ -30,6 +38,10 @@ void Walk(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
 }  // namespace
 
 bool IsTemplate(const SceneObject& object) { return !object.GetScene().Name().has_value(); }
+
+bool HasAnimation(const SceneObject& object) { return object.GetComponent<Animation>() != nullptr; }
+
+bool HasAnimator(const SceneObject& object) { return object.GetComponent<Animator>() != nullptr; }
 
 Component& GetOrAddComponent(SceneObject& object, const Type& type) {
   if (Component* found = object.GetComponent(type)) return *found;
@@ -89,6 +101,37 @@ SceneObject& SetTag(SceneObject& object, std::string tag) {
 SceneObject& SetTagRecursion(SceneObject& object, const std::string& tag) {
   Walk(object, [&tag](SceneObject& each) { each.tag = tag; });
   return object;
+}
+
+float GetParticleDuration(const SceneObject& object, bool includeChildren, bool includeInactive, bool allowLoop) {
+  if (!includeChildren) {
+    const ParticleSystem* own = object.GetComponent<ParticleSystem>();
+    return own ? ParticleSystemExtension::GetDuration(*own, allowLoop) : -1;
+  }
+  float longest = -1;
+  for (const ParticleSystem* system : object.GetComponentsInChildren<ParticleSystem>(includeInactive)) {
+    const float duration = ParticleSystemExtension::GetDuration(*system, allowLoop);
+    if (duration > longest) longest = duration;
+  }
+  return longest;
+}
+
+float GetTraiRendererTime(const SceneObject& object, bool) {
+  float longest = 0;
+  for (const TrailRenderer* trail : object.GetComponentsInChildren<TrailRenderer>()) {
+    if (trail->time > longest) longest = trail->time;
+  }
+  return longest;
+}
+
+Bounds GetBounds(const SceneObject& object, bool includeChildren) {
+  if (const Renderer* renderer = object.GetComponent<Renderer>()) {
+    return RendererExtension::GetBounds(*renderer, includeChildren);
+  }
+  if (const MeshFilter* filter = object.GetComponent<MeshFilter>()) {
+    return MeshFilterExtension::GetBounds(*filter, includeChildren);
+  }
+  return {object.GetTransform().Position(), Vector3::zero};
 }
 
 }  // namespace Zyn::Extension::SceneObjectExtension

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/maths/bounds.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "extensions/zyn.h"
@@ -22,6 +23,9 @@ namespace Zyn::Extension::SceneObjectExtension {
 
 /// Whether the object is a template: its scene has no name (an empty name is a name).
 bool IsTemplate(const SceneObject& object);
+/// Whether the object has a clip-list animation component, or an animator.
+bool HasAnimation(const SceneObject& object);
+bool HasAnimator(const SceneObject& object);
 
 template <class T>
 bool TryGetComponent(const SceneObject& object, T*& component) {
@@ -103,5 +107,17 @@ SceneObject& SetLayerRecursion(SceneObject& object, int layerIndex);
 SceneObject& SetTag(SceneObject& object, std::string tag);
 /// Sets the tag on the object and every descendant; returns the object.
 SceneObject& SetTagRecursion(SceneObject& object, const std::string& tag);
+
+/// Seconds the object's particles play (see ParticleSystemExtension::GetDuration, given `allowLoop`). Without
+/// children: its own system's, or -1 without one. With them: the largest over the systems of the object and its
+/// descendants (inactive ones only with `includeInactive`), -1 when there is none or all report -1.
+float GetParticleDuration(const SceneObject& object, bool includeChildren = true, bool includeInactive = false,
+                          bool allowLoop = false);
+/// The longest trail time of the trail renderers of the object and its active descendants; 0 without one.
+/// `includeChildren` restricts nothing.
+float GetTraiRendererTime(const SceneObject& object, bool includeChildren = true);
+/// The box of the object's renderer (RendererExtension::GetBounds), else of its mesh filter
+/// (MeshFilterExtension::GetBounds), else a box of size zero at its world position.
+Bounds GetBounds(const SceneObject& object, bool includeChildren = true);
 
 }  // namespace Zyn::Extension::SceneObjectExtension

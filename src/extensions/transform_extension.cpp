@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "core/errors.h"
 #include "core/type.h"  // scene.h uses REFLECT without it
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
 
 namespace Zyn::Extension::TransformExtension {
 namespace {
@@ -268,6 +271,25 @@ Vector3 CounteractLocalScaleRecursion(const Transform& t, Vector3 scale) {
     scale = {scale.x / by.x, scale.y / by.y, scale.z / by.z};
   }
   return scale;
+}
+
+Vector2 ScreenPos(const Transform& t) {
+  const Vector3 screen = Require(Camera::Main()).WorldToScreenPoint(t.Position());
+  return {screen.x, screen.y};
+}
+
+Vector2 ScreenPosRate(const Transform& t) {
+  const Vector2 screen = ScreenPos(t);
+  return {screen.x / static_cast<float>(Display::ScreenWidth()),
+          screen.y / static_cast<float>(Display::ScreenHeight())};
+}
+
+bool IsInView(const Transform& t, const Camera& camera) {
+  const Vector3 position = t.Position();
+  const Vector3 viewport = camera.WorldToViewportPoint(position);
+  const Vector3 toPoint = (position - camera.GetTransform().Position()).Normalized();
+  return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1 &&
+         Vector3::Dot(camera.GetTransform().Forward(), toPoint) > 0;
 }
 
 std::string Path(const Transform& t) {

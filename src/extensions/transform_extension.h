@@ -1,7 +1,8 @@
 #pragma once
 
 // Shortcuts on a transform: single axes of its position, rotation, Euler angles and local scale; resets; searches,
-// visits, updates and destruction of children; components; copies of a placement; and path, root and depth.
+// visits, updates and destruction of children; components; copies of a placement; the place on the screen; and path,
+// root and depth.
 //
 // Per-axis setters read the whole vector or quaternion, replace the named components with their arguments in the
 // order of the name, write the whole value back and return the transform, so calls chain. Quaternion setters hand
@@ -21,6 +22,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "extensions/zyn.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Zyn::Extension::TransformExtension {
 
@@ -172,6 +177,15 @@ Vector3 CounteractLocalScale(Transform& transform);
 Vector3 CounteractLocalScale(Transform& transform, const Vector3& scaleTo);
 /// `scale` divided component by component by the local scale of every ancestor, parent first; sets nothing.
 Vector3 CounteractLocalScaleRecursion(const Transform& transform, Vector3 scale);
+
+// On the screen.
+/// The x and y of the world position in screen pixels of the main camera; NullReferenceError without one.
+Vector2 ScreenPos(const Transform& transform);
+/// `ScreenPos` divided by the screen's width and height in pixels.
+Vector2 ScreenPosRate(const Transform& transform);
+/// Whether the world position is in front of the camera and inside its view (viewport x and y in 0..1, the edges
+/// included).
+bool IsInView(const Transform& transform, const Camera& camera);
 
 // Place in the hierarchy.
 /// "/" and the name of each object from the root down to this one: "/root/child".

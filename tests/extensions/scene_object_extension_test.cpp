@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/type_builder.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
 #include "extensions/behaviour_extension.h"
@@ -201,6 +202,20 @@ TEST(SceneObjectExtension, LayerAndTagRecursionReachEveryDescendant) {
   EXPECT_EQ(grandchild.tag, "Rubbish");
 
   EXPECT_THROW(SetLayerRecursion(root, 32), ArgumentOutOfRangeError) << "the object's own range test";
+}
+
+TEST(SceneObjectExtension, GetTraiRendererTimeTakesTheLongestActiveTrail) {
+  SceneObject& root = Make("root");
+  EXPECT_EQ(GetTraiRendererTime(root), 0);
+  root.AddComponent<TrailRenderer>().time = 0.5f;
+  SceneObject& child = Make("child", &root);
+  child.AddComponent<TrailRenderer>().time = 2;
+  SceneObject& hidden = Make("hidden", &root);
+  hidden.AddComponent<TrailRenderer>().time = 9;
+  hidden.SetActive(false);
+  EXPECT_EQ(GetTraiRendererTime(root), 2);
+  EXPECT_EQ(GetTraiRendererTime(root, false), 2) << "the flag restricts nothing";
+  EXPECT_EQ(GetTraiRendererTime(child), 2);
 }
 
 // Members that the cache fills, and members it leaves alone.
