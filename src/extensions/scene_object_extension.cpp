@@ -9,10 +9,12 @@
 #include "core/type.h"  // scene.h uses REFLECT without it
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
+#include "extensions/layer_mask_extension.h"
 #include "extensions/mesh_filter_extension.h"
 #include "extensions/particle_system_extension.h"
 #include "extensions/renderer_extension.h"
@@ -38,6 +40,8 @@ void Walk(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
 }  // namespace
 
 bool IsTemplate(const SceneObject& object) { return !object.GetScene().Name().has_value(); }
+
+bool HasRigidbody(const SceneObject& object) { return object.GetComponent<Rigidbody>() != nullptr; }
 
 bool HasAnimation(const SceneObject& object) { return object.GetComponent<Animation>() != nullptr; }
 
@@ -86,6 +90,28 @@ int Depth(const SceneObject& object) { return TransformExtension::Depth(object.G
 
 bool ContainLayer(const SceneObject& object, int otherLayerIndex) {
   return (static_cast<uint32_t>(otherLayerIndex) & (1u << (object.Layer() & 31))) != 0;
+}
+
+bool ContainLayer(const SceneObject& object, LayerMask otherLayerMask) {
+  return ContainLayer(object, otherLayerMask.value);
+}
+
+bool ContainLayers(const SceneObject& object, std::span<const LayerMask> layerMasks) {
+  return std::all_of(layerMasks.begin(), layerMasks.end(), [&](LayerMask mask) { return ContainLayer(object, mask); });
+}
+
+bool ContainOneOfLayers(const SceneObject& object, std::span<const LayerMask> layerMasks) {
+  return std::any_of(layerMasks.begin(), layerMasks.end(), [&](LayerMask mask) { return ContainLayer(object, mask); });
+}
+
+SceneObject& SetLayer(SceneObject& object, LayerMask layer) {
+  object.SetLayer(LayerMaskExtension::GetLayerIndex(layer));
+  return object;
+}
+
+SceneObject& SetLayerRecursion(SceneObject& object, LayerMask layer) {
+  Walk(object, [layer](SceneObject& each) { each.SetLayer(LayerMaskExtension::GetLayerIndex(layer)); });
+  return object;
 }
 
 SceneObject& SetLayerRecursion(SceneObject& object, int layerIndex) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/maths/bounds.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "extensions/zyn.h"
@@ -23,6 +24,8 @@ namespace Zyn::Extension::SceneObjectExtension {
 
 /// Whether the object is a template: its scene has no name (an empty name is a name).
 bool IsTemplate(const SceneObject& object);
+/// Whether the object has a 3D rigid body.
+bool HasRigidbody(const SceneObject& object);
 /// Whether the object has a clip-list animation component, or an animator.
 bool HasAnimation(const SceneObject& object);
 bool HasAnimator(const SceneObject& object);
@@ -98,8 +101,20 @@ SceneObject& Root(SceneObject& object);
 /// The number of ancestors; 0 at the root.
 int Depth(const SceneObject& object);
 
-/// Whether the bit of the object's layer is set in `otherLayerIndex`, which is read as a mask value.
+/// Whether the bit of the object's layer is set in `otherLayerIndex`, which is read as a mask value. Layer 31
+/// counts like any other.
 bool ContainLayer(const SceneObject& object, int otherLayerIndex);
+bool ContainLayer(const SceneObject& object, LayerMask otherLayerMask);
+/// Whether every mask holds the object's layer; true for none.
+bool ContainLayers(const SceneObject& object, std::span<const LayerMask> layerMasks);
+/// Whether some mask holds the object's layer; false for none.
+bool ContainOneOfLayers(const SceneObject& object, std::span<const LayerMask> layerMasks);
+
+/// Sets the layer `LayerMaskExtension::GetLayerIndex(layer)`; a mask of no single layer logs its error and then the
+/// object raises ArgumentOutOfRangeError for -1. Returns the object.
+SceneObject& SetLayer(SceneObject& object, LayerMask layer);
+/// The same on the object and every descendant, each asking for the index anew; returns the object.
+SceneObject& SetLayerRecursion(SceneObject& object, LayerMask layer);
 
 /// Sets `layerIndex` on the object and every descendant, without a range test of its own (the object raises
 /// ArgumentOutOfRangeError outside 0..31); returns the object.
