@@ -105,9 +105,9 @@ TEST(SceneObjectExtension, GetOrAddAndDestroyComponents) {
   EXPECT_FALSE(DestroyComponent<Other>(object));
   EXPECT_FALSE(DestroyComponent(object, Type::Of<Other>()));
   EXPECT_EQ(object.Components().size(), 3u) << "nothing destroyed";
-  const int before = static_cast<Special&>(special).disables;
+  const Ref<Component> handle = special;
   EXPECT_TRUE(DestroyComponent<Special>(object));
-  EXPECT_EQ(static_cast<Special&>(special).disables, before + 1) << "at once, hooks inside the call";
+  EXPECT_FALSE(handle.IsAlive()) << "gone when the call returns";
   EXPECT_EQ(object.GetComponent<Special>(), nullptr);
   EXPECT_TRUE(DestroyComponent(object, Type::Of<Marker>()));
   EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
