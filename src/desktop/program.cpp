@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "desktop/options.h"
-#include "desktop/window_events.h"
 #include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
 #include "engine/initialize.h"
+#include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_manager.h"
@@ -87,7 +87,7 @@ int Run(const std::vector<std::string>& arguments) {
   } catch (const std::exception& failure) {
     return Fail(failure.what());
   }
-  WindowEvents::Install();
+  Engine::Input::Install();  // the window's events: input, and close, minimise and restore
   Engine::Signals::Install();
   try {
     Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);
