@@ -3,6 +3,8 @@
 # Usage: real_window_test.sh PATH_TO_window_probe
 set -euo pipefail
 probe=$1
+# Under the leak checker, leaks of the window system's own libraries are not ours.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/leak_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
