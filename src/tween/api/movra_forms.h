@@ -211,6 +211,41 @@ T& Along(T& tweener, std::shared_ptr<Core::Gradient> gradient, float duration) {
     (::Zyn::Movrakit::Movra::Detail::FromTo(                                                                        \
         ::Zyn::Movrakit::Movra::Detail::Begin<Class>(target).SetRichText(richText), from, to, duration)))
 
+// Shortcut-only forms, over hand-written factories (no factory body).
+#define MOVRA_FORMS_SPACE(F, Class, Target, Name, Fwd, Extra)                                   \
+  F(Class, Name, Fwd,                                                                           \
+    (Target & target, const Class::ValueType& to, float duration,                               \
+     SpaceMode spaceMode MOVRA_DEFAULT(= SpaceMode::World)),                                    \
+    (target, to, duration, spaceMode), ())                                                      \
+  F(Class, Name, Fwd,                                                                           \
+    (Target & target, const Class::ValueType& from, const Class::ValueType& to, float duration, \
+     SpaceMode spaceMode MOVRA_DEFAULT(= SpaceMode::World)),                                    \
+    (target, from, to, duration, spaceMode), ())
+#define MOVRA_FORMS_SCALE(F, Class, Target, Name, Fwd, Extra)                                                    \
+  F(Class, Name, Fwd, (Target & target, float to, float duration), (target, to, duration), ())                   \
+  F(Class, Name, Fwd, (Target & target, float from, float to, float duration), (target, from, to, duration), ()) \
+  F(Class, Name, Fwd, (Target & target, Vector3 to, float duration), (target, to, duration), ())                 \
+  F(Class, Name, Fwd, (Target & target, Vector3 from, Vector3 to, float duration), (target, from, to, duration), ())
+#define MOVRA_FORMS_POSES(F, Class, Target, Name, Fwd, Extra)                                              \
+  F(Class, Name, Fwd, (Target & target, Engine::Transform & from, Engine::Transform & to, float duration), \
+    (target, from, to, duration), ())
+#define MOVRA_FORMS_SHAKE(F, Class, Target, Name, Fwd, Extra)                                                          \
+  F(Class, Name, Fwd, (Target & target, std::shared_ptr<TweenShakeData> shakeData, float duration),                    \
+    (target, shakeData, duration), ())                                                                                 \
+  F(Class, Name, Fwd,                                                                                                  \
+    (Target & target, ShakeMode shakeMode, Vector3 shakePosition, Vector3 shakeRotation, Vector3 shakeScale,           \
+     int shakeCount, float duration),                                                                                  \
+    (target, shakeMode, shakePosition, shakeRotation, shakeScale, shakeCount, duration), ())                           \
+  F(Class, Name, Fwd,                                                                                                  \
+    (Target & target, ShakeMode shakeMode, float shakePosition, float shakeRotation, float shakeScale, int shakeCount, \
+     float duration),                                                                                                  \
+    (target, shakeMode, shakePosition, shakeRotation, shakeScale, shakeCount, duration), ())
+#define MOVRA_FORMS_SHAKE_PART(F, Class, Target, Name, Fwd, Extra)                       \
+  F(Class, Name, Fwd, (Target & target, Vector3 amount, int shakeCount, float duration), \
+    (target, amount, shakeCount, duration), ())                                          \
+  F(Class, Name, Fwd, (Target & target, float amount, int shakeCount, float duration),   \
+    (target, amount, shakeCount, duration), ())
+
 #define MOVRA_FORMS_NONE(F, Class, Target, Name, Fwd, Extra)
 
 // Blends between two materials: (start, end), (to, start, end), (from, to, start, end); from 0 and to 1 when not given.

@@ -16,4 +16,11 @@ namespace Zyn::Movrakit {
 
 #include "tween/library/physics_tweeners.def"
 
+namespace RigidbodyExtension {
+/// Turns the body, from its current rotation, to face a point (or a transform's position) read once at the call, with
+/// the world up, through the body's rotation tween.
+TweenRigidbodyRotation& TweenLookAt(Engine::Rigidbody& rigidbody, const Engine::Transform& target, float duration);
+TweenRigidbodyRotation& TweenLookAt(Engine::Rigidbody& rigidbody, Vector3 target, float duration);
+}  // namespace RigidbodyExtension
+
 }  // namespace Zyn::Movrakit
