@@ -19,6 +19,7 @@
 #include "tween/library/transform_tweeners.h"
 #include "tween/library/tween_parabola.h"
 #include "tween/library/tween_shake.h"
+#include "tween/library/ui_tweeners.h"
 #include "tween/text/text_tweeners.h"
 
 namespace Zyn::Movrakit {
@@ -113,6 +114,10 @@ void RegisterTypes() {
 #include "tween/register_rows.h"
 
 #include "tween/library/physics_tweeners.def"
+
+#include "tween/register_rows.h"
+
+#include "tween/library/ui_tweeners.def"
 
 #include "tween/register_rows.h"
 

@@ -9,6 +9,7 @@
 #include "tween/library/physics_tweeners.h"
 #include "tween/library/render_tweeners.h"
 #include "tween/library/transform_tweeners.h"
+#include "tween/library/ui_tweeners.h"
 #include "tween/register_types.h"
 #include "tween/text/text_tweeners.h"
 
@@ -74,11 +75,14 @@ TEST(RegisterTypes, EveryTableRowIsAnAuthoredTweenerOfItsKind) {
 #include "tween/library/physics_tweeners.def"
 #define MOVRA_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
 #define MOVRA_GLOBAL_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#include "tween/library/ui_tweeners.def"
+#define MOVRA_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#define MOVRA_GLOBAL_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
 #include "tween/text/text_tweeners.def"
 #define MOVRA_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
 #define MOVRA_GLOBAL_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
 #include "tween/text/glyma_text_tweeners.def"
-  EXPECT_GT(rows.size(), 80u);
+  EXPECT_GT(rows.size(), 120u);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const Type* type = Type::Find(std::string("Zyn.Movrakit.") + row.name);

@@ -246,6 +246,21 @@ T& Along(T& tweener, std::shared_ptr<Core::Gradient> gradient, float duration) {
   F(Class, Name, Fwd, (Target & target, float amount, int shakeCount, float duration),   \
     (target, amount, shakeCount, duration), ())
 
+#define MOVRA_FORMS_FROM_TO(F, Class, Target, Name, Fwd, Extra)                                                    \
+  F(Class, Name, Fwd, (Target & target, const Class::ValueType& from, const Class::ValueType& to, float duration), \
+    (target, from, to, duration), ())
+// A slide between two named locations.
+#define MOVRA_FORMS_LOCATION(F, Class, Target, Name, Fwd, Extra)                                              \
+  F(Class, Name, Fwd,                                                                                         \
+    (Target & target, RectTransformLocationType startLocationType, RectTransformLocationType endLocationType, \
+     float duration, bool autoPosition MOVRA_DEFAULT(= true)),                                                \
+    (target, startLocationType, endLocationType, duration, autoPosition),                                     \
+    (::Zyn::Movrakit::Movra::Detail::FromTo(::Zyn::Movrakit::Movra::Detail::Begin<Class>(target)              \
+                                                .SetStartLocationType(startLocationType)                      \
+                                                .SetEndLocationType(endLocationType)                          \
+                                                .SetAutoPosition(autoPosition),                               \
+                                            0.f, 1.f, duration)))
+
 #define MOVRA_FORMS_NONE(F, Class, Target, Name, Fwd, Extra)
 
 // Blends between two materials: (start, end), (to, start, end), (from, to, start, end); from 0 and to 1 when not given.
