@@ -20,6 +20,7 @@
 #include "tween/library/tween_parabola.h"
 #include "tween/library/tween_shake.h"
 #include "tween/library/ui_tweeners.h"
+#include "tween/text/per_char_effects.h"
 #include "tween/text/text_tweeners.h"
 
 namespace Zyn::Movrakit {
@@ -94,6 +95,13 @@ void RegisterTypes() {
   Type::Of<TweenRevolution>();
   Type::Of<TweenSubAnimation>();
   Type::Of<TweenRemark>();
+  ComponentClasses::Register<MovraPerCharEffectHandler>();
+  Type::Of<TweenPerCharAlpha>();
+  Type::Of<TweenPerCharColor>();
+  Type::Of<TweenPerCharGlitch>();
+  Type::Of<TweenPerCharPosition>();
+  Type::Of<TweenPerCharRotation>();
+  Type::Of<TweenPerCharScale>();
   // The component tweeners, from their tables.
 #include "tween/register_rows.h"
 
