@@ -13,6 +13,8 @@
 #include "runtime/particle/particle_spawner.h"
 #include "runtime/particle/real_time_particle.h"
 #include "runtime/particle/rewind_particle.h"
+#include "runtime/physical/collider_listener.h"
+#include "runtime/physical/collision_listener.h"
 #include "runtime/physical/revolution.h"
 #include "runtime/pool/pool_manager.h"
 #include "runtime/timers/delay.h"
@@ -35,6 +37,10 @@ void RegisterTypes() {
   ComponentClasses::Register<Media::Audio::AudioAgent>();
   ComponentClasses::Register<Media::Audio::AudioPlayer>();
   ComponentClasses::Register<Physical::Revolution>();
+  ComponentClasses::Register<Physical::ColliderListener>();
+  ComponentClasses::Register<Physical::ColliderListener2D>();
+  ComponentClasses::Register<Physical::CollisionListener>();
+  ComponentClasses::Register<Physical::CollisionListener2D>();
   ComponentClasses::Register<Particle::ParticleSpawner>();
   ComponentClasses::Register<Particle::ParticleScaler>();
   ComponentClasses::Register<Particle::RealTimeParticle>();
