@@ -19,6 +19,10 @@
 #include "runtime/pool/pool_manager.h"
 #include "runtime/timers/delay.h"
 #include "runtime/timers/timer.h"
+#include "runtime/ui/atlas.h"
+#include "runtime/ui/click_on_listener.h"
+#include "runtime/ui/empty_4_raycast.h"
+#include "runtime/ui/ui_event_listener.h"
 
 namespace Zyn::Runtime {
 
@@ -46,9 +50,14 @@ void RegisterTypes() {
   ComponentClasses::Register<Particle::RealTimeParticle>();
   ComponentClasses::Register<Particle::RewindParticle>();
   ComponentClasses::Register<Timers::Timer>();
+  ComponentClasses::Register<UI::UIEventListener>();
+  ComponentClasses::Register<UI::ClickOnListener>();
+  ComponentClasses::Register<UI::Empty4Raycast>();
+  Type::Of<UI::Atlas::Atlas>();
   Startup::Register(Startup::When::BeforeFirstScene, &Events::EventManager::Init);
   Startup::Register(Startup::When::BeforeFirstScene, &Async::VessaThread::Init);
   Startup::Register(Startup::When::BeforeFirstScene, &Media::Audio::AudioManager::Init);
+  Startup::Register(Startup::When::BeforeFirstScene, &UI::UIEventListener::Init);
 }
 
 }  // namespace Zyn::Runtime
