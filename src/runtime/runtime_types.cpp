@@ -22,7 +22,12 @@
 #include "runtime/ui/atlas.h"
 #include "runtime/ui/click_on_listener.h"
 #include "runtime/ui/empty_4_raycast.h"
+#include "runtime/ui/text_bold.h"
+#include "runtime/ui/text_spacing.h"
+#include "runtime/ui/type_writer_effect.h"
 #include "runtime/ui/ui_event_listener.h"
+#include "runtime/ui/ui_gradient.h"
+#include "runtime/ui/ui_grey.h"
 
 namespace Zyn::Runtime {
 
@@ -53,11 +58,16 @@ void RegisterTypes() {
   ComponentClasses::Register<UI::UIEventListener>();
   ComponentClasses::Register<UI::ClickOnListener>();
   ComponentClasses::Register<UI::Empty4Raycast>();
+  ComponentClasses::Register<UI::UIGradient>();
+  ComponentClasses::Register<UI::TextBold>();
+  ComponentClasses::Register<UI::TextSpacing>();
+  ComponentClasses::Register<UI::TypeWriterEffect>();
   Type::Of<UI::Atlas::Atlas>();
   Startup::Register(Startup::When::BeforeFirstScene, &Events::EventManager::Init);
   Startup::Register(Startup::When::BeforeFirstScene, &Async::VessaThread::Init);
   Startup::Register(Startup::When::BeforeFirstScene, &Media::Audio::AudioManager::Init);
   Startup::Register(Startup::When::BeforeFirstScene, &UI::UIEventListener::Init);
+  Startup::Register(Startup::When::AfterFirstScene, &UI::UIGrey::Init);
 }
 
 }  // namespace Zyn::Runtime
