@@ -8,6 +8,7 @@
 #include "runtime/audio/audio_group.h"
 #include "runtime/audio/audio_manager.h"
 #include "runtime/audio/audio_player.h"
+#include "runtime/audio/audio_volume_slider.h"
 #include "runtime/events/event_manager.h"
 #include "runtime/events/mono_listener.h"
 #include "runtime/particle/particle_spawner.h"
@@ -45,6 +46,7 @@ void RegisterTypes() {
   ComponentClasses::Register<Media::Audio::AudioGroup>();
   ComponentClasses::Register<Media::Audio::AudioAgent>();
   ComponentClasses::Register<Media::Audio::AudioPlayer>();
+  ComponentClasses::Register<Media::Audio::AudioVolumeSlider>();
   ComponentClasses::Register<Physical::Revolution>();
   ComponentClasses::Register<Physical::ColliderListener>();
   ComponentClasses::Register<Physical::ColliderListener2D>();
