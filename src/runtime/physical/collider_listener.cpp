@@ -10,7 +10,7 @@ namespace {
 template <class T, class Event>
 void Report(ColliderCallback<T>& list, Event& event, T* other) {
   list.Trigger(other);
-  if (other) event.Invoke(Ref<T>(other));
+  if (other && (!event.persistent.empty() || event.ListenerCount() > 0)) event.Invoke(Ref<T>(other));
 }
 
 }  // namespace

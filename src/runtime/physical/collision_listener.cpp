@@ -10,7 +10,8 @@ namespace {
 template <class T, class Event>
 void Report(ColliderCallback<T>& list, Event& event, const T* collision) {
   list.Trigger(collision);
-  if (collision) event.Invoke(*collision);
+  // An event nobody listens to is skipped, so that stay reports do not copy the record.
+  if (collision && (!event.persistent.empty() || event.ListenerCount() > 0)) event.Invoke(*collision);
 }
 
 }  // namespace

@@ -77,6 +77,29 @@ TEST_F(UIEventListenerTest, GetHandsOutOneListenerPerObject) {
   EXPECT_THROW(UIEventListener::Get(nullptr), ArgumentError);
 }
 
+TEST_F(UIEventListenerTest, DragsGoOnToTheScrollView) {
+  SceneObject& view = UiTest::Element("View", &canvas->GetTransform(), {0, 300}, {600, 600});
+  SceneObject& content = UiTest::Element("Content", &view.GetTransform(), {0, 0}, {600, 1800});
+  ScrollRect& scroll = view.AddComponent<ScrollRect>();
+  scroll.content = &UiTest::Rect(content);
+  scroll.horizontal = false;
+  scroll.inertia = false;
+  UiTest::Rect(content).SetAnchors({0.5f, 1}, {0.5f, 1});
+  UiTest::Rect(content).SetPivot({0.5f, 1});
+  UiTest::Rect(content).SetAnchoredPosition({});
+  SceneObject& pad = Area("Pad", {0, -500});
+  UIEventListener& listener = UIEventListener::Get(&pad);
+  listener.SetScrollRect(&scroll);
+  int drags = 0;
+  listener.onDrag += [&drags](SceneObject*, PointerEventData&) { ++drags; };
+  engine.Frames();
+
+  const Vector2 from = engine.ScreenPoint("Pad");
+  engine.Drag(from, from + Vector2{0, 100});
+  EXPECT_GT(drags, 0);
+  EXPECT_GT(UiTest::Rect(content).AnchoredPosition().y, 50);
+}
+
 TEST_F(UIEventListenerTest, PassEventReachesTheElementsBelowTheTopOne) {
   std::string heard;
   for (const char* name : {"Back", "Middle", "Top"}) {
