@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/physical/collider_listener.h"
 #include "runtime/physical/collision_listener.h"
@@ -118,6 +120,31 @@ TEST_F(ContactListenerTest, TriggerItemsHearTheBrushEnterAndLeave) {
     engine.Frames();
   }
   EXPECT_EQ(heard, "enter:brush exit:brush");
+}
+
+TEST_F(ContactListenerTest, TwoDimensionalListenersHearTheirOwnContacts) {
+  SceneObject& wall = SceneObject::Create("wall");
+  wall.AddComponent<BoxCollider2D>();
+  SceneObject& gate = SceneObject::Create("gate");
+  gate.GetTransform().SetPosition({3, 0, 0});
+  gate.AddComponent<BoxCollider2D>().SetIsTrigger(true);
+  auto& trigger = gate.AddComponent<ColliderListener2D>();
+  trigger.onTriggerEnter2D.Add<Rubbish>([](Rubbish* found) { Note("gate:" + NameOf(found)); });
+
+  SceneObject& brush = SceneObject::Create("brush");
+  brush.AddComponent<Rubbish>();
+  brush.GetTransform().SetPosition({-3, 0, 0});
+  brush.AddComponent<BoxCollider2D>();
+  brush.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  auto& listener = brush.AddComponent<CollisionListener2D>();
+  EXPECT_EQ(listener.Rigidbody2D.Get(), brush.GetComponent<Rigidbody2D>());
+  listener.onCollisionEnter2D.Add([](const Collision2D* record) { Note("enter:" + record->sceneObject->name); });
+  listener.onCollisionExit2D.Add([](const Collision2D* record) { Note("exit:" + record->sceneObject->name); });
+  for (int step = 0; step <= 90; ++step) {
+    brush.GetTransform().SetPosition({-3 + step * 0.1f, 0, 0});
+    engine.Frames();
+  }
+  EXPECT_EQ(heard, "enter:wall exit:wall gate:brush");
 }
 
 void First(Rubbish*) { Note("first"); }
