@@ -19,14 +19,14 @@ void UIEventListener::Init() {
   SceneManager::SceneLoaded().push_back([](Scene&) { sceneLoadedAt = Time::GameTime(); });
 }
 
-std::unordered_map<Ref<SceneObject>, Ref<UIEventListener>>& UIEventListener::Cache() {
+std::unordered_map<Ref<SceneObject>, Ref<UIEventListener>>& UIEventListener::UIEventListenerCacheDic() {
   static auto* cache = new std::unordered_map<Ref<SceneObject>, Ref<UIEventListener>>();
   return *cache;
 }
 
 UIEventListener& UIEventListener::Get(SceneObject* go) {
   if (!go) throw ArgumentNullError("the object is null", "go");
-  Ref<UIEventListener>& cached = Cache()[Ref<SceneObject>(go)];
+  Ref<UIEventListener>& cached = UIEventListenerCacheDic()[Ref<SceneObject>(go)];
   if (UIEventListener* listener = cached.Get()) return *listener;
   UIEventListener* listener = go->GetComponent<UIEventListener>();
   if (!listener) listener = &go->AddComponent<UIEventListener>();

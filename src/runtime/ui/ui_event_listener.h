@@ -64,6 +64,8 @@ class UIEventListener : public Behaviour,
   /// The listener of `go`: the one handed out before (while it lives), else its own, else a new one; remembered for
   /// the process. A null object raises ArgumentNullError.
   static UIEventListener& Get(SceneObject* go);
+  /// The listeners handed out by `Get`, by object; never pruned.
+  static std::unordered_map<Ref<SceneObject>, Ref<UIEventListener>>& UIEventListenerCacheDic();
   /// The own rect transform, looked up once; null on an object without one.
   RectTransform* Rect();
   /// The scroll view that drags and scrolls go on to; null stops that.
@@ -132,8 +134,6 @@ class UIEventListener : public Behaviour,
       if (onlyOne) break;
     }
   }
-
-  static std::unordered_map<Ref<SceneObject>, Ref<UIEventListener>>& Cache();
 
   Ref<RectTransform> rect_;
   bool rectLookedUp_ = false;
