@@ -27,6 +27,8 @@ class ShowFPS final : public Behaviour {
   Core::Color ColorNormal{0, 1, 0, 1};
   Core::Color ColorWarning{1, 0, 0, 1};
 
+  ~ShowFPS() override { OnDisable(); }
+
   /// The measured frames a second.
   float Fps() const { return fps_; }
   /// The label's text, colour, font size (pixels) and rectangle (screen pixels from the top left) as last laid out.

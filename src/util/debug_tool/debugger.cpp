@@ -62,7 +62,10 @@ void Line(const std::string& label, const std::string& value) { Gui::Label(label
 
 Debugger::Debugger() : pending_(std::make_shared<Pending>()) {}
 
-Debugger::~Debugger() { StopCapture(); }
+Debugger::~Debugger() {
+  StopCapture();
+  OnDisable();
+}
 
 void Debugger::Enqueue(Pending& pending, const Engine::LogEntry& entry) {
   // Naming the trace's calls is slow: the main thread does it, outside the log's lock.
