@@ -6,11 +6,19 @@
 #include "game/config/upgrade_data.h"
 #include "game/config/upgrade_manager.h"
 #include "game/entity/layer_setting.h"
+#include "game/flow/camera_manager.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_phase_handlers.h"
 #include "game/flow/game_phase_type.h"
+#include "game/flow/game_settings.h"
 #include "game/flow/game_state.h"
+#include "game/flow/level_manager.h"
+#include "game/level/land_area.h"
+#include "game/level/level.h"
+#include "game/level/level_block.h"
+#include "game/level/level_path.h"
+#include "game/level/upgrade_area.h"
 #include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
 #include "sdk/abtest/ab_test_setting.h"
@@ -44,6 +52,14 @@ void RegisterGameTypes() {
   Core::Type::Of<GameSaveData>();
   GameSaveData::RegisterJson();
   Core::Type::Of<StaticData>();
+  Core::Type::Of<LevelAreaData>();
+  Core::Type::Of<LevelEnvironmentData>();
+  Core::Type::Of<CameraData>();
+  Core::Type::Of<BuffItemData>();
+  Core::Type::Of<EnvironmentData>();
+  Core::Type::Of<GeneralSetting>();
+  Core::Type::Of<EnvironmentSetting>();
+  Core::Type::Of<AudioSetting>();
   Engine::ComponentClasses::Register<LayerSetting>();
   Engine::ComponentClasses::Register<GameState>();
   Engine::ComponentClasses::Register<GameManager>();
@@ -59,4 +75,13 @@ void RegisterGameTypes() {
   Engine::ComponentClasses::Register<GameEndless>();
   Engine::ComponentClasses::Register<GameReward>();
   Engine::ComponentClasses::Register<GameWorld>();
+  Engine::ComponentClasses::Register<LevelManager>();
+  Engine::ComponentClasses::Register<CameraManager>();
+  Engine::ComponentClasses::Register<Level>();
+  Engine::ComponentClasses::Register<LandArea>();
+  Engine::ComponentClasses::Register<UpgradeArea>();
+  Engine::ComponentClasses::Register<WaterScroll>();
+  Engine::ComponentClasses::Register<LevelBlock>();
+  Engine::ComponentClasses::Register<LevelPathLine>();
+  Engine::ComponentClasses::Register<LevelPathSpline>();
 }
