@@ -21,6 +21,7 @@
 #include "game/level/upgrade_area.h"
 #include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
+#include "game/upgrade/buff.h"
 #include "sdk/abtest/ab_test_setting.h"
 #include "ui/framework/ui_controller.h"
 
@@ -60,6 +61,16 @@ void RegisterGameTypes() {
   Core::Type::Of<GeneralSetting>();
   Core::Type::Of<EnvironmentSetting>();
   Core::Type::Of<AudioSetting>();
+  Core::Type::Of<BuffBase>();
+  Core::Type::Of<BuffUpgradeBase>();
+  Core::Type::Of<BuffInvincible>();
+  Core::Type::Of<BuffShift>();
+  Core::Type::Of<BuffMaxBrush>();
+  Core::Type::Of<BuffMaxCapacity>();
+  Core::Type::Of<BuffMaxMoveSpeed>();
+  Core::Type::Of<BuffMaxPickupRange>();
+  Core::Type::Of<BuffMaxRotateSpeed>();
+  Core::Type::Of<BuffMoreIncome>();
   Engine::ComponentClasses::Register<LayerSetting>();
   Engine::ComponentClasses::Register<GameState>();
   Engine::ComponentClasses::Register<GameManager>();
