@@ -74,7 +74,7 @@ TEST_F(BuffTest, AGrantWhileActiveLengthensTheBuffAndTheUpdateThatReachesTheEndE
   EXPECT_FLOAT_EQ(vehicle.speed, 1);
 }
 
-TEST_F(BuffTest, StoppingAndReinitialisingRunEndEffectsOnlyWhereTheSpecSaysSo) {
+TEST_F(BuffTest, StopEndsOnlyAnActiveBuffAndInitEndsEveryBuffAgain) {
   EXPECT_FALSE(buffs.HasBuff(nullptr));
   buffs.AddBuff(nullptr, 5);
   buffs.AddBuff(&Core::Type::Of<CapacityData>(), 5);  // not a buff
