@@ -19,6 +19,7 @@
 #include "game/level/level_block.h"
 #include "game/level/level_path.h"
 #include "game/level/upgrade_area.h"
+#include "game/level/world_area.h"
 #include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
 #include "game/upgrade/buff.h"
@@ -95,4 +96,7 @@ void RegisterGameTypes() {
   Engine::ComponentClasses::Register<LevelBlock>();
   Engine::ComponentClasses::Register<LevelPathLine>();
   Engine::ComponentClasses::Register<LevelPathSpline>();
+  Engine::ComponentClasses::Register<SceneLevelItem>();
+  Engine::ComponentClasses::Register<WorldBlock>();
+  Engine::ComponentClasses::Register<WorldArea>();
 }
