@@ -18,6 +18,7 @@
 #include "game/level/level.h"
 #include "game/level/level_block.h"
 #include "game/level/level_path.h"
+#include "game/level/path_follower.h"
 #include "game/level/upgrade_area.h"
 #include "game/level/world_area.h"
 #include "game/save/game_save_data.h"
@@ -96,6 +97,7 @@ void RegisterGameTypes() {
   Engine::ComponentClasses::Register<LevelBlock>();
   Engine::ComponentClasses::Register<LevelPathLine>();
   Engine::ComponentClasses::Register<LevelPathSpline>();
+  Engine::ComponentClasses::Register<PathFollower>();
   Engine::ComponentClasses::Register<SceneLevelItem>();
   Engine::ComponentClasses::Register<WorldBlock>();
   Engine::ComponentClasses::Register<WorldArea>();
