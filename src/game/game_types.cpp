@@ -14,6 +14,7 @@
 #include "game/flow/game_settings.h"
 #include "game/flow/game_state.h"
 #include "game/flow/level_manager.h"
+#include "game/guide/guide.h"
 #include "game/level/land_area.h"
 #include "game/level/level.h"
 #include "game/level/level_block.h"
@@ -63,6 +64,20 @@ void RegisterGameTypes() {
   Core::Type::Of<GeneralSetting>();
   Core::Type::Of<EnvironmentSetting>();
   Core::Type::Of<AudioSetting>();
+  RegisterGuideConditions();
+  Core::Type::Of<GuideTrue>();
+  Core::Type::Of<GuideFalse>();
+  Core::Type::Of<GuideCompleteGuide>();
+  Core::Type::Of<GuideOnShow>();
+  Core::Type::Of<GuideHasMoved>();
+  Core::Type::Of<GuideCanRecycle>();
+  Core::Type::Of<GuideCanUpgrade>();
+  Core::Type::Of<GuideExistMoney>();
+  Core::Type::Of<GuideLevelPass>();
+  Core::Type::Of<GuidePlayerCanMove>();
+  Core::Type::Of<GuideReachTruck>();
+  Core::Type::Of<GuideShowUIGame>();
+  Core::Type::Of<GuideAfterAllCleaned>();
   Core::Type::Of<BuffBase>();
   Core::Type::Of<BuffUpgradeBase>();
   Core::Type::Of<BuffInvincible>();
@@ -98,6 +113,7 @@ void RegisterGameTypes() {
   Engine::ComponentClasses::Register<LevelPathLine>();
   Engine::ComponentClasses::Register<LevelPathSpline>();
   Engine::ComponentClasses::Register<PathFollower>();
+  Engine::ComponentClasses::Register<Guide>();
   Engine::ComponentClasses::Register<SceneLevelItem>();
   Engine::ComponentClasses::Register<WorldBlock>();
   Engine::ComponentClasses::Register<WorldArea>();
