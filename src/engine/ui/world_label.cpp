@@ -1,7 +1,6 @@
 #include "engine/ui/world_label.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "core/maths/mathf.h"
@@ -24,9 +23,7 @@ EnabledList<WorldLabel>& Labels() {
 
 void DrawAll(WorldDrawList& list) {
   const Camera* camera = Camera::Main();
-  // A copy: a label's drawing may not change the list, but a throwing font must not leave the walk half done.
-  const std::vector<WorldLabel*> labels = WorldLabel::All();
-  for (WorldLabel* label : labels) label->Draw(list, camera);
+  for (WorldLabel* label : WorldLabel::All()) label->Draw(list, camera);
 }
 
 void Install() {
