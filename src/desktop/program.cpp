@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "desktop/java/stand_in.h"
 #include "desktop/options.h"
 #include "desktop/window_events.h"
 #include "engine/assets/content_loader.h"
@@ -18,6 +19,7 @@
 #include "engine/system/log.h"
 #include "engine/system/signals.h"
 #include "runtime/runtime_types.h"
+#include "sdk/sdk_types.h"
 
 namespace Desktop {
 
@@ -55,6 +57,9 @@ int Run(const std::vector<std::string>& arguments) {
 
   Engine::Initialize();
   Zyn::Runtime::RegisterTypes();
+  Zyn::SDK::RegisterTypes();
+  // The phone's Java side, offered through the Java bridge until the program ends.
+  const Java::StandInScope javaSide;
   const std::string content = options.content.empty() ? DefaultContentFolder() : options.content;
   std::error_code error;
   if (!std::filesystem::is_directory(content, error)) return Fail("there is no content folder at " + content);
