@@ -118,8 +118,10 @@ void GameRootTime::AddOnlineTrackingPoint(int timeMode, int64_t now) {
     prefs.ResetData();
     return;
   }
-  if (total == mLastOnlineTime) return;
+  // The day counts too: the first part of today may equal what the day before ended with.
+  if (total == mLastOnlineTime && (date == mLastOnlineDate || mLastOnlineDate.empty())) return;
   mLastOnlineTime = total;
+  mLastOnlineDate = date;
   TrackingPointUtil::Add("path_login", "play_game_time", "time", total, "date", date, "time_mode", timeMode, "now",
                          now);
 }

@@ -9,8 +9,8 @@
 //   with mode 3), and today starts with the part after it (mode 4).
 // A span is booked once: a quit right after a pause adds nothing more. A clock set back adds nothing. A total above
 // 86400 seconds is taken as corrupt: it is logged and the day restarts at now with 0, and nothing is reported. A total
-// equal to the last one reported is not reported again. All times are UTC Unix seconds of the engine's clock; days
-// are local. Main thread only.
+// equal to the last one reported for the same day is not reported again. All times are UTC Unix seconds of the engine's
+// clock; days are local. Main thread only.
 
 #include <cstdint>
 #include <string>
@@ -29,8 +29,9 @@ class GameRootTime {
 
   /// Unix seconds of the start or the last return to the foreground; 0 while no span runs.
   int64_t mGameResumeTime = 0;
-  /// The total last reported.
+  /// The total last reported, and its day (yyyyMMdd).
   int32_t mLastOnlineTime = 0;
+  std::string mLastOnlineDate;
 
   /// Whether two Unix seconds fall on the same local date.
   static bool IsSameDay(int64_t a, int64_t b);

@@ -130,8 +130,8 @@ Engine::Routine GameServer::CoWebRequest(std::string url, std::string method, Js
     co_return;
   }
   Engine::Log::Message("[http] Response: " + Masked(answer.body, token) + " \nFrom Url: " + shown);
-  Json::JTokenPtr result = CheckParseResponseData(url, answer.body, sendTime, token);
-  if (callback) callback(result != nullptr, std::move(result));
+  const Json::JTokenPtr result = CheckParseResponseData(url, answer.body, sendTime, token);
+  if (callback) callback(result != nullptr, result);
 }
 
 Json::JTokenPtr GameServer::CheckParseResponseData(const std::string&, const std::string& text, int64_t,
