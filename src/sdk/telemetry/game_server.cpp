@@ -118,7 +118,9 @@ Engine::Routine GameServer::CoWebRequest(std::string url, std::string method, Js
   const int64_t sendTime = NowSeconds();
   auto response = std::make_shared<std::optional<Engine::WebResponse>>();
   Engine::WebRequests::Send(std::move(options), [response](const Engine::WebResponse& answer) { *response = answer; });
-  co_yield Engine::WaitUntil([response] { return response->has_value(); });
+  // Named before the yield: g++ 12 releases a capturing lambda made inside a co_yield expression twice.
+  const Engine::WaitUntil answered([response] { return response->has_value(); });
+  co_yield answered;
 
   const Engine::WebResponse& answer = **response;
   if (!answer.Succeeded()) {
