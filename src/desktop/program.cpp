@@ -5,12 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "binding/register_binding_types.h"
 #include "desktop/java/stand_in.h"
 #include "desktop/options.h"
-#include "desktop/window_events.h"
 #include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
 #include "engine/initialize.h"
+#include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_manager.h"
@@ -18,8 +19,9 @@
 #include "engine/system/environment.h"
 #include "engine/system/log.h"
 #include "engine/system/signals.h"
+#include "game/game_types.h"
 #include "runtime/runtime_types.h"
-#include "sdk/sdk_types.h"
+#include "util/util_types.h"
 
 namespace Desktop {
 
@@ -57,7 +59,9 @@ int Run(const std::vector<std::string>& arguments) {
 
   Engine::Initialize();
   Zyn::Runtime::RegisterTypes();
-  Zyn::SDK::RegisterTypes();
+  Zyn::Util::RegisterTypes();
+  Zyn::DataBinding::RegisterBindingTypes();
+  RegisterGameTypes();
   // The phone's Java side, offered through the Java bridge until the program ends.
   const Java::StandInScope javaSide;
   const std::string content = options.content.empty() ? DefaultContentFolder() : options.content;
@@ -92,7 +96,7 @@ int Run(const std::vector<std::string>& arguments) {
   } catch (const std::exception& failure) {
     return Fail(failure.what());
   }
-  WindowEvents::Install();
+  Engine::Input::Install();  // the window's events: input, and close, minimise and restore
   Engine::Signals::Install();
   try {
     Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);

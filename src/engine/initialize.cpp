@@ -6,6 +6,8 @@
 #include "engine/assets/template.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_types.h"
+#include "engine/physics/physics_step.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/component.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/system/environment.h"
+#include "engine/ui/register_ui_types.h"
 
 namespace Engine {
 
@@ -34,6 +37,9 @@ void Initialize() {
   Type::Of<Template>();
   RegisterAudioTypes();
   RegisterRenderTypes();
+  RegisterPhysicsTypes();
+  InstallPhysicsStep();
+  RegisterUiTypes();
 }
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
 
 // Helpers on bytes: hexadecimal and Base64 text, little-endian numbers read from an array, a search for a byte
-// sequence, digests, bits of one byte, and shortcuts to a file and a memory stream.
+// sequence, digests, bits of one byte, shortcuts to a file and a memory stream, and objects read back by the binary
+// serialiser.
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/binary_serializer.h"
 #include "extensions/encoding.h"
 #include "extensions/stream.h"
 
@@ -39,6 +41,15 @@ double ToDouble(std::span<const uint8_t> bytes, int startIndex = 0);
 bool ToBoolean(std::span<const uint8_t> bytes, int startIndex = 0);
 /// The bytes from `startIndex` on as upper-case pairs joined by "-" ("01-AB-FF"); empty for an empty array.
 std::string ToString(std::span<const uint8_t> bytes, int startIndex = 0);
+
+/// The value that Core::BinarySerializer wrote into `bytes`, as a T; T's empty value when it wrote null. Bytes that
+/// hold no serialised value raise SerializationError, a value of another type InvalidCastError.
+template <class T>
+T ToType(std::span<const uint8_t> bytes) {
+  Core::Any value = Core::BinarySerializer::Deserialize(bytes);
+  if (!value.HasValue()) return T{};
+  return std::move(value.Get<T>());
+}
 
 std::string Decode(std::span<const uint8_t> bytes, const Encoding& encoding);
 /// The digest of the digest algorithm of that name ("SHA1", "SHA256", "SHA-512", "MD5", ... in any letter case);

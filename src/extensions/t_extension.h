@@ -1,10 +1,12 @@
 #pragma once
 
-// Tests on any value: whether it is missing (see missing.h), and equality against a list.
+// Tests on any value: whether it is missing (see missing.h), equality against a list, and a deep copy.
 
 #include <initializer_list>
 #include <ranges>
+#include <vector>
 
+#include "core/binary_serializer.h"
 #include "core/errors.h"
 #include "extensions/missing.h"
 
@@ -44,6 +46,15 @@ bool EqualsNone(const T& value, const Values& values) {
 template <class T>
 bool EqualsNone(const T& value, std::initializer_list<T> values) {
   return !EqualsAny(value, values);
+}
+
+/// An independent copy: the value written by Core::BinarySerializer and read back, so the type must be one it can
+/// write (SerializationError otherwise). A missing value raises ArgumentNullError.
+template <class T>
+T DeepCopy(const T& target) {
+  if (IsMissing(target)) throw Core::ArgumentNullError("Value cannot be null.", "target");
+  const std::vector<uint8_t> bytes = Core::BinarySerializer::Serialize(target);
+  return Core::BinarySerializer::Deserialize<T>(bytes);
 }
 
 }  // namespace Zyn::Extension::TExtension

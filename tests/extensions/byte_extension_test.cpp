@@ -172,5 +172,13 @@ TEST(SocketExtension, APeerThatClosedIsNotConnected) {
   EXPECT_THROW(SocketExtension::IsConnected(pair[0]), Core::IoError);
 }
 
+TEST(ByteExtension, ToTypeReadsWhatTheSerialiserWrote) {
+  const Bytes bytes = Core::BinarySerializer::Serialize(std::vector<std::string>{"a", "b"});
+  EXPECT_EQ(ByteExtension::ToType<std::vector<std::string>>(bytes), (std::vector<std::string>{"a", "b"}));
+  EXPECT_THROW(ByteExtension::ToType<std::vector<int>>(bytes), Core::InvalidCastError);
+  EXPECT_EQ(ByteExtension::ToType<std::shared_ptr<int>>(Core::BinarySerializer::Serialize(Core::Any())), nullptr);
+  EXPECT_THROW(ByteExtension::ToType<int>(Bytes{1, 2, 3}), Core::SerializationError);
+}
+
 }  // namespace
 }  // namespace Zyn::Extension

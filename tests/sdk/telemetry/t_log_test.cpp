@@ -35,7 +35,7 @@ TEST_F(TLogTest, TrackingPointsCarryTheirPairsAndTheEventAfterConsent) {
                                 "ratio", 0.5f, "on", true);
        },
        "path_login",
-       {{"time", "300"}, {"now", "1772355600"}, {"ratio", "0.5"}, {"on", "True"}, {"event", "play_game_time"}}},
+       {{"event", "play_game_time"}, {"now", "1772355600"}, {"on", "True"}, {"ratio", "0.5"}, {"time", "300"}}},
       {[] { TLog::Add("path_tolvane", "shown", "event", "other", "tu", 1001); },
        "path_tolvane",
        {{"event", "shown"}, {"tu", "1001"}}},

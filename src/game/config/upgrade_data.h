@@ -1,0 +1,88 @@
+#pragma once
+
+// The rows of the config tables. Each table is also an upgrade track (see UpgradeInfo); a row's price is what moving
+// on from it costs.
+
+#include "core/delegate.h"
+#include "core/type.h"
+
+class UpgradeData : public Core::Object {
+ public:
+  int ID = 0;
+  float Value = 0;
+
+  /// Value rounded to the nearest integer, halves to even.
+  int IntValue() const;
+  virtual bool CanUpgrade() { return true; }
+  /// Pays for moving on from this row; nothing here.
+  virtual void Upgrade() {}
+  /// Moves on without paying; nothing here.
+  virtual void ForceUpgrade() {}
+
+  REFLECT(UpgradeData);
+};
+
+/// The profile's wallet as the rows see it; the profile installs it. Without it nothing is affordable.
+struct UpgradeWallet {
+  Core::Func<int> Coin;
+  Core::Func<int> Diamond;
+  /// Subtract from the profile and add to the player's cost tallies.
+  Core::ActionOf<int> PayCoin;
+  Core::ActionOf<int> PayDiamond;
+  static UpgradeWallet& Current();
+};
+
+/// A row with a coin and a diamond price; Upgrade charges both.
+class CostUpgradeData : public UpgradeData {
+ public:
+  int CostCoin = 0;
+  int CostDiamond = 0;
+
+  /// The wallet holds at least both prices.
+  virtual bool Enough();
+  bool CanUpgrade() override { return Enough(); }
+  void Upgrade() override;
+
+  REFLECT(CostUpgradeData);
+};
+
+class CapacityData : public CostUpgradeData {
+ public:
+  REFLECT(CapacityData);
+};
+
+class MoveSpeedData : public CostUpgradeData {
+ public:
+  REFLECT(MoveSpeedData);
+};
+
+class RotateSpeedData : public CostUpgradeData {
+ public:
+  float MoveSpeed = 0;
+  float RequireSpeed = 0;
+  REFLECT(RotateSpeedData);
+};
+
+class PickupRangeData : public CostUpgradeData {
+ public:
+  float ColliderScale = 0;
+  float RequireSpeed = 0;
+  REFLECT(PickupRangeData);
+};
+
+class IncomeData : public CostUpgradeData {
+ public:
+  /// Value is a percentage.
+  float IncomeValue() const { return Value * 0.01f; }
+  REFLECT(IncomeData);
+};
+
+class TransporterCapacityData : public CostUpgradeData {
+ public:
+  REFLECT(TransporterCapacityData);
+};
+
+class TransporterMoveSpeedData : public CostUpgradeData {
+ public:
+  REFLECT(TransporterMoveSpeedData);
+};

@@ -1,0 +1,99 @@
+#include "game/flow/game_manager.h"
+
+#include "ads/sdk_util.h"
+#include "core/type_builder.h"
+#include "engine/routines/waits.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+
+void GameManager::OnCreate() {
+  GameEntityOf<GameManager>::OnCreate();
+  Create();
+}
+
+void GameManager::Create() {
+  if (UseABTestChoose) {
+    IsChooseAB = false;
+    if (Engine::SceneObject* panel = TestManager.Get()) panel->SendMessage("Show");
+    StartRoutine(WaitForChoice(Core::Ref<GameManager>(this)));
+    return;
+  }
+  SDKUtil::Init();
+  Engine::Time::SetTimeScale(1);
+  GamePhase = GamePhaseType::None;
+  CurrentPhase = nullptr;
+  State = Core::Ref<::GameState>(Owner().GetComponent<::GameState>());
+  BuildPhaseTable();
+  // The object and tween pools are warmed by the level and money code once those exist in the scene.
+  if (IsChooseAB) OnStart();
+}
+
+void GameManager::BuildPhaseTable() {
+  PhaseList.clear();
+  Engine::Transform* holder = PhaseHandler.Get();
+  if (!holder) return;
+  for (GamePhaseHandler* handler : holder->Owner().GetComponents<GamePhaseHandler>()) {
+    for (const Core::Ref<GamePhaseHandler>& known : PhaseList) {
+      if (known->Type() == handler->Type()) throw Core::DuplicateKeyError("two handlers of one phase");
+      if (&known->GetType() == &handler->GetType()) throw Core::DuplicateKeyError("two handlers of one class");
+    }
+    PhaseList.emplace_back(handler);
+  }
+}
+
+Engine::Routine GameManager::WaitForChoice(Core::Ref<GameManager> manager) {
+  while (!manager->IsChooseAB) co_yield nullptr;
+  manager->UseABTestChoose = false;
+  manager->Create();
+}
+
+void GameManager::OnStart() {
+  if (UseABTestChoose) return;
+  // The level manager loads the stored level here once it is part of the scene.
+}
+
+void GameManager::OnFrame() {
+  if (GamePhaseHandler* phase = CurrentPhase.Get()) phase->UpdateImpl();
+}
+
+GamePhaseHandler& GameManager::Handler(const Core::Type& phaseClass) const {
+  for (const Core::Ref<GamePhaseHandler>& handler : PhaseList) {
+    if (handler && &handler->GetType() == &phaseClass) return *handler;
+  }
+  throw Core::KeyNotFoundError("no phase handler of class " + phaseClass.Name());
+}
+
+GamePhaseHandler& GameManager::Handler(GamePhaseType type) const {
+  for (const Core::Ref<GamePhaseHandler>& handler : PhaseList) {
+    if (handler && handler->Type() == type) return *handler;
+  }
+  throw Core::KeyNotFoundError("no phase handler of type " + Core::Type::Of<GamePhaseType>().EnumName(int64_t(type)));
+}
+
+void GameManager::Enter(const Core::Type& phaseClass, const EventArgs& args) { Enter(Handler(phaseClass), args); }
+void GameManager::Enter(GamePhaseType type, const EventArgs& args) { Enter(Handler(type), args); }
+
+void GameManager::Enter(GamePhaseHandler& handler, const EventArgs& args) {
+  if (GamePhaseHandler* current = CurrentPhase.Get()) current->Exit();
+  GamePhase = handler.Type();
+  CurrentPhase = Core::Ref<GamePhaseHandler>(&handler);
+  handler.Enter(args);
+}
+
+void GameManager::Init() {
+  if (::GameState* state = State.Get()) state->Init();
+}
+
+void Describe(Core::TypeBuilder<GameManager>& type) {
+  type.Name("GameManager")
+      .Module("Game")
+      .Base<GameEntity>()
+      .Field("PhaseHandler", &GameManager::PhaseHandler)
+      .Field("NoobIndex", &GameManager::NoobIndex)
+      .Field("GamePhase", &GameManager::GamePhase)
+      .Field("SpecialSellIncomeTime", &GameManager::SpecialSellIncomeTime)
+      .Field("TestManager", &GameManager::TestManager)
+      .Field("UseABTestChoose", &GameManager::UseABTestChoose)
+      .Field("IsChooseAB", &GameManager::IsChooseAB)
+      .Method("Init", &GameManager::Init);
+}

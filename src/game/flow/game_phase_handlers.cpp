@@ -1,0 +1,65 @@
+#include "game/flow/game_phase_handlers.h"
+
+#include "ads/sdk_util.h"
+#include "core/type_builder.h"
+#include "engine/scene/time.h"
+#include "game/flow/game_event.h"
+#include "game/flow/game_manager.h"
+
+void GameReady::Enter(const EventArgs& args) {
+  (void)args;
+  Dispatch(GameEvent::Ready);
+}
+
+void GameStart::Enter(const EventArgs& args) {
+  (void)args;
+  State().StartTime = Engine::Time::RealtimeSinceStartup();
+  Game().Enter<GamePlay>();
+  Dispatch(GameEvent::Start);
+  SetGlobalScale(1);
+  SDKUtil::Event("home_page_show");
+}
+
+void GamePlay::Enter(const EventArgs& args) {
+  (void)args;
+  isOver_ = false;
+}
+
+void GamePlay::UpdateImpl() {
+  if (isOver_) return;
+  const GameResult result = CheckGameResult();
+  if (result != GameResult::None) isOver_ = true;
+}
+
+void GamePause::Enter(const EventArgs& args) {
+  (void)args;
+  Dispatch(GameEvent::Pause);
+}
+
+void GameWin::Enter(const EventArgs& args) {
+  (void)args;
+  Game().SpecialSellIncomeTime = 0;
+  State().EndTime = Engine::Time::RealtimeSinceStartup();
+  Dispatch(GameEvent::Win);
+  SDKUtil::Event("game_settlement", {Core::Any(std::string("level_time")), Core::Any(State().TotalTime())});
+}
+
+void GameLose::Enter(const EventArgs& args) {
+  (void)args;
+  State().EndTime = Engine::Time::RealtimeSinceStartup();
+  Dispatch(GameEvent::Lose);
+}
+
+void Describe(Core::TypeBuilder<GameReady>& type) {
+  type.Name("GameReady").Module("Game").Base<GamePhaseHandler>().Field("FrameLoadCount", &GameReady::FrameLoadCount);
+}
+void Describe(Core::TypeBuilder<GameStart>& type) { type.Name("GameStart").Module("Game").Base<GamePhaseHandler>(); }
+void Describe(Core::TypeBuilder<GamePlay>& type) { type.Name("GamePlay").Module("Game").Base<GamePhaseHandler>(); }
+void Describe(Core::TypeBuilder<GamePause>& type) { type.Name("GamePause").Module("Game").Base<GamePhaseHandler>(); }
+void Describe(Core::TypeBuilder<GameWin>& type) { type.Name("GameWin").Module("Game").Base<GamePhaseHandler>(); }
+void Describe(Core::TypeBuilder<GameLose>& type) { type.Name("GameLose").Module("Game").Base<GamePhaseHandler>(); }
+void Describe(Core::TypeBuilder<GameEndless>& type) {
+  type.Name("GameEndless").Module("Game").Base<GamePhaseHandler>();
+}
+void Describe(Core::TypeBuilder<GameReward>& type) { type.Name("GameReward").Module("Game").Base<GamePhaseHandler>(); }
+void Describe(Core::TypeBuilder<GameWorld>& type) { type.Name("GameWorld").Module("Game").Base<GamePhaseHandler>(); }

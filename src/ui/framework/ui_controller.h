@@ -1,0 +1,59 @@
+#pragma once
+
+// The window controller of the game scene, the one way game code opens and closes windows. On creation it registers
+// every UIWindow below it (inactive ones too) by exact class and deactivates it. Shown windows form a stack whose top
+// alone is visible and is Current. Lookup is by exact class: a base class of a registered window finds nothing, and a
+// class without a window does nothing. Main thread only.
+
+#include <utility>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "game/entity/game_entity.h"
+#include "ui/framework/ui_window.h"
+
+class UIController : public GameEntityOf<UIController> {
+ public:
+  /// The UI camera (a designer value).
+  Core::Ref<Engine::Camera> Camera;
+
+  /// The window most recently put on top; kept when the stack empties.
+  UIWindow* Current() const { return current_.Get(); }
+  /// Shown windows, bottom first.
+  const std::vector<Core::Ref<UIWindow>>& WindowStack() const { return stack_; }
+
+  /// Shows the window: one already on the stack comes back to the top (the windows above it are hidden in turn, and the
+  /// arguments are not used; nothing at all when it is the top already); otherwise the top is hidden and the window is
+  /// shown with the arguments and pushed.
+  template <class TWindow>
+  void ShowWindow(const EventArgs& args = {}) {
+    ShowWindow(Core::Type::Of<TWindow>(), args);
+  }
+  void ShowWindow(const Core::Type& type, const EventArgs& args = {});
+  void ShowWindow(UIWindow& ui, const EventArgs& args = {});
+  /// Hides the window and takes it off the stack, then shows the new top again with no arguments; nothing for a
+  /// window that is not on the stack.
+  template <class TWindow>
+  void HideWindow() {
+    HideWindow(Core::Type::Of<TWindow>());
+  }
+  void HideWindow(const Core::Type& type);
+  void HideWindow(UIWindow& ui);
+  /// Hides and removes every window, top first; shows nothing again.
+  void HideAllWindow();
+
+  template <class TWindow>
+  TWindow* GetWindow() const {
+    return dynamic_cast<TWindow*>(GetWindow(Core::Type::Of<TWindow>()));
+  }
+  UIWindow* GetWindow(const Core::Type& type) const;
+
+  void OnCreate() override;
+
+  REFLECT(UIController);
+
+ private:
+  std::vector<std::pair<const Core::Type*, Core::Ref<UIWindow>>> windows_;
+  std::vector<Core::Ref<UIWindow>> stack_;
+  Core::Ref<UIWindow> current_;
+};

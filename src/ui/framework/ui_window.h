@@ -1,0 +1,34 @@
+#pragma once
+
+// What the window controller shows and hides. UIBase activates and deactivates its object; UIWindow is a stackable
+// window; UiWindowOf<T> is also the single instance of its class, set when its object is created.
+
+#include "game/entity/game_entity.h"
+
+class UIBase : public GameEntity {
+ public:
+  /// Activates the element's object; the arguments are for derived windows.
+  virtual void Show(const EventArgs& args);
+  /// Deactivates the element's object.
+  virtual void Hide();
+  REFLECT(UIBase);
+};
+
+class UIWindow : public UIBase {
+ public:
+  /// Redraws the window's contents; nothing here.
+  virtual void Refresh() {}
+  /// Asks the controller to hide this window.
+  virtual void Back();
+  REFLECT(UIWindow);
+};
+
+template <class T>
+class UiWindowOf : public UIWindow {
+ public:
+  static inline Core::Ref<T> Ins;
+  void OnCreate() override {
+    UIWindow::OnCreate();
+    Ins = Core::Ref<T>(dynamic_cast<T*>(this));
+  }
+};

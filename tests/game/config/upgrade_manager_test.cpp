@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.h"
+#include "game/config/config_table.h"
+#include "game/config/upgrade_manager.h"
+#include "game/game_types.h"
+#include "runtime/runtime_types.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+enum class Shade { Zero, One, Two };
+REFLECT_ENUM(Shade, Zero, One, Two);
+
+class SampleData : public CostUpgradeData {
+ public:
+  Shade Kind = Shade::Zero;
+  Core::Vector3 Offset;
+  std::string Label = "none";
+  REFLECT(SampleData);
+};
+void Describe(Core::TypeBuilder<SampleData>& type) {
+  type.Name("SampleData", "Sample")
+      .Base<CostUpgradeData>()
+      .Field("Kind", &SampleData::Kind)
+      .Field("Offset", &SampleData::Offset)
+      .Field("Label", &SampleData::Label);
+}
+
+std::vector<std::shared_ptr<UpgradeData>> Parse(std::string_view text) {
+  return ConfigTable::Parse(Core::Type::Of<SampleData>(), text, [] { return std::make_shared<SampleData>(); });
+}
+
+TEST(ConfigTableTest, CellsConvertByTheFieldTypeInTheInvariantFormat) {
+  auto rows = Parse(
+      "ID,Value,CostCoin,Kind,Offset,Label\r\n"
+      "  7,1.5,,2,(1 2 3),a b  \r\n"
+      "\n"
+      "8,-2.5e1,x,Two,1  2,\n");
+  ASSERT_EQ(rows.size(), 2u);
+  auto& first = static_cast<SampleData&>(*rows[0]);
+  EXPECT_EQ(first.ID, 7);
+  EXPECT_FLOAT_EQ(first.Value, 1.5f);
+  EXPECT_EQ(first.CostCoin, 0);
+  EXPECT_EQ(first.Kind, Shade::Two);
+  EXPECT_EQ(first.Offset, (Core::Vector3{1, 2, 3}));
+  EXPECT_EQ(first.Label, "a b");
+  auto& second = static_cast<SampleData&>(*rows[1]);
+  EXPECT_FLOAT_EQ(second.Value, -25);
+  EXPECT_EQ(second.CostCoin, 0);        // not a number: left alone
+  EXPECT_EQ(second.Kind, Shade::Zero);  // names are not read
+  EXPECT_EQ(second.Offset, (Core::Vector3{1, 0, 2}));
+  EXPECT_EQ(second.Label, "none");
+
+  EXPECT_THROW(Parse("ID,Nothing\n1,2\n"), Core::FormatError);
+  EXPECT_NO_THROW(Parse("ID,Nothing\n1,\n"));
+  EXPECT_THROW(Parse("ID,ID\n1,2\n"), Core::FormatError);
+  EXPECT_THROW(Parse("ID,Value\n1\n"), Core::FormatError);
+  EXPECT_THROW(Parse("ID,Offset\n1,1 2\n"), Core::FormatError);
+}
+
+class UpgradeManagerTest : public testing::Test {
+ protected:
+  UpgradeManagerTest() {
+    Zyn::Runtime::RegisterTypes();
+    RegisterGameTypes();
+    engine.DataFolder().Write("content/Setting/ABTestSetting.yaml",
+                              "class: ABTestSetting\n"
+                              "GroupList:\n"
+                              "  - {Key: CapacityData, ConfigList: [{Key: A, Value: B}]}\n");
+    engine.DataFolder().Write("content/Config/B/CapacityData.csv",
+                              "ID,Value,CostCoin,CostDiamond\n1,10,50,0\n2,20,0,0\n3,30,0,0\n");
+    engine.DataFolder().Write("content/Config/MoveSpeedData.csv", "ID,Value\n1,4\n");
+    Engine::Resources::SetRoot(engine.DataFolder().Path() + "/content");
+    UpgradeWallet::Current().Coin = [this] { return coins; };
+    UpgradeWallet::Current().Diamond = [] { return 0; };
+    UpgradeWallet::Current().PayCoin = Core::ActionOf<int>([this](int paid) { coins -= paid; });
+  }
+  Testing::TestEngine engine;
+  int coins = 0;
+};
+
+TEST_F(UpgradeManagerTest, ATrackPaysTheCurrentRowAndKeepsItsLevel) {
+  UpgradeInfoOf<CapacityData>& track = UpgradeManager::GetInfo<CapacityData>();
+  EXPECT_EQ(&UpgradeManager::GetInfo<CapacityData>(), &track);
+  EXPECT_EQ(track.Count(), 3);
+  EXPECT_EQ(track.Level(), 1);
+  EXPECT_FALSE(track.CanUpgrade());
+  EXPECT_FALSE(track.Upgrade());
+
+  coins = 50;
+  EXPECT_TRUE(track.Upgrade());
+  EXPECT_EQ(coins, 0);
+  EXPECT_EQ(track.Current()->Value, 20);
+  EXPECT_TRUE(track.ForceUpgrade());
+  EXPECT_TRUE(track.IsMaxLevel());
+  EXPECT_FALSE(track.ForceUpgrade());
+
+  // A stored level outside the table gives the nearest row and stays stored.
+  track.SetLevel(9);
+  EXPECT_EQ(track.Current()->ID, 3);
+  EXPECT_EQ(track.Level(), 9);
+  EXPECT_EQ(track.GetData(-5)->ID, 1);
+
+  // Without an A/B folder the table comes from "Config/".
+  EXPECT_EQ(UpgradeManager::GetData<MoveSpeedData>(0)->Value, 4);
+  EXPECT_THROW(UpgradeManager::GetInfo<IncomeData>(), Core::InvalidOperationError);
+}
+
+}  // namespace
