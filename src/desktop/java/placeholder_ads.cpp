@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/maths/rect.h"
 #include "desktop/java/block_text.h"
 #include "engine/render/canvas_draw_list.h"
+#include "engine/system/log.h"
+#include "engine/ui/font.h"
+#include "engine/ui/text_layout.h"
 
 namespace Desktop::Java {
 
@@ -41,9 +45,43 @@ std::string Title(const AdView& view) {
   return "AD";
 }
 
-// A line of block text centred on `centreX`, scaled down to fit `room` pixels.
-void CentredLine(Engine::CanvasDrawList& list, const std::string& text, float centreX, float y, float pixel,
+// The interface font, or null on a machine without it (labels are then drawn in blocks).
+const std::shared_ptr<Engine::Font>& LabelFont() {
+  static const std::shared_ptr<Engine::Font> font = []() -> std::shared_ptr<Engine::Font> {
+    try {
+      return Engine::Font::Default();
+    } catch (const std::exception& error) {
+      Engine::Log::Warning(std::string("Java: placeholder ads are labelled without a font: ") + error.what());
+      return nullptr;
+    }
+  }();
+  return font;
+}
+
+// A line of text centred on `centreX` with its bottom at `y`, `height` pixels high, shrunk to fit `room` pixels.
+void CentredLine(Engine::CanvasDrawList& list, const std::string& text, float centreX, float y, float height,
                  float room) {
+  if (const std::shared_ptr<Engine::Font>& font = LabelFont()) {
+    Engine::TextLayoutSettings settings;
+    settings.font = font;
+    settings.fontSize = height;
+    settings.richText = false;
+    settings.wrap = false;
+    settings.alignment = Engine::TextAnchor::MiddleCenter;
+    settings.size = {room, height * 1.5f};
+    settings.pivot = {0, 0};
+    settings.fontSize = Engine::BestFitSize(text, settings, 8, height);
+    const Engine::TextLayout layout = Engine::LayOutText(text, settings);
+    font->ApplyAtlas();
+    const float left = centreX - room / 2;
+    for (const Engine::LaidGlyph& glyph : layout.glyphs) {
+      if (!glyph.visible) continue;
+      list.AddQuad({left + glyph.quad.x, y + glyph.quad.y, glyph.quad.width, glyph.quad.height}, glyph.uv, Ink,
+                   &font->Atlas());
+    }
+    return;
+  }
+  float pixel = height / 7;
   const float width = BlockTextWidth(text, pixel);
   if (width > room && width > 0) pixel *= room / width;
   DrawBlockText(list, text, {centreX - BlockTextWidth(text, pixel) / 2, y}, pixel, Ink);
@@ -61,11 +99,11 @@ void DrawPanel(Engine::CanvasDrawList& list, const Core::Rect& rect, const AdVie
   std::vector<std::string> lines{Title(view), view.label};
   if (!status.empty()) lines.push_back(std::move(status));
   const float room = rect.width * 0.9f;
-  const float pixel = std::max(1.0f, std::min(rect.width / 90, rect.height / (12.0f * lines.size())));
-  const float lineHeight = BlockTextHeight(pixel) * 1.6f;
-  float y = rect.y + rect.height / 2 + lineHeight * (static_cast<float>(lines.size()) / 2 - 1) + pixel;
+  const float textHeight = std::max(8.0f, std::min(rect.width / 12, rect.height / (1.8f * lines.size())));
+  const float lineHeight = textHeight * 1.6f;
+  float y = rect.y + rect.height / 2 + lineHeight * (static_cast<float>(lines.size()) / 2 - 1);
   for (const std::string& line : lines) {
-    CentredLine(list, line, rect.x + rect.width / 2, y, pixel, room);
+    CentredLine(list, line, rect.x + rect.width / 2, y, textHeight, room);
     y -= lineHeight;
   }
 }

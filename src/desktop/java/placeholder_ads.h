@@ -1,8 +1,8 @@
 #pragma once
 
 // The ads that the stand-in publisher SDK puts on screen, and how they are drawn: plain panels on the overlay canvas
-// with a block-text label naming the kind and the unit, and for a fullscreen ad the seconds left (a rewarded ad counts
-// down to its reward).
+// with a label naming the kind and the unit, and for a fullscreen ad the seconds left (a rewarded ad counts down to
+// its reward). Labels use the interface font, or block letters where it is missing. Main thread.
 
 #include <cstdint>
 #include <string>

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "desktop/java/java_side_fixture.h"
 #include "engine/assets/resources.h"
 #include "engine/render/canvas_draw_list.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/environment.h"
 
@@ -250,6 +253,26 @@ TEST_F(StandInTest, PlaceholdersShowTheAdsOnScreen) {
   bool shaded = false;
   for (const Engine::CanvasVertex& vertex : list.Vertices()) shaded |= vertex.position.y >= 1920;
   EXPECT_TRUE(shaded) << "a fullscreen ad covers the screen";
+}
+
+TEST_F(StandInTest, PlaceholdersReachTheOverlayCanvas) {
+  Engine::Display::Open({.mode = Engine::DisplayMode::Offscreen, .width = 540, .height = 960, .drawEachFrame = false});
+  java.SetLoaded(5001, true);
+  java.SetLoaded(1001, true);
+  const ObjectRef activity =
+      Bridge::FindClass("com.vessa.player.VessaPlayer")->GetStatic("currentActivity").Get<ObjectRef>();
+  const std::vector<Core::Any> banner{Core::Any(int32_t(5001)), Core::Any(activity), Core::Any(int32_t(1)),
+                                      Core::Any(int32_t(0)), Core::Any()};
+  Bridge::FindClass("com.vardex.business.func.brigolt.VessaAdHelper")->CallStatic("showBannerAd", banner);
+  std::vector<std::string> calls;
+  ShowReward(1001, calls);
+  java.Pump(3.5);
+  Engine::Renderer::DrawFrame();
+  std::filesystem::create_directories(Testing::BuildPath("desktop"));
+  const std::string png = Testing::BuildPath("desktop/placeholder-ads-540x960.png");
+  Engine::Renderer::SaveFrame(png);
+  EXPECT_GT(Engine::Renderer::Stats().overlayDrawCalls, 0);
+  EXPECT_GT(std::filesystem::file_size(png), 1000u);
 }
 
 TEST(StandInSettingsTest, TheShippedSettingsServeTheUnitsTheyConfigure) {
