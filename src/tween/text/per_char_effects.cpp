@@ -1,5 +1,7 @@
 #include "tween/text/per_char_effects.h"
 
+#include "tween/text/glyma_per_char_effects.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -82,7 +84,7 @@ void MovraPerCharEffectHandler::SetDirty() {
 void TextPerCharEffectData::Cache(TweenAnimation* animation, Engine::Text* text) {
   if (!text) return;
   Text = text;
-  CacheRuntimeRangeValue();
+  CacheRuntimeRangeValue();  // with the Length of the last cache
   if (!Effect) {
     auto* handler = text->Owner().GetComponent<MovraPerCharEffectHandler>();
     Effect = handler ? handler : &text->Owner().AddComponent<MovraPerCharEffectHandler>();
@@ -106,8 +108,7 @@ void TextPerCharEffectData::Remove(TweenAnimation* animation, Engine::Text* text
   if (!Effect->HasModifiers()) Engine::Destroy(*Effect);
 }
 
-void TextPerCharEffectData::CacheRuntimeRangeValue() {
-  if (!Text) return;
+void PerCharSettings::CacheRuntimeRangeValue() {
   if (RangeMode == TextRangeMode::Length) {
     const float slice = RangeValue / float(Length);
     RuntimeRangeValue = std::isnan(slice) ? 0.f : std::clamp(slice, 0.f, 1.f);
@@ -116,14 +117,15 @@ void TextPerCharEffectData::CacheRuntimeRangeValue() {
   }
 }
 
+void PerCharSettings::DrawOrder(std::vector<int>& list) const {
+  list.clear();
+  for (int i = 0; i < Length; ++i) list.insert(list.begin() + DrawIndex(int(list.size())), i);
+}
+
 void TextPerCharEffectData::CacheOrderList() {
-  const auto draw = [this](std::vector<int>& list) {
-    list.clear();
-    for (int i = 0; i < Length; ++i) list.insert(list.begin() + DrawIndex(int(list.size())), i);
-  };
-  if (Effect) draw(Effect->CharacterIndexList);
+  if (Effect) DrawOrder(Effect->CharacterIndexList);
   CharacterIndexList.clear();
-  if (OrderMode == TextOrderMode::SelfRandom) draw(CharacterIndexList);
+  if (OrderMode == TextOrderMode::SelfRandom) DrawOrder(CharacterIndexList);
 }
 
 bool TextPerCharEffectData::NeedUpdateCharacterIndexList() const {
@@ -146,7 +148,7 @@ std::pair<int, float> TextPerCharEffectData::GetIndexAndProgress(int q) {
   return {index, float(index) / float(Length - 1)};
 }
 
-float TextPerCharEffectData::GetFactor(float progress, float t) const {
+float PerCharSettings::GetFactor(float progress, float t) const {
   const float r = RuntimeRangeValue;
   const float start = (1 - r) * progress;
   if (t <= start) return Curve.Evaluate(0);
@@ -158,7 +160,7 @@ void TextPerCharEffectData::SetDirty() {
   if (MovraPerCharEffectHandler* handler = Effect.Get()) handler->SetDirty();
 }
 
-void TextPerCharEffectData::Reset() {
+void PerCharSettings::Reset() {
   RangeMode = TextRangeMode::Length;
   RangeValue = 1;
   OrderMode = TextOrderMode::Normal;
@@ -286,6 +288,13 @@ MOVRA_PER_CHAR(TweenPerCharPosition, PositionEffect, PerCharTweener, TweenValueV
 MOVRA_PER_CHAR(TweenPerCharRotation, RotationEffect, PerCharTweener, TweenValueVector3)
 MOVRA_PER_CHAR(TweenPerCharScale, ScaleEffect, PerCharTweener, TweenValueVector3)
 #undef MOVRA_PER_CHAR
+// The text-mesh effects: their base is instantiated with the text-mesh handler.
+template class AlphaEffect<GlymaPerCharTweener<TweenGlymaPerCharAlpha, TweenValueFloat>>;
+template class ColorEffect<GlymaPerCharTweener<TweenGlymaPerCharColor, TweenValueColor>>;
+template class GlitchEffect<GlymaPerCharTweener<TweenGlymaPerCharGlitch, TweenValueVector3>>;
+template class PositionEffect<GlymaPerCharTweener<TweenGlymaPerCharPosition, TweenValueVector3>>;
+template class RotationEffect<GlymaPerCharTweener<TweenGlymaPerCharRotation, TweenValueVector3>>;
+template class ScaleEffect<GlymaPerCharTweener<TweenGlymaPerCharScale, TweenValueVector3>>;
 
 void Describe(TypeBuilder<MovraPerCharEffectHandler>& type) {
   type.Name("MovraPerCharEffectHandler", "Zyn.Movrakit").Module("Zyn").Base<Engine::BaseMeshEffect>();

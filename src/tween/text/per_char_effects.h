@@ -63,8 +63,8 @@ class MovraPerCharEffectHandler : public Engine::BaseMeshEffect {
   Ref<Engine::Text> text_;
 };
 
-/// The per-character settings of one effect (saved) and its state on the label (runtime).
-class TextPerCharEffectData {
+/// The per-character settings of one effect (saved) and the state both label kinds keep (runtime).
+class PerCharSettings {
  public:
   TextRangeMode RangeMode = TextRangeMode::Length;
   /// Length mode: characters per slice (the slice is RangeValue / Length); Percent mode: the slice itself.
@@ -75,21 +75,32 @@ class TextPerCharEffectData {
 
   int Length = 0;
   float RuntimeRangeValue = 0;
+  std::vector<int> CharacterIndexList;
+
+  /// The slice r: RangeValue / Length clamped to 0..1 (Length mode), or RangeValue (Percent mode).
+  void CacheRuntimeRangeValue();
+  /// The factor of a character whose slice starts at (1 - r) × progress, at the tweener's factor t.
+  float GetFactor(float progress, float normalizedTime) const;
+  /// Length mode, RangeValue 1, Normal order, a flat-ended curve from (0, 0) to (1, 1).
+  void Reset();
+  /// A uniformly random order of 0..Length - 1.
+  void DrawOrder(std::vector<int>& list) const;
+};
+
+/// The per-character data of one effect on a UI text label.
+class TextPerCharEffectData : public PerCharSettings {
+ public:
   Ref<Engine::Text> Text;
   Ref<MovraPerCharEffectHandler> Effect;
-  std::vector<int> CharacterIndexList;
 
   void Cache(TweenAnimation* animation, Engine::Text* text);
   void Remove(TweenAnimation* animation, Engine::Text* text);
-  void CacheRuntimeRangeValue();
+  /// The handler's order and the own one (for SelfRandom) drawn again.
   void CacheOrderList();
   bool NeedUpdateCharacterIndexList() const;
   /// The character's place in the order and its share 0..1 of the run.
   std::pair<int, float> GetIndexAndProgress(int handlerCharacterIndex);
-  float GetFactor(float progress, float normalizedTime) const;
   void SetDirty();
-  /// Length mode, RangeValue 1, Normal order, a flat-ended curve from (0, 0) to (1, 1).
-  void Reset();
   REFLECT(TextPerCharEffectData);
 };
 
@@ -187,9 +198,9 @@ class ScaleEffect : public Base {
   void Reset() override;
 };
 
-#define MOVRA_PER_CHAR(Class, Effect, Base, Kind)              \
-  class Class final : public Effect<Base<Class, Kind>> {       \
-    REFLECT(Class);                                            \
+#define MOVRA_PER_CHAR(Class, Effect, Base, Kind)        \
+  class Class final : public Effect<Base<Class, Kind>> { \
+    REFLECT(Class);                                      \
   };
 MOVRA_PER_CHAR(TweenPerCharAlpha, AlphaEffect, PerCharTweener, TweenValueFloat)
 MOVRA_PER_CHAR(TweenPerCharColor, ColorEffect, PerCharTweener, TweenValueColor)
