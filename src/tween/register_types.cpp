@@ -20,6 +20,7 @@
 #include "tween/library/tween_parabola.h"
 #include "tween/library/tween_shake.h"
 #include "tween/library/ui_tweeners.h"
+#include "tween/text/glyma_per_char_effects.h"
 #include "tween/text/per_char_effects.h"
 #include "tween/text/text_tweeners.h"
 
@@ -102,6 +103,13 @@ void RegisterTypes() {
   Type::Of<TweenPerCharPosition>();
   Type::Of<TweenPerCharRotation>();
   Type::Of<TweenPerCharScale>();
+  ComponentClasses::Register<MovraGlymaPerCharEffectHandler>();
+  Type::Of<TweenGlymaPerCharAlpha>();
+  Type::Of<TweenGlymaPerCharColor>();
+  Type::Of<TweenGlymaPerCharGlitch>();
+  Type::Of<TweenGlymaPerCharPosition>();
+  Type::Of<TweenGlymaPerCharRotation>();
+  Type::Of<TweenGlymaPerCharScale>();
   // The component tweeners, from their tables.
 #include "tween/register_rows.h"
 

@@ -1,5 +1,7 @@
 #include "tween/text/per_char_effects.h"
 
+#include "tween/text/glyma_per_char_effects.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -33,9 +35,7 @@ Color32 Write(const Color& color) {
   return Color32{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
-Vector3 Centre(const CharacterQuad& quad) {
-  return (quad[0].position + quad[1].position + quad[2].position + quad[3].position) / 4.f;
-}
+Vector3 Centre(std::span<const Vector3, 4> quad) { return (quad[0] + quad[1] + quad[2] + quad[3]) / 4.f; }
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void MovraPerCharEffectHandler::SetDirty() {
 void TextPerCharEffectData::Cache(TweenAnimation* animation, Engine::Text* text) {
   if (!text) return;
   Text = text;
-  CacheRuntimeRangeValue();
+  CacheRuntimeRangeValue();  // with the Length of the last cache
   if (!Effect) {
     auto* handler = text->Owner().GetComponent<MovraPerCharEffectHandler>();
     Effect = handler ? handler : &text->Owner().AddComponent<MovraPerCharEffectHandler>();
@@ -108,8 +108,7 @@ void TextPerCharEffectData::Remove(TweenAnimation* animation, Engine::Text* text
   if (!Effect->HasModifiers()) Engine::Destroy(*Effect);
 }
 
-void TextPerCharEffectData::CacheRuntimeRangeValue() {
-  if (!Text) return;
+void PerCharSettings::CacheRuntimeRangeValue() {
   if (RangeMode == TextRangeMode::Length) {
     const float slice = RangeValue / float(Length);
     RuntimeRangeValue = std::isnan(slice) ? 0.f : std::clamp(slice, 0.f, 1.f);
@@ -118,14 +117,15 @@ void TextPerCharEffectData::CacheRuntimeRangeValue() {
   }
 }
 
+void PerCharSettings::DrawOrder(std::vector<int>& list) const {
+  list.clear();
+  for (int i = 0; i < Length; ++i) list.insert(list.begin() + DrawIndex(int(list.size())), i);
+}
+
 void TextPerCharEffectData::CacheOrderList() {
-  const auto draw = [this](std::vector<int>& list) {
-    list.clear();
-    for (int i = 0; i < Length; ++i) list.insert(list.begin() + DrawIndex(int(list.size())), i);
-  };
-  if (Effect) draw(Effect->CharacterIndexList);
+  if (Effect) DrawOrder(Effect->CharacterIndexList);
   CharacterIndexList.clear();
-  if (OrderMode == TextOrderMode::SelfRandom) draw(CharacterIndexList);
+  if (OrderMode == TextOrderMode::SelfRandom) DrawOrder(CharacterIndexList);
 }
 
 bool TextPerCharEffectData::NeedUpdateCharacterIndexList() const {
@@ -148,7 +148,7 @@ std::pair<int, float> TextPerCharEffectData::GetIndexAndProgress(int q) {
   return {index, float(index) / float(Length - 1)};
 }
 
-float TextPerCharEffectData::GetFactor(float progress, float t) const {
+float PerCharSettings::GetFactor(float progress, float t) const {
   const float r = RuntimeRangeValue;
   const float start = (1 - r) * progress;
   if (t <= start) return Curve.Evaluate(0);
@@ -160,7 +160,7 @@ void TextPerCharEffectData::SetDirty() {
   if (MovraPerCharEffectHandler* handler = Effect.Get()) handler->SetDirty();
 }
 
-void TextPerCharEffectData::Reset() {
+void PerCharSettings::Reset() {
   RangeMode = TextRangeMode::Length;
   RangeValue = 1;
   OrderMode = TextOrderMode::Normal;
@@ -189,81 +189,112 @@ void PerCharTweener<Self, Kind>::Modify(int characterIndex, CharacterQuad& verti
   const float progress = EffectData.GetIndexAndProgress(characterIndex).second;
   const ValueType from = this->EnableFromGetter ? this->FromGetter() : this->From;
   const ValueType to = this->EnableToGetter ? this->ToGetter() : this->To;
-  Apply(from, to, EffectData.GetFactor(progress, this->Factor), vertices);
+  std::array<Vector3, 4> positions;
+  std::array<Color32, 4> colors;
+  for (size_t k = 0; k < 4; ++k) positions[k] = vertices[k].position, colors[k] = vertices[k].color;
+  Apply(from, to, EffectData.GetFactor(progress, this->Factor), positions, colors);
+  for (size_t k = 0; k < 4; ++k) vertices[k].position = positions[k], vertices[k].color = colors[k];
 }
 
-template class PerCharTweener<TweenPerCharAlpha, TweenValueFloat>;
-template class PerCharTweener<TweenPerCharColor, TweenValueColor>;
-template class PerCharTweener<TweenPerCharGlitch, TweenValueVector3>;
-template class PerCharTweener<TweenPerCharPosition, TweenValueVector3>;
-template class PerCharTweener<TweenPerCharRotation, TweenValueVector3>;
-template class PerCharTweener<TweenPerCharScale, TweenValueVector3>;
-
-void TweenPerCharAlpha::Apply(const float& from, const float& to, float f, CharacterQuad& vertices) {
+template <class Base>
+void AlphaEffect<Base>::Apply(const float& from, const float& to, float f, std::span<Vector3, 4>,
+                              std::span<Color32, 4> colors) {
   const float a = from + (to - from) * f;
-  for (Engine::UIVertex& vertex : vertices) {
-    Color color = Read(vertex.color);
+  for (Color32& vertex : colors) {
+    Color color = Read(vertex);
     color.a = a;
-    vertex.color = Write(color);
+    vertex = Write(color);
   }
 }
 
-void TweenPerCharColor::Apply(const Color& from, const Color& to, float f, CharacterQuad& vertices) {
-  const Color c = ColorMode == ColorMode::Gradient && Gradient ? Gradient->Evaluate(f) : Color::Lerp(from, to, f);
-  for (Engine::UIVertex& vertex : vertices) {
-    const Color v = Read(vertex.color);
+template <class Base>
+void ColorEffect<Base>::Apply(const Color& from, const Color& to, float f, std::span<Vector3, 4>,
+                              std::span<Color32, 4> colors) {
+  const Color c =
+      this->ColorMode == ColorMode::Gradient && this->Gradient ? this->Gradient->Evaluate(f) : Color::Lerp(from, to, f);
+  for (Color32& vertex : colors) {
+    const Color v = Read(vertex);
     switch (Overlay) {
-      case ColorOverlayMode::Multiply: vertex.color = Write(Color{v.r * c.r, v.g * c.g, v.b * c.b, v.a * c.a}); break;
-      case ColorOverlayMode::Add: vertex.color = Write(Color{v.r + c.r, v.g + c.g, v.b + c.b, v.a + c.a}); break;
-      case ColorOverlayMode::Minus: vertex.color = Write(Color{v.r - c.r, v.g - c.g, v.b - c.b, v.a - c.a}); break;
+      case ColorOverlayMode::Multiply: vertex = Write(Color{v.r * c.r, v.g * c.g, v.b * c.b, v.a * c.a}); break;
+      case ColorOverlayMode::Add: vertex = Write(Color{v.r + c.r, v.g + c.g, v.b + c.b, v.a + c.a}); break;
+      case ColorOverlayMode::Minus: vertex = Write(Color{v.r - c.r, v.g - c.g, v.b - c.b, v.a - c.a}); break;
     }
   }
 }
 
-void TweenPerCharColor::Reset() {
-  PerCharTweener::Reset();
+template <class Base>
+void ColorEffect<Base>::Reset() {
+  Base::Reset();
   Overlay = ColorOverlayMode::Multiply;
 }
 
-void TweenPerCharGlitch::Apply(const Vector3& from, const Vector3& to, float f, CharacterQuad& vertices) {
+template <class Base>
+void GlitchEffect<Base>::Apply(const Vector3& from, const Vector3& to, float f, std::span<Vector3, 4> positions,
+                               std::span<Color32, 4>) {
   const Vector3 g = from + (to - from) * f;
   const float x = DrawRange(g.x);
   const float y = DrawRange(g.y);
   const float z = DrawRange(g.z);
-  for (Engine::UIVertex& vertex : vertices) vertex.position = vertex.position + Vector3{x, y, z};
+  for (Vector3& position : positions) position = position + Vector3{x, y, z};
 }
 
-void TweenPerCharPosition::Apply(const Vector3& from, const Vector3& to, float f, CharacterQuad& vertices) {
+template <class Base>
+void PositionEffect<Base>::Apply(const Vector3& from, const Vector3& to, float f, std::span<Vector3, 4> positions,
+                                 std::span<Color32, 4>) {
   const Vector3 d = from + (to - from) * f;
-  for (Engine::UIVertex& vertex : vertices) vertex.position = vertex.position + d;
+  for (Vector3& position : positions) position = position + d;
 }
 
-void TweenPerCharRotation::Apply(const Vector3& from, const Vector3& to, float f, CharacterQuad& vertices) {
+template <class Base>
+void RotationEffect<Base>::Apply(const Vector3& from, const Vector3& to, float f, std::span<Vector3, 4> positions,
+                                 std::span<Color32, 4>) {
   if (CharacterSpace != CharacterSpaceMode::Character && CharacterSpace != CharacterSpaceMode::Text) return;
   const Vector3 e = from + (to - from) * f;
-  const Vector3 c = CharacterSpace == CharacterSpaceMode::Character ? Centre(vertices) : Vector3::zero;
-  for (Engine::UIVertex& vertex : vertices) vertex.position = InternalExtension::Rotate(vertex.position, c, e);
+  const Vector3 c = CharacterSpace == CharacterSpaceMode::Character ? Centre(positions) : Vector3::zero;
+  for (Vector3& position : positions) position = InternalExtension::Rotate(position, c, e);
 }
 
-void TweenPerCharRotation::Reset() {
-  PerCharTweener::Reset();
+template <class Base>
+void RotationEffect<Base>::Reset() {
+  Base::Reset();
   CharacterSpace = CharacterSpaceMode::Character;
 }
 
-void TweenPerCharScale::Apply(const Vector3& from, const Vector3& to, float f, CharacterQuad& vertices) {
+template <class Base>
+void ScaleEffect<Base>::Apply(const Vector3& from, const Vector3& to, float f, std::span<Vector3, 4> positions,
+                              std::span<Color32, 4>) {
   const Vector3 s = from + (to - from) * f;
   if (CharacterSpace == CharacterSpaceMode::Character) {
-    const Vector3 c = Centre(vertices);
-    for (Engine::UIVertex& vertex : vertices) vertex.position = c + Vector3::Scale(vertex.position - c, s);
+    const Vector3 c = Centre(positions);
+    for (Vector3& position : positions) position = c + Vector3::Scale(position - c, s);
   } else if (CharacterSpace == CharacterSpaceMode::Text) {
-    for (Engine::UIVertex& vertex : vertices) vertex.position = Vector3::Scale(vertex.position, s);
+    for (Vector3& position : positions) position = Vector3::Scale(position, s);
   }
 }
 
-void TweenPerCharScale::Reset() {
-  PerCharTweener::Reset();
+template <class Base>
+void ScaleEffect<Base>::Reset() {
+  Base::Reset();
   CharacterSpace = CharacterSpaceMode::Character;
 }
+
+#define MOVRA_PER_CHAR(Class, Effect, Base, Kind) \
+  template class Base<Class, Kind>;               \
+  template class Effect<Base<Class, Kind>>;
+MOVRA_PER_CHAR(TweenPerCharAlpha, AlphaEffect, PerCharTweener, TweenValueFloat)
+MOVRA_PER_CHAR(TweenPerCharColor, ColorEffect, PerCharTweener, TweenValueColor)
+MOVRA_PER_CHAR(TweenPerCharGlitch, GlitchEffect, PerCharTweener, TweenValueVector3)
+MOVRA_PER_CHAR(TweenPerCharPosition, PositionEffect, PerCharTweener, TweenValueVector3)
+MOVRA_PER_CHAR(TweenPerCharRotation, RotationEffect, PerCharTweener, TweenValueVector3)
+MOVRA_PER_CHAR(TweenPerCharScale, ScaleEffect, PerCharTweener, TweenValueVector3)
+#undef MOVRA_PER_CHAR
+// The text-mesh effects: their base is instantiated with the text-mesh handler.
+template class AlphaEffect<GlymaPerCharTweener<TweenGlymaPerCharAlpha, TweenValueFloat>>;
+template class ColorEffect<GlymaPerCharTweener<TweenGlymaPerCharColor, TweenValueColor>>;
+template class GlitchEffect<GlymaPerCharTweener<TweenGlymaPerCharGlitch, TweenValueVector3>>;
+template class PositionEffect<GlymaPerCharTweener<TweenGlymaPerCharPosition, TweenValueVector3>>;
+template class RotationEffect<GlymaPerCharTweener<TweenGlymaPerCharRotation, TweenValueVector3>>;
+template class ScaleEffect<GlymaPerCharTweener<TweenGlymaPerCharScale, TweenValueVector3>>;
 
 void Describe(TypeBuilder<MovraPerCharEffectHandler>& type) {
   type.Name("MovraPerCharEffectHandler", "Zyn.Movrakit").Module("Zyn").Base<Engine::BaseMeshEffect>();

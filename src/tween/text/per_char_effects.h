@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/ui/mesh_effect.h"
@@ -62,8 +63,8 @@ class MovraPerCharEffectHandler : public Engine::BaseMeshEffect {
   Ref<Engine::Text> text_;
 };
 
-/// The per-character settings of one effect (saved) and its state on the label (runtime).
-class TextPerCharEffectData {
+/// The per-character settings of one effect (saved) and the state both label kinds keep (runtime).
+class PerCharSettings {
  public:
   TextRangeMode RangeMode = TextRangeMode::Length;
   /// Length mode: characters per slice (the slice is RangeValue / Length); Percent mode: the slice itself.
@@ -74,21 +75,32 @@ class TextPerCharEffectData {
 
   int Length = 0;
   float RuntimeRangeValue = 0;
+  std::vector<int> CharacterIndexList;
+
+  /// The slice r: RangeValue / Length clamped to 0..1 (Length mode), or RangeValue (Percent mode).
+  void CacheRuntimeRangeValue();
+  /// The factor of a character whose slice starts at (1 - r) × progress, at the tweener's factor t.
+  float GetFactor(float progress, float normalizedTime) const;
+  /// Length mode, RangeValue 1, Normal order, a flat-ended curve from (0, 0) to (1, 1).
+  void Reset();
+  /// A uniformly random order of 0..Length - 1.
+  void DrawOrder(std::vector<int>& list) const;
+};
+
+/// The per-character data of one effect on a UI text label.
+class TextPerCharEffectData : public PerCharSettings {
+ public:
   Ref<Engine::Text> Text;
   Ref<MovraPerCharEffectHandler> Effect;
-  std::vector<int> CharacterIndexList;
 
   void Cache(TweenAnimation* animation, Engine::Text* text);
   void Remove(TweenAnimation* animation, Engine::Text* text);
-  void CacheRuntimeRangeValue();
+  /// The handler's order and the own one (for SelfRandom) drawn again.
   void CacheOrderList();
   bool NeedUpdateCharacterIndexList() const;
   /// The character's place in the order and its share 0..1 of the run.
   std::pair<int, float> GetIndexAndProgress(int handlerCharacterIndex);
-  float GetFactor(float progress, float normalizedTime) const;
   void SetDirty();
-  /// Length mode, RangeValue 1, Normal order, a flat-ended curve from (0, 0) to (1, 1).
-  void Reset();
   REFLECT(TextPerCharEffectData);
 };
 
@@ -113,56 +125,89 @@ class PerCharTweener : public Fluent<Self, Kind, Engine::Text>, public ITextChar
   Engine::Text* GetTarget() const override { return dynamic_cast<Engine::Text*>(this->TargetObject()); }
   void Modify(int characterIndex, CharacterQuad& vertices) override;
 
- protected:
-  virtual void Apply(const ValueType& from, const ValueType& to, float factor, CharacterQuad& vertices) = 0;
+  // The effect (see PerCharEffects below): what it edits, and the edit of one quad at a factor.
+  virtual bool ChangeGeometry() const = 0;
+  virtual bool ChangeColor() const = 0;
+  virtual void Apply(const ValueType& from, const ValueType& to, float factor, std::span<Vector3, 4> positions,
+                     std::span<Color32, 4> colors) = 0;
 };
 
-class TweenPerCharAlpha final : public PerCharTweener<TweenPerCharAlpha, TweenValueFloat> {
-  void Apply(const float& from, const float& to, float factor, CharacterQuad& vertices) override;
-  REFLECT(TweenPerCharAlpha);
+// The six effects, each written once over either label's base (`Base` gives ValueType and the value layer).
+template <class Base>
+class AlphaEffect : public Base {
+ public:
+  bool ChangeGeometry() const override { return false; }
+  bool ChangeColor() const override { return true; }
+  /// The alpha between From and To (not clamped); red, green and blue kept.
+  void Apply(const float& from, const float& to, float factor, std::span<Vector3, 4> positions,
+             std::span<Color32, 4> colors) override;
 };
 
-class TweenPerCharColor final : public PerCharTweener<TweenPerCharColor, TweenValueColor> {
+template <class Base>
+class ColorEffect : public Base {
  public:
   ColorOverlayMode Overlay = ColorOverlayMode::Multiply;
+  bool ChangeGeometry() const override { return false; }
+  bool ChangeColor() const override { return true; }
+  /// The gradient at the factor in Gradient mode, else From to To clamped; combined per channel, alpha included.
+  void Apply(const Color& from, const Color& to, float factor, std::span<Vector3, 4> positions,
+             std::span<Color32, 4> colors) override;
   void Reset() override;
-  REFLECT(TweenPerCharColor);
-
- private:
-  void Apply(const Color& from, const Color& to, float factor, CharacterQuad& vertices) override;
 };
 
-/// One random offset within ±the value per axis, drawn anew at every mesh build.
-class TweenPerCharGlitch final : public PerCharTweener<TweenPerCharGlitch, TweenValueVector3> {
-  void Apply(const Vector3& from, const Vector3& to, float factor, CharacterQuad& vertices) override;
-  REFLECT(TweenPerCharGlitch);
+/// One random offset within ±the value per axis, drawn anew at every call.
+template <class Base>
+class GlitchEffect : public Base {
+ public:
+  bool ChangeGeometry() const override { return true; }
+  bool ChangeColor() const override { return false; }
+  void Apply(const Vector3& from, const Vector3& to, float factor, std::span<Vector3, 4> positions,
+             std::span<Color32, 4> colors) override;
 };
 
-class TweenPerCharPosition final : public PerCharTweener<TweenPerCharPosition, TweenValueVector3> {
-  void Apply(const Vector3& from, const Vector3& to, float factor, CharacterQuad& vertices) override;
-  REFLECT(TweenPerCharPosition);
+template <class Base>
+class PositionEffect : public Base {
+ public:
+  bool ChangeGeometry() const override { return true; }
+  bool ChangeColor() const override { return false; }
+  void Apply(const Vector3& from, const Vector3& to, float factor, std::span<Vector3, 4> positions,
+             std::span<Color32, 4> colors) override;
 };
 
 /// Euler angles about the quad's centre (Character) or the label's origin (Text).
-class TweenPerCharRotation final : public PerCharTweener<TweenPerCharRotation, TweenValueVector3> {
+template <class Base>
+class RotationEffect : public Base {
  public:
   CharacterSpaceMode CharacterSpace = CharacterSpaceMode::Character;
+  bool ChangeGeometry() const override { return true; }
+  bool ChangeColor() const override { return false; }
+  void Apply(const Vector3& from, const Vector3& to, float factor, std::span<Vector3, 4> positions,
+             std::span<Color32, 4> colors) override;
   void Reset() override;
-  REFLECT(TweenPerCharRotation);
-
- private:
-  void Apply(const Vector3& from, const Vector3& to, float factor, CharacterQuad& vertices) override;
 };
 
 /// Per-axis scale about the quad's centre (Character) or the label's origin (Text).
-class TweenPerCharScale final : public PerCharTweener<TweenPerCharScale, TweenValueVector3> {
+template <class Base>
+class ScaleEffect : public Base {
  public:
   CharacterSpaceMode CharacterSpace = CharacterSpaceMode::Character;
+  bool ChangeGeometry() const override { return true; }
+  bool ChangeColor() const override { return false; }
+  void Apply(const Vector3& from, const Vector3& to, float factor, std::span<Vector3, 4> positions,
+             std::span<Color32, 4> colors) override;
   void Reset() override;
-  REFLECT(TweenPerCharScale);
-
- private:
-  void Apply(const Vector3& from, const Vector3& to, float factor, CharacterQuad& vertices) override;
 };
+
+#define MOVRA_PER_CHAR(Class, Effect, Base, Kind)        \
+  class Class final : public Effect<Base<Class, Kind>> { \
+    REFLECT(Class);                                      \
+  };
+MOVRA_PER_CHAR(TweenPerCharAlpha, AlphaEffect, PerCharTweener, TweenValueFloat)
+MOVRA_PER_CHAR(TweenPerCharColor, ColorEffect, PerCharTweener, TweenValueColor)
+MOVRA_PER_CHAR(TweenPerCharGlitch, GlitchEffect, PerCharTweener, TweenValueVector3)
+MOVRA_PER_CHAR(TweenPerCharPosition, PositionEffect, PerCharTweener, TweenValueVector3)
+MOVRA_PER_CHAR(TweenPerCharRotation, RotationEffect, PerCharTweener, TweenValueVector3)
+MOVRA_PER_CHAR(TweenPerCharScale, ScaleEffect, PerCharTweener, TweenValueVector3)
+#undef MOVRA_PER_CHAR
 
 }  // namespace Zyn::Movrakit
