@@ -63,14 +63,18 @@ void LevelManager::SwitchLoadingCamera() {
 Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int levelIndex, bool isBonusLevel) {
   manager->loading_ = true;
   // The loading window shows the progress of the shared loading queue.
-  if (::Level* running = manager->Level.Get()) {
+  // Waits are named before they are handed over, and what they test lives in the manager: g++ 12 frees a lambda made
+  // inside a co_yield expression, and shared locals of some coroutine shapes, twice.
+  ::Level* running = manager->Level.Get();
+  ::LandArea* leaving = running ? running->LandArea.Get() : nullptr;
+  if (running) {
     manager->SetWaterSpeed(true);
     manager->SwitchLoadingCamera();
-    if (::LandArea* land = running->LandArea.Get()) {
-      std::shared_ptr<bool> out = Slide(*land->Trans, {}, {-SlideDistance, 0, 0}, Zyn::Movrakit::EaseType::OutQuad);
-      co_yield Engine::WaitUntil([out] { return *out; });
-    }
   }
+  manager->waitFlag_ = leaving ? Slide(*leaving->Trans, {}, {-SlideDistance, 0, 0}, Zyn::Movrakit::EaseType::OutQuad)
+                               : std::make_shared<bool>(true);
+  Engine::WaitUntil untilOut([manager] { return !manager || *manager->waitFlag_; });
+  if (leaving) co_yield untilOut;
   LoadingQueue::Shared().Clear();
 
   std::shared_ptr<GameSaveData> snapshot = GameSaveData::Load();
@@ -98,15 +102,16 @@ Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int l
   manager->SwitchLoadingCamera();
   manager->SetWaterSpeed(true);
 
-  auto loaded = std::make_shared<bool>(false);
-  LoadingQueue::Shared().StartLoading(*manager, Core::Action([loaded] { *loaded = true; }));
-  co_yield Engine::WaitUntil([loaded] { return *loaded; });
+  manager->waitFlag_ = std::make_shared<bool>(false);
+  LoadingQueue::Shared().StartLoading(*manager, Core::Action([flag = manager->waitFlag_] { *flag = true; }));
+  Engine::WaitUntil untilLoaded([manager] { return !manager || *manager->waitFlag_; });
+  co_yield untilLoaded;
 
   manager->SwitchLoadingCamera();
-  if (land) {
-    std::shared_ptr<bool> in = Slide(*land->Trans, {SlideDistance, 0, 0}, {}, Zyn::Movrakit::EaseType::InQuad);
-    co_yield Engine::WaitUntil([in] { return *in; });
-  }
+  manager->waitFlag_ = land ? Slide(*land->Trans, {SlideDistance, 0, 0}, {}, Zyn::Movrakit::EaseType::InQuad)
+                            : std::make_shared<bool>(true);
+  Engine::WaitUntil untilIn([manager] { return !manager || *manager->waitFlag_; });
+  if (land) co_yield untilIn;
   manager->SetWaterSpeed(false);
   manager->loading_ = false;
   Game().Enter<GameStart>();

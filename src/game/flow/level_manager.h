@@ -58,4 +58,7 @@ class LevelManager : public GameEntityOf<LevelManager> {
   void SetWaterSpeed(bool loading);
   void SwitchLoadingCamera();
   bool loading_ = false;
+  // What the level change waits for. Kept here rather than in the routine's frame: g++ 12 destroys shared locals of
+  // a coroutine twice in some shapes, so the routine holds only the manager's handle.
+  std::shared_ptr<bool> waitFlag_;
 };
