@@ -92,7 +92,7 @@ Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int l
     manager->SwitchLoadingCamera();
     if (::LandArea* land = running->LandArea.Get()) {
       std::shared_ptr<bool> out = Slide(*land->Trans, {}, {-SlideDistance, 0, 0}, Zyn::Movrakit::EaseType::OutQuad);
-      co_yield Engine::WaitUntil([out] { return *out; });
+      while (!*out) co_yield nullptr;
     }
   }
   LoadingQueue::Shared().Clear();
@@ -124,12 +124,12 @@ Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int l
 
   auto loaded = std::make_shared<bool>(false);
   LoadingQueue::Shared().StartLoading(*manager, Core::Action([loaded] { *loaded = true; }));
-  co_yield Engine::WaitUntil([loaded] { return *loaded; });
+  while (!*loaded) co_yield nullptr;
 
   manager->SwitchLoadingCamera();
   if (land) {
     std::shared_ptr<bool> in = Slide(*land->Trans, {SlideDistance, 0, 0}, {}, Zyn::Movrakit::EaseType::InQuad);
-    co_yield Engine::WaitUntil([in] { return *in; });
+    while (!*in) co_yield nullptr;
   }
   manager->SetWaterSpeed(false);
   manager->loading_ = false;
