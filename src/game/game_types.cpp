@@ -26,12 +26,14 @@
 #include "game/save/save_manager.h"
 #include "game/upgrade/buff.h"
 #include "sdk/abtest/ab_test_setting.h"
+#include "sdk/sdk_types.h"
 #include "ui/framework/ui_controller.h"
 
 void RegisterGameTypes() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  Zyn::SDK::RegisterTypes();
   Core::Type::Of<GameEvent>();
   Core::Type::Of<GamePhaseType>();
   Core::Type::Of<GameEntity>();
