@@ -16,6 +16,7 @@
 #include "game/flow/loading_phase.h"
 #include "game/level/land_area.h"
 #include "game/level/level.h"
+#include "game/level/level_hooks.h"
 #include "game/level/upgrade_area.h"
 #include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
@@ -46,6 +47,29 @@ void LogYellow(const std::string& text) {
 
 }  // namespace
 
+void LevelManager::OnCreate() {
+  GameEntityOf<LevelManager>::OnCreate();
+  GameSaveHooks& hooks = GameSaveHooks::Current();
+  if (!hooks.FrameLoadCount) {
+    hooks.FrameLoadCount = [] { return GameManager::Ins ? Game().Get<GameReady>().FrameLoadCount : 1; };
+  }
+  if (!hooks.CreateRubbish) {
+    hooks.CreateRubbish = [](const RubbishSaveData& saved) {
+      ::Level* level = CurrentLevel();
+      ::LandArea* land = level ? level->LandArea.Get() : nullptr;
+      if (!land || saved.Area < 0 || saved.Area >= int(level->AreaDatas.size())) return false;
+      const LevelAreaData& area = level->AreaDatas[size_t(saved.Area)];
+      const LevelHooks& looks = LevelHooks::Current();
+      const auto& count = area.IsStepArea() ? looks.StepRubbishLookCount : looks.RubbishLookCount;
+      if (!count || saved.Prefab < 0 || saved.Prefab >= count(area)) return false;
+      GameEntity* piece = area.CreateRubbish(saved.Prefab, land->Trans, land->Trans->TransformPoint(saved.Pos));
+      if (!piece) return false;
+      land->RubbishList.emplace_back(piece);
+      return true;
+    };
+  }
+}
+
 void LevelManager::LevelStartLoading(int levelIndex, bool isBonusLevel) {
   StartRoutine(NextLevelCo(Core::Ref<LevelManager>(this), levelIndex, isBonusLevel));
 }
@@ -63,18 +87,14 @@ void LevelManager::SwitchLoadingCamera() {
 Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int levelIndex, bool isBonusLevel) {
   manager->loading_ = true;
   // The loading window shows the progress of the shared loading queue.
-  // Waits are named before they are handed over, and what they test lives in the manager: g++ 12 frees a lambda made
-  // inside a co_yield expression, and shared locals of some coroutine shapes, twice.
-  ::Level* running = manager->Level.Get();
-  ::LandArea* leaving = running ? running->LandArea.Get() : nullptr;
-  if (running) {
+  if (::Level* running = manager->Level.Get()) {
     manager->SetWaterSpeed(true);
     manager->SwitchLoadingCamera();
+    if (::LandArea* land = running->LandArea.Get()) {
+      std::shared_ptr<bool> out = Slide(*land->Trans, {}, {-SlideDistance, 0, 0}, Zyn::Movrakit::EaseType::OutQuad);
+      while (!*out) co_yield nullptr;
+    }
   }
-  manager->waitFlag_ = leaving ? Slide(*leaving->Trans, {}, {-SlideDistance, 0, 0}, Zyn::Movrakit::EaseType::OutQuad)
-                               : std::make_shared<bool>(true);
-  Engine::WaitUntil untilOut([manager] { return !manager || *manager->waitFlag_; });
-  if (leaving) co_yield untilOut;
   LoadingQueue::Shared().Clear();
 
   std::shared_ptr<GameSaveData> snapshot = GameSaveData::Load();
@@ -102,16 +122,15 @@ Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int l
   manager->SwitchLoadingCamera();
   manager->SetWaterSpeed(true);
 
-  manager->waitFlag_ = std::make_shared<bool>(false);
-  LoadingQueue::Shared().StartLoading(*manager, Core::Action([flag = manager->waitFlag_] { *flag = true; }));
-  Engine::WaitUntil untilLoaded([manager] { return !manager || *manager->waitFlag_; });
-  co_yield untilLoaded;
+  auto loaded = std::make_shared<bool>(false);
+  LoadingQueue::Shared().StartLoading(*manager, Core::Action([loaded] { *loaded = true; }));
+  while (!*loaded) co_yield nullptr;
 
   manager->SwitchLoadingCamera();
-  manager->waitFlag_ = land ? Slide(*land->Trans, {SlideDistance, 0, 0}, {}, Zyn::Movrakit::EaseType::InQuad)
-                            : std::make_shared<bool>(true);
-  Engine::WaitUntil untilIn([manager] { return !manager || *manager->waitFlag_; });
-  if (land) co_yield untilIn;
+  if (land) {
+    std::shared_ptr<bool> in = Slide(*land->Trans, {SlideDistance, 0, 0}, {}, Zyn::Movrakit::EaseType::InQuad);
+    while (!*in) co_yield nullptr;
+  }
   manager->SetWaterSpeed(false);
   manager->loading_ = false;
   Game().Enter<GameStart>();

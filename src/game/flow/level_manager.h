@@ -51,6 +51,10 @@ class LevelManager : public GameEntityOf<LevelManager> {
   /// The routine runs now.
   bool IsLoading() const { return loading_; }
 
+  /// Publishes the manager and installs the snapshot's level hooks that are not installed yet: the pieces per
+  /// loading step of the Ready phase, and the re-creation of a saved piece under the land area.
+  void OnCreate() override;
+
   REFLECT(LevelManager);
 
  private:
@@ -58,7 +62,4 @@ class LevelManager : public GameEntityOf<LevelManager> {
   void SetWaterSpeed(bool loading);
   void SwitchLoadingCamera();
   bool loading_ = false;
-  // What the level change waits for. Kept here rather than in the routine's frame: g++ 12 destroys shared locals of
-  // a coroutine twice in some shapes, so the routine holds only the manager's handle.
-  std::shared_ptr<bool> waitFlag_;
 };

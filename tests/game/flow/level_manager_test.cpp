@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/resources.h"
 #include "engine/scene/scene_object.h"
+#include "engine/system/worker_tasks.h"
 #include "game/config/upgrade_manager.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
@@ -14,6 +17,7 @@
 #include "game/level/land_area.h"
 #include "game/level/level.h"
 #include "game/level/level_hooks.h"
+#include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
@@ -126,6 +130,42 @@ TEST_F(LevelManagerTest, AReusedLevelStartsWithItsLandAreaAtTheOrigin) {
   EXPECT_EQ(Pieces(), 100);
   EXPECT_EQ(events, (std::vector<std::string>{"Ready", "Start", "Ready", "Start"}));
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+class LevelManagerSnapshotTest : public LevelManagerTest {
+ protected:
+  LevelManagerSnapshotTest() {
+    engine.DataFolder().Write("content/Setting/ABTestSetting.yaml",
+                              "class: ABTestSetting\n"
+                              "GroupList:\n"
+                              "  - {Key: LevelSave, ConfigList: [{Key: A, Value: \"True\"}]}\n");
+    GameSaveHooks::Current().Fill = [](GameSaveData& data) {
+      data.LevelIndex = 2;
+      for (int look : {0, 0, 5}) {
+        RubbishSaveData piece;
+        piece.Prefab = look;
+        piece.Pos = {1, 0, 2};
+        data.SceneRubbishList.push_back(piece);
+      }
+    };
+    GameSaveData::SaveAsync();
+    for (int i = 0; i < 5000 && (GameSaveData::PendingWrites() > 0 || Engine::Tasks::Running() > 0); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      engine.Frames(1);
+    }
+  }
+};
+
+TEST_F(LevelManagerSnapshotTest, ASnapshotOverridesTheRequestedLevelAndRestoresItsPieces) {
+  engine.Seconds(2);
+  ASSERT_TRUE(levels->Level);
+  EXPECT_EQ(levels->Level->LevelIndex, 2);
+  EXPECT_EQ(game->GamePhase, GamePhaseType::Gaming);
+  // Two pieces restored at their place under the land area; the one of a look the area lacks is skipped.
+  ASSERT_EQ(Pieces(), 2);
+  const Core::Vector3 at = levels->Level->LandArea->RubbishList[0]->Position();
+  EXPECT_EQ(at.x, 1);
+  EXPECT_EQ(at.z, 2);
 }
 
 }  // namespace
