@@ -1,6 +1,8 @@
 #include "game/game_types.h"
 
 #include "engine/scene/component.h"
+#include "game/config/level_data.h"
+#include "game/config/static_data.h"
 #include "game/config/upgrade_data.h"
 #include "game/config/upgrade_manager.h"
 #include "game/entity/layer_setting.h"
@@ -9,6 +11,7 @@
 #include "game/flow/game_phase_handlers.h"
 #include "game/flow/game_phase_type.h"
 #include "game/flow/game_state.h"
+#include "game/save/save_manager.h"
 #include "sdk/abtest/ab_test_setting.h"
 #include "ui/framework/ui_controller.h"
 
@@ -32,10 +35,16 @@ void RegisterGameTypes() {
   Core::Type::Of<IncomeData>();
   Core::Type::Of<TransporterCapacityData>();
   Core::Type::Of<TransporterMoveSpeedData>();
+  Core::Type::Of<ItemSpawnType>();
+  Core::Type::Of<LevelData>();
+  Core::Type::Of<BonusLevelData>();
+  Core::Type::Of<SaveSlotData>();
+  Core::Type::Of<StaticData>();
   Engine::ComponentClasses::Register<LayerSetting>();
   Engine::ComponentClasses::Register<GameState>();
   Engine::ComponentClasses::Register<GameManager>();
   Engine::ComponentClasses::Register<UpgradeManager>();
+  Engine::ComponentClasses::Register<SaveManager>();
   Engine::ComponentClasses::Register<UIController>();
   Engine::ComponentClasses::Register<GameReady>();
   Engine::ComponentClasses::Register<GameStart>();

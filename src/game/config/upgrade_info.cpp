@@ -1,28 +1,15 @@
 #include "game/config/upgrade_info.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/errors.h"
-#include "engine/system/environment.h"
-#include "engine/system/preferences.h"
 
-namespace {
+int UpgradeInfo::Level() const { return level_ ? level_->Value() : 1; }
 
-// Persistent values live under "<product>.<key>" as decimal text; a stored 0 reads as the declared default.
-std::string StoreKey(const std::string& key) { return Engine::Environment::ProductName() + "." + key; }
-
-}  // namespace
-
-int UpgradeInfo::Level() const {
-  const std::string text = Engine::Preferences::GetString(StoreKey(levelKey_));
-  int level = 0;
-  auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), level);
-  if (failed != std::errc() || end != text.data() + text.size() || level == 0) return 1;
-  return level;
+void UpgradeInfo::SetLevel(int level) {
+  if (!level_) level_ = std::make_unique<Zyn::Data::Persistent::sInt>(levelKey_, 1);
+  level_->SetValue(level);
 }
-
-void UpgradeInfo::SetLevel(int level) { Engine::Preferences::SetString(StoreKey(levelKey_), std::to_string(level)); }
 
 bool UpgradeInfo::CanUpgrade() const {
   UpgradeData* current = Current();
@@ -31,6 +18,7 @@ bool UpgradeInfo::CanUpgrade() const {
 
 void UpgradeInfo::Init(const std::string& levelKey) {
   levelKey_ = levelKey;
+  level_ = std::make_unique<Zyn::Data::Persistent::sInt>(levelKey_, 1);
   DataDic.clear();
   for (const auto& row : DataList) {
     if (!DataDic.emplace(row->ID, row).second) {

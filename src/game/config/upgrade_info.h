@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/config/upgrade_data.h"
+#include "storage/save_number.h"
 
 class UpgradeInfo {
  public:
@@ -42,6 +43,8 @@ class UpgradeInfo {
 
  private:
   std::string levelKey_;
+  // Read lazily and written through; made by Init.
+  mutable std::unique_ptr<Zyn::Data::Persistent::sInt> level_;
 };
 
 template <class T>

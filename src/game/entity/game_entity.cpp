@@ -13,6 +13,7 @@
 #include "game/entity/sub_component_attribute.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_state.h"
+#include "game/save/save_manager.h"
 #include "runtime/pool/pool_manager.h"
 #include "ui/framework/ui_controller.h"
 
@@ -61,6 +62,7 @@ GameState& GameEntity::State() { return Core::Require(Game().State.Get()); }
 UIController& GameEntity::UI() { return *UIController::Ins; }
 UpgradeManager& GameEntity::Upgrade() { return *UpgradeManager::Ins; }
 LayerSetting& GameEntity::Layer() { return *LayerSetting::Ins; }
+SaveManager& GameEntity::Save() { return *SaveManager::Ins; }
 Zyn::Pool::EntityPool* GameEntity::GamePool() { return PoolNamed("Game"); }
 Zyn::Pool::EntityPool* GameEntity::RubbishPool() { return PoolNamed("Rubbish"); }
 Zyn::Pool::EntityPool* GameEntity::UIPool() { return PoolNamed("UI"); }

@@ -29,6 +29,7 @@ class GameState;
 class UIController;
 class UpgradeManager;
 class LayerSetting;
+class SaveManager;
 
 class GameEntity : public Zyn::Events::MonoListener {
  public:
@@ -67,6 +68,8 @@ class GameEntity : public Zyn::Events::MonoListener {
   static UIController& UI();
   static UpgradeManager& Upgrade();
   static LayerSetting& Layer();
+  /// The player profile.
+  static SaveManager& Save();
   /// The pools "Game", "Rubbish", "UI" and "Effect"; null without the pool manager.
   static Zyn::Pool::EntityPool* GamePool();
   static Zyn::Pool::EntityPool* RubbishPool();

@@ -1,0 +1,70 @@
+#include "game/save/save_manager.h"
+
+#include <string>
+
+#include "core/time/date_time.h"
+#include "core/type_builder.h"
+#include "game/config/upgrade_data.h"
+#include "sdk/telemetry/t_log.h"
+
+namespace {
+
+void Report(const char* eventName, int32_t diff) {
+  TLog::Add("path_asset", eventName,
+            {Core::Any(std::string("add_if")), Core::Any(std::string(diff >= 1 ? "1" : "0")),
+             Core::Any(std::string("number")), Core::Any(std::to_string(diff))});
+}
+
+}  // namespace
+
+SaveManager::SaveManager() : RegisterTime("RegisterTime", Core::DateTime::Now()) {}
+
+void SaveManager::OnCreate() {
+  GameEntityOf<SaveManager>::OnCreate();
+  ++LaunchTime;
+  coinHandler_ = Core::ActionOf<int32_t>(this, &SaveManager::OnCoinValueChange);
+  diamondHandler_ = Core::ActionOf<int32_t>(this, &SaveManager::OnDiamondValueChange);
+  Coin.SetOnChangeValue(Coin.OnChangeValue() += coinHandler_);
+  Diamond.SetOnChangeValue(Diamond.OnChangeValue() += diamondHandler_);
+
+  // The upgrade rows pay from this profile while it lives.
+  const Core::Ref<SaveManager> self(this);
+  UpgradeWallet& wallet = UpgradeWallet::Current();
+  wallet.Coin = [self] { return self ? self->Coin.Value() : 0; };
+  wallet.Diamond = [self] { return self ? self->Diamond.Value() : 0; };
+  wallet.PayCoin = Core::ActionOf<int>([self](int price) {
+    if (self) self->Coin.SetValue(self->Coin.Value() - price);
+  });
+  wallet.PayDiamond = Core::ActionOf<int>([self](int price) {
+    if (self) self->Diamond.SetValue(self->Diamond.Value() - price);
+  });
+}
+
+void SaveManager::OnDestroy() {
+  Coin.SetOnChangeValue(Coin.OnChangeValue() -= coinHandler_);
+  Diamond.SetOnChangeValue(Diamond.OnChangeValue() -= diamondHandler_);
+  GameEntityOf<SaveManager>::OnDestroy();
+}
+
+void SaveManager::OnCoinValueChange(int32_t value) {
+  Log("SaveManager OnCoinValueChange: " + std::to_string(value));
+  const int32_t diff = value - mLastCoinValue;
+  if (mLastCoinValue != -1 && diff != 0) Report("get_coin", diff);
+  mLastCoinValue = value;
+}
+
+void SaveManager::OnDiamondValueChange(int32_t value) {
+  Log("SaveManager OnDiamondValueChange: " + std::to_string(value));
+  const int32_t diff = value - mLastDiamondValue;
+  if (mLastDiamondValue != -1 && diff != 0) Report("get_diamond", diff);
+  mLastDiamondValue = value;
+}
+
+void Describe(Core::TypeBuilder<SaveManager>& type) {
+  type.Name("SaveManager")
+      .Module("Game")
+      .Base<GameEntity>()
+      .Field("mLastDiamondValue", &SaveManager::mLastDiamondValue)
+      .Field("mLastCoinValue", &SaveManager::mLastCoinValue);
+}
+void Describe(Core::TypeBuilder<SaveSlotData>& type) { type.Name("SaveSlotData").Module("Game"); }

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/scene/scene_object.h"
+#include "engine/system/preferences.h"
+#include "game/config/upgrade_manager.h"
+#include "game/game_types.h"
+#include "game/save/level_info.h"
+#include "game/save/save_manager.h"
+#include "runtime/runtime_types.h"
+#include "support/engine_fixture.h"
+#include "support/restart.h"
+
+namespace {
+
+void RegisterAll() {
+  Zyn::Runtime::RegisterTypes();
+  RegisterGameTypes();
+}
+
+SaveManager& MakeProfile() { return Engine::SceneObject::Create("SaveManager").AddComponent<SaveManager>(); }
+
+std::string Tracking(const Testing::TestEngine& engine) {
+  std::string lines;
+  for (const Engine::LogEntry& entry : engine.Log()) {
+    if (entry.message.rfind("[SDK] path_asset", 0) == 0) lines += entry.message + "\n";
+  }
+  return lines;
+}
+
+TEST(SaveManagerTest, ProfileAndLevelRecordsSurviveAReopenOfTheStore) {
+  Testing::TestEngine engine;
+  ASSERT_TRUE(Testing::RunBefore([] {
+    RegisterAll();
+    SaveManager& save = MakeProfile();
+    EXPECT_EQ(save.LevelIndex.Value(), 1);
+    EXPECT_TRUE(save.EnableSound.Value());
+    save.Coin.SetValue(150);
+    save.LevelIndex.SetValue(4);
+    save.EnableSound.SetValue(false);
+    LevelInfo main(12, false);
+    LevelInfo bonus(12, true);
+    main.Lock->SetValue(false);
+    main.Star->SetValue(2);
+    bonus.Star->SetValue(3);
+    Engine::Preferences::Save();
+  }));
+  RegisterAll();
+  SaveManager& save = MakeProfile();
+  EXPECT_EQ(save.LaunchTime.Value(), 2);
+  EXPECT_EQ(save.Coin.Value(), 150);
+  EXPECT_EQ(save.LevelIndex.Value(), 4);
+  EXPECT_FALSE(save.EnableSound.Value());
+  EXPECT_EQ(save.Diamond.Value(), 0);
+  LevelInfo main(12, false);
+  LevelInfo bonus(12, true);
+  LevelInfo other(13, false);
+  EXPECT_FALSE(main.Lock->Value());
+  EXPECT_TRUE(main.Pass());
+  EXPECT_EQ(main.Star->Value(), 2);
+  EXPECT_EQ(bonus.Star->Value(), 3);
+  EXPECT_TRUE(other.Lock->Value());
+  EXPECT_FALSE(other.Pass());
+}
+
+TEST(SaveManagerTest, CoinChangesAfterTheFirstAreReportedWithTheirSignedDifference) {
+  Testing::TestEngine engine;
+  RegisterAll();
+  Engine::Preferences::SetInt("privacy_policy", 1);
+  SaveManager& save = MakeProfile();
+  save.Coin.SetValue(100);
+  save.Coin.SetValue(150);
+  save.Coin.SetValue(150);
+  save.Coin.SetValue(120);
+  save.Diamond.SetValue(5);
+  save.Diamond.SetValue(7);
+  EXPECT_EQ(Tracking(engine),
+            "[SDK] path_asset get_coin add_if=1 event=get_coin number=50\n"
+            "[SDK] path_asset get_coin add_if=0 event=get_coin number=-30\n"
+            "[SDK] path_asset get_diamond add_if=1 event=get_diamond number=2\n");
+
+  // The upgrade rows pay from the profile.
+  CostUpgradeData row;
+  row.CostCoin = 100;
+  row.CostDiamond = 7;
+  EXPECT_TRUE(row.Enough());
+  row.Upgrade();
+  EXPECT_EQ(save.Coin.Value(), 20);
+  EXPECT_EQ(save.Diamond.Value(), 0);
+  EXPECT_FALSE(row.Enough());
+
+  // After the manager is gone its handlers no longer run.
+  Engine::DestroyImmediate(save.Owner());
+  save.Coin.SetValue(0);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+TEST(SaveManagerTest, TheReplayCountdownCountsWholeSecondsAndDropsTheHours) {
+  Testing::TestEngine engine;
+  RegisterAll();
+  engine.DataFolder().Write("content/Setting/ABTestSetting.yaml", "class: ABTestSetting\nGroupList: []\n");
+  engine.DataFolder().Write("content/Config/LevelData.csv", "ID,Value,PlayCountDown\n1,0,300\n2,0,4000\n");
+  Engine::Resources::SetRoot(engine.DataFolder().Path() + "/content");
+  LevelInfo first(1, false);
+  const Core::DateTime now = Core::DateTime::Now();
+  struct Case {
+    double secondsAgo;
+    bool inCountDown;
+    const char* text;
+  };
+  for (const Case& c : {Case{299.6, true, "00:01"}, Case{0, true, "05:00"}, Case{301, false, nullptr}}) {
+    first.LastEnterTime->SetDateTimeValue(now - Core::TimeSpan::FromSeconds(c.secondsAgo));
+    EXPECT_EQ(first.IsInCountDown(), c.inCountDown) << c.secondsAgo;
+    if (c.text) {
+      EXPECT_EQ(first.CountDownStr(), c.text) << c.secondsAgo;
+    }
+  }
+  LevelInfo second(2, false);
+  second.LastEnterTime->SetDateTimeValue(now);
+  EXPECT_EQ(second.CountDownStr(), "06:40");
+  LevelInfo beyond(9, false);  // clamps to the last row
+  EXPECT_EQ(beyond.Data, second.Data);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+}  // namespace
