@@ -12,6 +12,7 @@
 #include "game/flow/game_phase_type.h"
 #include "game/flow/game_state.h"
 #include "game/save/save_manager.h"
+#include "gameplay/gameplay_types.h"
 #include "sdk/abtest/ab_test_setting.h"
 #include "ui/framework/ui_controller.h"
 
@@ -55,4 +56,5 @@ void RegisterGameTypes() {
   Engine::ComponentClasses::Register<GameEndless>();
   Engine::ComponentClasses::Register<GameReward>();
   Engine::ComponentClasses::Register<GameWorld>();
+  RegisterGameplayTypes();
 }

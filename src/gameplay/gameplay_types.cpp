@@ -1,0 +1,48 @@
+#include "gameplay/gameplay_types.h"
+
+#include "engine/scene/component.h"
+#include "gameplay/contact_listeners.h"
+#include "gameplay/player/brush_data.h"
+#include "gameplay/player/player.h"
+#include "gameplay/player/player_buff.h"
+#include "gameplay/player/player_control.h"
+#include "gameplay/player/player_item.h"
+#include "gameplay/player/player_move.h"
+#include "gameplay/player/player_render.h"
+#include "gameplay/player/player_render_base.h"
+#include "gameplay/player/player_setting.h"
+#include "gameplay/player/player_state.h"
+#include "gameplay/player/stack_list.h"
+#include "gameplay/player/sweeper.h"
+#include "gameplay/rubbish/rubbish.h"
+#include "gameplay/rubbish/rubbish_setting.h"
+
+void RegisterGameplayTypes() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  Core::Type::Of<BrushData>();
+  Core::Type::Of<CarUnlockData>();
+  Core::Type::Of<PlayerData>();
+  Core::Type::Of<PlayerSetting>();
+  Core::Type::Of<RubbishSetting>();
+  Core::Type::Of<SweeperData>();
+  Engine::ComponentClasses::Register<ColliderListener>();
+  Engine::ComponentClasses::Register<CollisionListener>();
+  Engine::ComponentClasses::Register<Player>();
+  Engine::ComponentClasses::Register<PlayerState>();
+  Engine::ComponentClasses::Register<PlayerControl>();
+  Engine::ComponentClasses::Register<PlayerControlOmnidirectional>();
+  Engine::ComponentClasses::Register<PlayerMove>();
+  Engine::ComponentClasses::Register<PlayerBuff>();
+  Engine::ComponentClasses::Register<PlayerAi>();
+  Engine::ComponentClasses::Register<PlayerItem>();
+  Engine::ComponentClasses::Register<PlayerHealth>();
+  Engine::ComponentClasses::Register<PlayerRender>();
+  Engine::ComponentClasses::Register<PlayerRenderBase>();
+  Engine::ComponentClasses::Register<Forklift>();
+  Engine::ComponentClasses::Register<SweeperMan>();
+  Engine::ComponentClasses::Register<Sweeper>();
+  Engine::ComponentClasses::Register<StackList>();
+  Engine::ComponentClasses::Register<Rubbish>();
+}
