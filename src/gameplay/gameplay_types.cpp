@@ -2,6 +2,9 @@
 
 #include "engine/scene/component.h"
 #include "gameplay/contact_listeners.h"
+#include "gameplay/items/item_condition.h"
+#include "gameplay/items/item_money.h"
+#include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/player/brush_data.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
@@ -27,6 +30,13 @@ void RegisterGameplayTypes() {
   Core::Type::Of<PlayerSetting>();
   Core::Type::Of<RubbishSetting>();
   Core::Type::Of<SweeperData>();
+  Core::Type::Of<ItemEffectMode>();
+  Core::Type::Of<ItemDeSpawnMode>();
+  Core::Type::Of<ItemAnimatorTargetMode>();
+  Core::Type::Of<CompareType>();
+  Core::Type::Of<PlayerRankCondition>();
+  Core::Type::Of<ItemAnimatorData>();
+  Core::Type::Of<RecycleData>();
   Engine::ComponentClasses::Register<ColliderListener>();
   Engine::ComponentClasses::Register<CollisionListener>();
   Engine::ComponentClasses::Register<Player>();
@@ -45,4 +55,6 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<Sweeper>();
   Engine::ComponentClasses::Register<StackList>();
   Engine::ComponentClasses::Register<Rubbish>();
+  Engine::ComponentClasses::Register<ItemRecycleBin>();
+  Engine::ComponentClasses::Register<ItemMoney>();
 }

@@ -70,12 +70,12 @@ TEST_F(PlayerTest, TheBrushTakesAPieceOnlyWithinCapacityAndOnline) {
   EXPECT_EQ(render.CacheRubbishList.size(), 2u);
   EXPECT_TRUE(third.RecycleImmediately);
 
-  // The flights end on the stack, the pieces scaled to the stack's scale.
+  // The flights (of random length) end on the stack, the pieces scaled to the stack's scale.
   engine.Seconds(1);
   EXPECT_TRUE(render.CacheRubbishList.empty());
   ASSERT_EQ(render.StackList->Count(), 2);
-  EXPECT_EQ(render.StackList->List[0].Get(), &first);
-  EXPECT_EQ(render.StackList->List[1].Get(), &second);
+  EXPECT_TRUE(render.StackList->Contains(&first));
+  EXPECT_TRUE(render.StackList->Contains(&second));
   EXPECT_EQ(first.Parent(), &render.StackList->GetTransform());
   EXPECT_NEAR(second.LocalScale().x, 1, 1e-4);
   EXPECT_FALSE(first.Collider->Enabled());
