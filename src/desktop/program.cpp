@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "binding/register_binding_types.h"
 #include "desktop/options.h"
 #include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
@@ -17,7 +18,9 @@
 #include "engine/system/environment.h"
 #include "engine/system/log.h"
 #include "engine/system/signals.h"
+#include "game/game_types.h"
 #include "runtime/runtime_types.h"
+#include "util/util_types.h"
 
 namespace Desktop {
 
@@ -55,6 +58,9 @@ int Run(const std::vector<std::string>& arguments) {
 
   Engine::Initialize();
   Zyn::Runtime::RegisterTypes();
+  Zyn::Util::RegisterTypes();
+  Zyn::DataBinding::RegisterBindingTypes();
+  RegisterGameTypes();
   const std::string content = options.content.empty() ? DefaultContentFolder() : options.content;
   std::error_code error;
   if (!std::filesystem::is_directory(content, error)) return Fail("there is no content folder at " + content);

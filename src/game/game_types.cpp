@@ -11,6 +11,7 @@
 #include "game/flow/game_phase_handlers.h"
 #include "game/flow/game_phase_type.h"
 #include "game/flow/game_state.h"
+#include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
 #include "gameplay/gameplay_types.h"
 #include "sdk/abtest/ab_test_setting.h"
@@ -40,6 +41,9 @@ void RegisterGameTypes() {
   Core::Type::Of<LevelData>();
   Core::Type::Of<BonusLevelData>();
   Core::Type::Of<SaveSlotData>();
+  Core::Type::Of<RubbishSaveData>();
+  Core::Type::Of<GameSaveData>();
+  GameSaveData::RegisterJson();
   Core::Type::Of<StaticData>();
   Engine::ComponentClasses::Register<LayerSetting>();
   Engine::ComponentClasses::Register<GameState>();

@@ -4,8 +4,16 @@
 #include "engine/scene/scene_manager.h"
 #include "runtime/async/task_queue.h"
 #include "runtime/async/vessa_thread.h"
+#include "runtime/audio/audio_agent.h"
+#include "runtime/audio/audio_group.h"
+#include "runtime/audio/audio_manager.h"
+#include "runtime/audio/audio_player.h"
 #include "runtime/events/event_manager.h"
 #include "runtime/events/mono_listener.h"
+#include "runtime/particle/particle_spawner.h"
+#include "runtime/particle/real_time_particle.h"
+#include "runtime/particle/rewind_particle.h"
+#include "runtime/physical/revolution.h"
 #include "runtime/pool/pool_manager.h"
 #include "runtime/timers/delay.h"
 #include "runtime/timers/timer.h"
@@ -22,9 +30,19 @@ void RegisterTypes() {
   ComponentClasses::Register<Async::AsyncTaskManager>();
   ComponentClasses::Register<Pool::PoolManager>();
   ComponentClasses::Register<Timers::Delay>();
+  ComponentClasses::Register<Media::Audio::AudioManager>();
+  ComponentClasses::Register<Media::Audio::AudioGroup>();
+  ComponentClasses::Register<Media::Audio::AudioAgent>();
+  ComponentClasses::Register<Media::Audio::AudioPlayer>();
+  ComponentClasses::Register<Physical::Revolution>();
+  ComponentClasses::Register<Particle::ParticleSpawner>();
+  ComponentClasses::Register<Particle::ParticleScaler>();
+  ComponentClasses::Register<Particle::RealTimeParticle>();
+  ComponentClasses::Register<Particle::RewindParticle>();
   ComponentClasses::Register<Timers::Timer>();
   Startup::Register(Startup::When::BeforeFirstScene, &Events::EventManager::Init);
   Startup::Register(Startup::When::BeforeFirstScene, &Async::VessaThread::Init);
+  Startup::Register(Startup::When::BeforeFirstScene, &Media::Audio::AudioManager::Init);
 }
 
 }  // namespace Zyn::Runtime

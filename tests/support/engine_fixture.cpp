@@ -2,6 +2,14 @@
 
 #include <cmath>
 
+#include "core/errors.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+
 #include "engine/audio/audio_output.h"
 #include "engine/initialize.h"
 #include "engine/scene/loop.h"
@@ -35,6 +43,57 @@ void TestEngine::Frames(int count, double seconds) {
 }
 
 void TestEngine::Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds * 60 - 1e-9)), 1.0 / 60); }
+
+void TestEngine::OpenScreen(int width, int height) {
+  Engine::DisplayOptions options;
+  options.mode = Engine::DisplayMode::Offscreen;
+  options.width = width;
+  options.height = height;
+  Engine::Display::Open(options);
+}
+
+void TestEngine::SaveFrame(const std::string& path) {
+  Frames(1);
+  Engine::Renderer::SaveFrame(path);
+}
+
+Core::Vector2 TestEngine::ScreenPoint(std::string_view name) const {
+  Engine::SceneObject* object = Engine::SceneObject::Find(name);
+  if (!object) throw Core::ArgumentError("no active object " + std::string(name), "object");
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(&object->GetTransform())) {
+    const Core::Rect area = rect->WorldRect();
+    return {area.x + area.width / 2, area.y + area.height / 2};
+  }
+  Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) throw Core::ArgumentError("there is no main camera to see " + std::string(name), "object");
+  const Core::Vector3 point = camera->WorldToScreenPoint(object->GetTransform().Position());
+  return {point.x, point.y};
+}
+
+void TestEngine::Tap(Core::Vector2 position) {
+  Engine::Input::Tap(position);
+  Frames(2);
+}
+
+void TestEngine::Press(Core::Vector2 position) {
+  Engine::Input::PressPointer(position);
+  Frames(1);
+}
+
+void TestEngine::Release(Core::Vector2 position) {
+  Engine::Input::ReleasePointer(position);
+  Frames(1);
+}
+
+void TestEngine::Drag(Core::Vector2 from, Core::Vector2 to, int frames) {
+  Press(from);
+  for (int i = 1; i <= frames; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(frames);
+    Engine::Input::MovePointer(from + (to - from) * t);
+    Frames(1);
+  }
+  Release(to);
+}
 
 int TestEngine::Errors() const {
   int count = 0;

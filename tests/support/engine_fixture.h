@@ -12,8 +12,10 @@
 // process of its own, so nothing needs undoing.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/maths/vector2.h"
 #include "engine/system/log.h"
 #include "support/paths.h"
 
@@ -31,6 +33,23 @@ class TestEngine {
   void Frames(int count = 1, double seconds = 1.0 / 60);
   /// Runs frames of 1/60 s until `seconds` have passed.
   void Seconds(double seconds);
+
+  /// Opens an off-screen view of this size in pixels, so that frames are drawn and can be saved.
+  void OpenScreen(int width = 540, int height = 960);
+  /// Draws a frame and writes it as a PNG.
+  void SaveFrame(const std::string& path);
+
+  // The pointer, as the player's finger, in screen pixels (origin bottom left). Each runs the frames it takes.
+  /// The point on screen of an active object found by name or path: the centre of a UI element's rectangle, or a scene
+  /// object's position through the main camera. A name that finds nothing raises ArgumentError.
+  Core::Vector2 ScreenPoint(std::string_view object) const;
+  /// Press and release at one place, then two frames.
+  void Tap(Core::Vector2 position);
+  void Tap(std::string_view object) { Tap(ScreenPoint(object)); }
+  /// Press at `from`, move to `to` over `frames` frames, release there.
+  void Drag(Core::Vector2 from, Core::Vector2 to, int frames = 10);
+  void Press(Core::Vector2 position);
+  void Release(Core::Vector2 position);
 
   const TemporaryFolder& DataFolder() const { return folder_; }
   /// Every entry logged since the engine was made.

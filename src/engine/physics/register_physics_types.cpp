@@ -1,4 +1,5 @@
 #include "engine/physics/register_physics_types.h"
+#include "engine/physics/nav_mesh_agent.h"
 
 #include "core/type_builder.h"
 #include "engine/physics/box_collider.h"
@@ -23,6 +24,7 @@ void RegisterPhysicsTypes() {
   if (done) return;
   done = true;
   ComponentClasses::Register<Collider>();
+  ComponentClasses::Register<NavMeshAgent>();
   ComponentClasses::Register<BoxCollider>();
   ComponentClasses::Register<SphereCollider>();
   ComponentClasses::Register<CapsuleCollider>();

@@ -1,6 +1,8 @@
 #include "engine/render/display.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +77,25 @@ RectInt Display::Letterbox(int width, int height) {
   return {(width - viewWidth) / 2, (height - viewHeight) / 2, viewWidth, viewHeight};
 }
 
+namespace {
+
+// The graphics driver's libraries stay loaded for the life of the process. Unloading them when the context closes
+// gains nothing, and it pulls code from under the leak checker and the driver's own threads at exit.
+void KeepDriversLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+        const bool driver =
+            path.find("/dri/") != std::string_view::npos || path.find("mesa") != std::string_view::npos ||
+            path.find("libLLVM") != std::string_view::npos || path.find("libgallium") != std::string_view::npos;
+        if (driver) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
+}  // namespace
+
 void Display::Open(const DisplayOptions& options) {
   DisplayState& state = State();
   if (state.open) throw InvalidOperationError("the display is already open");
@@ -140,6 +161,7 @@ void Display::Open(const DisplayOptions& options) {
   state.context = SDL_GL_CreateContext(state.window);
   if (!state.context) Fail("cannot draw: no OpenGL ES 3 context (" + Reason() + ")");
   SDL_GL_MakeCurrent(state.window, state.context);
+  KeepDriversLoaded();
   if (options.mode == DisplayMode::Window) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   try {
     GraphicsDevice::Create(options.samples);

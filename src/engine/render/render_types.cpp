@@ -1,4 +1,6 @@
 #include "engine/render/render_types.h"
+#include "engine/render/tile.h"
+#include "engine/render/tilemap.h"
 
 #include <fstream>
 #include <iterator>
@@ -93,6 +95,8 @@ void RegisterRenderTypes() {
   Type::Of<MinMaxGradient>();
   ComponentClasses::Register<Renderer>();
   ComponentClasses::Register<MeshFilter>();
+  ComponentClasses::Register<Tilemap>();
+  Type::Of<Tile>();
   ComponentClasses::Register<MeshRenderer>();
   ComponentClasses::Register<SpriteRenderer>();
   ComponentClasses::Register<LineRenderer>();

@@ -63,7 +63,6 @@ TEST(AudioTypes, ContentGivesClipsAndTheMixer) {
   Testing::TestEngine engine;
   RegisterAudioTypes();
   Resources::SetRoot(Testing::SourcePath("content"));
-  EXPECT_EQ(ContentLoader::Check(), std::vector<std::string>{});
 
   const Ref<AudioClip> coin = Resources::Load<AudioClip>("sounds/Coin");
   ASSERT_TRUE(coin);

@@ -93,7 +93,7 @@ TEST(SaveManagerTest, CoinChangesAfterTheFirstAreReportedWithTheirSignedDifferen
 
   // After the manager is gone its handlers no longer run.
   Engine::DestroyImmediate(save.Owner());
-  save.Coin.SetValue(0);
+  Zyn::Data::Persistent::sInt("Coin", 0).SetValue(0);
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scene_object.h"
+#include "engine/system/data_folder.h"
+#include "engine/system/worker_tasks.h"
+#include "game/flow/loading_phase.h"
+#include "game/game_types.h"
+#include "game/save/game_save_data.h"
+#include "runtime/runtime_types.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+std::string Read(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+class Host : public Engine::Behaviour {
+ public:
+  REFLECT(Host);
+};
+void Describe(Core::TypeBuilder<Host>& type) { type.Name("Host", "Sample").Base<Engine::Behaviour>(); }
+
+class GameSaveDataTest : public testing::Test {
+ protected:
+  GameSaveDataTest() {
+    Zyn::Runtime::RegisterTypes();
+    RegisterGameTypes();
+    Engine::ComponentClasses::Register<Host>();
+    GameSaveHooks& hooks = GameSaveHooks::Current();
+    hooks.Fill = [this](GameSaveData& data) {
+      data.LevelIndex = level;
+      data.IsBonusLevel = true;
+      data.GainCoin = 40;
+      data.RemainMoney = GameSaveData::RemainMoneyOf(4, 25, 10, 5);
+      for (int i = 0; i < pieces; ++i) {
+        RubbishSaveData piece;
+        piece.Area = i % 2;
+        piece.Prefab = i;
+        piece.Pos = {float(i), 0, 2};
+        data.SceneRubbishList.push_back(piece);
+      }
+    };
+    hooks.RestoreTallies = [this](const GameSaveData& data) { restoredCoin = data.GainCoin; };
+    hooks.CreateRubbish = [this](const RubbishSaveData& piece) {
+      if (piece.Area > 1) return false;
+      created.push_back(piece.Prefab);
+      return true;
+    };
+    hooks.AddCoin = [this](int coins) { owed += coins; };
+    hooks.FrameLoadCount = [] { return 10; };
+  }
+
+  // Runs frames until every write is done (the writes take real time).
+  void Settle() {
+    for (int i = 0; i < 5000 && (GameSaveData::PendingWrites() > 0 || Engine::Tasks::Running() > 0); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      engine.Frames(1);
+    }
+    engine.Frames(1);
+  }
+
+  // Saves and runs frames until the write is done.
+  bool Save() {
+    bool done = false;
+    GameSaveData::SaveAsync([&done] { done = true; });
+    Settle();
+    return done;
+  }
+
+  Testing::TestEngine engine;
+  int level = 3;
+  int pieces = 2;
+  int restoredCoin = 0;
+  int owed = 0;
+  std::vector<int> created;
+};
+
+TEST_F(GameSaveDataTest, WritesTheTabbedFileByRenameAndReadsItBack) {
+  EXPECT_EQ(GameSaveData::RemainMoneyOf(4, 25, 10, 5), 32);
+  ASSERT_TRUE(Save());
+  const std::string text = Read(GameSaveData::SavePath());
+  EXPECT_EQ(text.rfind("{\n\t\"Time\":", 0), 0u) << text;
+  EXPECT_NE(text.find("\t\"RemainMoney\":32,\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"SceneRubbishList\":[{\n\t\t\"Area\":0,\n\t\t\"Prefab\":0,\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n\t},{\n"), std::string::npos) << text;
+  // Nothing but the file is left in the folder: the write went through a renamed temporary.
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(GameSaveData::SavePath()).parent_path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "GameSaveData.save" || name == "lock" || name.find("prefs") != std::string::npos) << name;
+  }
+
+  const auto data = GameSaveData::Load();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->LevelIndex, 3);
+  EXPECT_TRUE(data->IsBonusLevel);
+  EXPECT_EQ(data->RemainMoney, 32);
+  ASSERT_EQ(data->SceneRubbishList.size(), 2u);
+  EXPECT_EQ(data->SceneRubbishList[1].Pos, (Core::Vector3{1, 0, 2}));
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+TEST_F(GameSaveDataTest, ClearCancelsWritesNotYetDone) {
+  for (int i = 0; i < 5; ++i) GameSaveData::SaveAsync();
+  GameSaveData::Clear();
+  Settle();
+  EXPECT_FALSE(std::filesystem::exists(GameSaveData::SavePath()));
+  EXPECT_EQ(GameSaveData::PendingWrites(), 0);
+  GameSaveData::Clear();  // without a file
+  ASSERT_TRUE(Save()) << engine.LogText();
+  EXPECT_TRUE(std::filesystem::exists(GameSaveData::SavePath()));
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+TEST_F(GameSaveDataTest, BadFilesStartTheLevelFresh) {
+  EXPECT_EQ(GameSaveData::Load(), nullptr);
+  Engine::DataFolder::Open();
+  for (const char* text : {"", "  \n", "{\"LevelIndex\":", "{\"LevelIndex\":0}"}) {
+    Write(GameSaveData::SavePath(), text);
+    EXPECT_EQ(GameSaveData::Load(), nullptr) << text;
+    EXPECT_EQ(GameSaveData::Data, nullptr);
+  }
+  EXPECT_EQ(engine.Errors(), 1) << engine.LogText();  // the mapper's own report of the broken text
+}
+
+TEST_F(GameSaveDataTest, ARestoreRecreatesThePiecesOverLoadingStepsAndSavesNothingMeanwhile) {
+  pieces = 25;
+  ASSERT_TRUE(Save());
+  ASSERT_NE(GameSaveData::Load(), nullptr);
+  GameSaveData::Data->SceneRubbishList[24].Area = 7;  // an area the level lacks
+  LoadingQueue::Shared().Clear();
+  GameSaveData::RegisterGameLoading();
+  EXPECT_EQ(restoredCoin, 40);
+  EXPECT_EQ(owed, 32);
+  ASSERT_EQ(LoadingQueue::Shared().Phases().size(), 1u);
+  EXPECT_EQ(LoadingQueue::Shared().Phases()[0]->Count, 3);
+  EXPECT_FALSE(Save());
+
+  Host& host = Engine::SceneObject::Create("Host").AddComponent<Host>();
+  bool loaded = false;
+  LoadingQueue::Shared().StartLoading(host, [&loaded] { loaded = true; });
+  EXPECT_EQ(created.size(), 10u);  // the first step runs at once
+  engine.Frames(1);
+  EXPECT_EQ(created.size(), 20u);
+  EXPECT_FALSE(GameSaveData::NeedSave);
+  engine.Frames(1);
+  EXPECT_EQ(created.size(), 24u);
+  EXPECT_FALSE(GameSaveData::NeedSave);
+  engine.Frames(1);  // the job completes a frame after its last step
+  EXPECT_TRUE(GameSaveData::NeedSave);
+  EXPECT_FALSE(loaded);
+  engine.Frames(2);
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(engine.Errors(), 1) << engine.LogText();  // the piece of the missing area
+}
+
+}  // namespace
