@@ -5,6 +5,7 @@
 #include "gameplay/items/item_condition.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
+#include "gameplay/items/item_transporter.h"
 #include "gameplay/player/brush_data.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
@@ -37,6 +38,7 @@ void RegisterGameplayTypes() {
   Core::Type::Of<PlayerRankCondition>();
   Core::Type::Of<ItemAnimatorData>();
   Core::Type::Of<RecycleData>();
+  Core::Type::Of<TransporterState>();
   Engine::ComponentClasses::Register<ColliderListener>();
   Engine::ComponentClasses::Register<CollisionListener>();
   Engine::ComponentClasses::Register<Player>();
@@ -57,4 +59,5 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<Rubbish>();
   Engine::ComponentClasses::Register<ItemRecycleBin>();
   Engine::ComponentClasses::Register<ItemMoney>();
+  Engine::ComponentClasses::Register<ItemTransporter>();
 }

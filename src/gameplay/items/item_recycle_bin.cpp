@@ -19,6 +19,7 @@ namespace RandUtil = Zyn::Util::RandUtil;
 
 void ItemRecycleBin::Init() {
   ItemLandBase<Player>::Init();
+  Current = this;
   CacheRubbishes.clear();
   _spawnMoneyCounter = 0;
   IsPlayCrush = false;

@@ -24,6 +24,8 @@ struct RecycleData {
 
 class ItemRecycleBin : public ItemLandBase<Player> {
  public:
+  /// The bin of the current level (the last one initialised); the truck unloads into it.
+  static inline Core::Ref<ItemRecycleBin> Current;
   /// Pieces per stay call at most; also scales the throw delay.
   int RecycleSpeed = 1;
   /// The crusher's mouth.

@@ -47,6 +47,8 @@ void PlayerState::InitComponent() {
   RefreshPickupRangeData();
   RefreshCapacityData();
   RefreshMoveSpeedData();
+  // The income row too, or an income upgrade paid in an earlier run would count only after the next upgrade.
+  RefreshIncomeData();
   Move->RefreshActuallyMoveSpeed();
   GetStar = std::vector<bool>(3, false);
   CacheSave();

@@ -47,7 +47,7 @@ class PlayerState : public PlayerBase {
   ::RotateSpeedData* RotateSpeedData = nullptr;
   ::BrushData* BrushData = nullptr;
   ::PickupRangeData* PickupRangeData = nullptr;
-  /// Not set at level start: taken on the next Upgrade event or put in by the income buff.
+  /// Taken at level start and on the Upgrade event; the income buff puts in another.
   ::IncomeData* IncomeData = nullptr;
 
   /// The current level's ascending recycle targets; empty without a level.
