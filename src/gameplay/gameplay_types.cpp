@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "gameplay/contact_listeners.h"
 #include "gameplay/items/item_condition.h"
+#include "gameplay/items/item_finish_game.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/items/item_transporter.h"
@@ -60,4 +61,5 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<ItemRecycleBin>();
   Engine::ComponentClasses::Register<ItemMoney>();
   Engine::ComponentClasses::Register<ItemTransporter>();
+  Engine::ComponentClasses::Register<ItemFinishGame>();
 }
