@@ -1,5 +1,8 @@
 #include "extensions/camera_extension.h"
 
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+
 #include <cmath>
 
 #include "engine/render/display.h"
@@ -52,6 +55,34 @@ Vector4 GetZBufferParams(const Camera& camera, bool reversedDepth) {
   const double f = camera.farClipPlane, n = camera.nearClipPlane;
   if (reversedDepth) return {float(f / n - 1), 1.f, float(1 / n - 1 / f), float(1 / f)};
   return {float(1 - f / n), float(f / n), float(1 / f - 1 / n), float(1 / n)};
+}
+
+std::unique_ptr<Engine::Texture> Capture(Camera& camera, Rect rect) {
+  int width = 0, height = 0;
+  const std::vector<uint8_t> pixels = Engine::Renderer::RenderCamera(camera, width, height);
+  const int x = static_cast<int>(rect.x), y = static_cast<int>(rect.y);
+  const int w = static_cast<int>(rect.width), h = static_cast<int>(rect.height);
+  if (x < 0 || y < 0 || w < 1 || h < 1 || x + w > width || y + h > height) {
+    throw Core::ArgumentOutOfRangeError("the rectangle reaches outside the render target", "rect");
+  }
+  auto texture = std::make_unique<Engine::Texture>(w, h);
+  std::vector<Core::Color32> block(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int row = 0; row < h; ++row) {
+    // The render's rows run from the top; the texture's from the bottom.
+    const uint8_t* from = &pixels[(static_cast<size_t>(height - 1 - (y + row)) * width + x) * 4];
+    for (int column = 0; column < w; ++column) {
+      block[static_cast<size_t>(row) * w + column] = {from[column * 4], from[column * 4 + 1], from[column * 4 + 2],
+                                                      255};
+    }
+  }
+  texture->SetPixels32(block);
+  texture->Apply();
+  return texture;
+}
+
+std::unique_ptr<Engine::Texture> Caputre(Camera& camera) {
+  return Capture(camera, Rect{0, 0, static_cast<float>(Engine::Display::ScreenWidth()),
+                              static_cast<float>(Engine::Display::ScreenHeight())});
 }
 
 }  // namespace Zyn::Extension::CameraExtension

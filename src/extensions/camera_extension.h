@@ -9,6 +9,10 @@
 #include "engine/render/camera.h"
 #include "extensions/zyn.h"
 
+#include <memory>
+
+#include "engine/render/texture.h"
+
 namespace Zyn::Extension::CameraExtension {
 
 /// The world point of the screen point (position.x, position.y) at the camera's own world z as depth; the given z
@@ -28,5 +32,12 @@ Vector4 GetClipPlane(const Camera& camera, Vector3 point, Vector3 normal);
 /// (f/n - 1, 1, 1/n - 1/f, 1/f). The engine's depth buffer is not reversed.
 Vector4 GetZBufferParams(const Camera& camera);
 Vector4 GetZBufferParams(const Camera& camera, bool reversedDepth);
+
+/// A new texture holding the part `rect` (screen pixels, origin bottom left; truncated to whole pixels) of one render
+/// of the camera alone, opaque, without mipmaps. The caller owns it. A rectangle reaching outside the screen raises
+/// ArgumentOutOfRangeError; without graphics, InvalidOperationError.
+std::unique_ptr<Engine::Texture> Capture(Camera& camera, Rect rect);
+/// `Capture` of the whole screen.
+std::unique_ptr<Engine::Texture> Caputre(Camera& camera);
 
 }  // namespace Zyn::Extension::CameraExtension

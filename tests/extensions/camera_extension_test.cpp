@@ -96,3 +96,31 @@ TEST(TransformExtension, ScreenPlaceAndView) {
 
 }  // namespace
 }  // namespace Zyn::Extension
+
+#include "engine/render/light.h"
+#include "engine/render/render_settings.h"
+#include "support/engine_fixture.h"
+
+namespace Zyn::Extension {
+namespace {
+
+TEST(CameraExtensionCapture, GivesThePixelsOfOneRenderOfTheCamera) {
+  Testing::TestEngine engine;
+  engine.OpenScreen(90, 160);
+  Engine::Camera& camera = Engine::SceneObject::Create("Camera").AddComponent<Engine::Camera>();
+  camera.clearFlags = Engine::CameraClearFlags::SolidColor;
+  camera.backgroundColor = Core::Color{1, 0, 0, 1};
+  engine.Frames(1);
+  std::unique_ptr<Engine::Texture> whole = CameraExtension::Caputre(camera);
+  ASSERT_EQ(whole->Width(), 90);
+  ASSERT_EQ(whole->Height(), 160);
+  const Core::Color32 pixel = whole->GetPixel32(45, 80);
+  EXPECT_GT(pixel.r, 200);
+  EXPECT_LT(pixel.g, 40);
+  const auto part = CameraExtension::Capture(camera, Core::Rect{10, 20, 30.7f, 40});
+  EXPECT_EQ(part->Width(), 30);
+  EXPECT_THROW(CameraExtension::Capture(camera, Core::Rect{80, 0, 20, 10}), Core::ArgumentOutOfRangeError);
+}
+
+}  // namespace
+}  // namespace Zyn::Extension

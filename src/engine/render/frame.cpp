@@ -148,7 +148,7 @@ uint64_t CurrentFrameNumber() { return State().frame; }
 
 class FrameBuilder {
  public:
-  static void Build(FramePlan& plan, DrawQueue& queue, FrameStats& stats) {
+  static void Build(FramePlan& plan, DrawQueue& queue, FrameStats& stats, Camera* only = nullptr) {
     // The lists keep their room from frame to frame.
     std::vector<Instance> instances = std::move(plan.instances);
     std::vector<Batch> shadowBatches = std::move(plan.shadowBatches);
@@ -161,7 +161,7 @@ class FrameBuilder {
     plan.height = Display::ScreenHeight();
     plan.time = Time::GameTimeAsDouble();
     const std::vector<Renderer*> renderers = Renderer::All();
-    const std::vector<Camera*> cameras = Camera::AllCameras();
+    const std::vector<Camera*> cameras = only ? std::vector<Camera*>{only} : Camera::AllCameras();
     const uint64_t frame = State().frame;
 
     // Lights.
@@ -312,6 +312,20 @@ void Renderer::DrawFrame() {
   }
   state.overlay.Clear();
   state.world.Clear();
+}
+
+std::vector<uint8_t> Renderer::RenderCamera(Camera& camera, int& width, int& height) {
+  if (!Display::HasGraphics()) throw InvalidOperationError("nothing to render into: there is no graphics context");
+  FrameState& state = State();
+  // The camera alone: no other camera and no overlay, which waits for the next frame.
+  CanvasDrawList overlay = std::move(state.overlay);
+  state.overlay.Clear();
+  FrameStats stats;
+  FramePlan plan;
+  FrameBuilder::Build(plan, state.queue, stats, &camera);
+  GraphicsDevice::Execute(plan);
+  state.overlay = std::move(overlay);
+  return GraphicsDevice::ReadFrame(width, height);
 }
 
 void Renderer::SaveFrame(const std::string& path) {

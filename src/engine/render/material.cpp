@@ -308,6 +308,30 @@ Ref<Engine::Texture> MaterialPropertyBlock::GetTexture(std::string_view name) co
   return entry ? entry->texture : Ref<Engine::Texture>();
 }
 
+std::map<std::string, float> Material::Floats() const {
+  std::map<std::string, float> values;
+  for (const auto& entry : properties_.Entries()) {
+    if (entry.kind == MaterialProperties::Kind::Float) values.emplace(PropertyName(entry.id), entry.value.x);
+  }
+  return values;
+}
+
+void Material::SetFloats(const std::map<std::string, float>& values) {
+  for (const auto& [name, value] : values) SetFloat(name, value);
+}
+
+std::map<std::string, Color> Material::Colors() const {
+  std::map<std::string, Color> values;
+  for (const auto& entry : properties_.Entries()) {
+    if (entry.kind == MaterialProperties::Kind::Color) values.emplace(PropertyName(entry.id), ToColor(entry.value));
+  }
+  return values;
+}
+
+void Material::SetColors(const std::map<std::string, Color>& values) {
+  for (const auto& [name, value] : values) SetColor(name, value);
+}
+
 void Describe(TypeBuilder<Material>& type) {
   type.Name("Material", "Engine")
       .Module("Engine")
@@ -317,7 +341,9 @@ void Describe(TypeBuilder<Material>& type) {
       .Field("enableInstancing", &Material::enableInstancing)
       .Property("color", &Material::MainColor, &Material::SetMainColor)
       .Property("mainTextureOffset", &Material::MainTextureOffset, &Material::SetMainTextureOffset)
-      .Property("mainTextureScale", &Material::MainTextureScale, &Material::SetMainTextureScale);
+      .Property("mainTextureScale", &Material::MainTextureScale, &Material::SetMainTextureScale)
+      .Property("floats", &Material::Floats, &Material::SetFloats)
+      .Property("colors", &Material::Colors, &Material::SetColors);
 }
 
 }  // namespace Engine

@@ -19,6 +19,7 @@
 // well-known names above (white for _Color, black for _EmissionColor, ...) and zero otherwise. Main thread only.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -118,6 +119,12 @@ class Material : public Asset {
   void SetMainTextureOffset(Vector2 offset) { SetTextureOffset("_MainTex", offset); }
   Vector2 MainTextureScale() const { return GetTextureScale("_MainTex"); }
   void SetMainTextureScale(Vector2 scale) { SetTextureScale("_MainTex", scale); }
+  /// The float and colour properties set so far, by name. Setting adds or changes each named one and leaves the
+  /// others; content writes them as `floats: {_WaveHeight: 0.2}` and `colors: {_ShoreColor: "#DDFFFF"}`.
+  std::map<std::string, float> Floats() const;
+  void SetFloats(const std::map<std::string, float>& values);
+  std::map<std::string, Color> Colors() const;
+  void SetColors(const std::map<std::string, Color>& values);
 
   void EnableKeyword(std::string_view keyword);
   void DisableKeyword(std::string_view keyword);

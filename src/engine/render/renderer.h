@@ -86,6 +86,9 @@ class Renderer : public Component {
   /// Writes the last frame drawn as a PNG file (IoError when it cannot be written; InvalidOperationError without
   /// graphics or before any frame).
   static void SaveFrame(const std::string& path);
+  /// Renders one camera alone, at the screen's size, and gives its pixels (RGBA, rows from the top). The frame that
+  /// the display shows is not changed. Without graphics this raises InvalidOperationError.
+  static std::vector<uint8_t> RenderCamera(Camera& camera, int& width, int& height);
   /// The last frame's counts.
   static FrameStats Stats();
   /// The overlay canvas's draw list for this frame.

@@ -25,6 +25,30 @@ std::shared_ptr<Sprite> Sprite::Create(Ref<Engine::Texture> texture, Rect rect, 
   return sprite;
 }
 
+void Sprite::SetTexture(Ref<Engine::Texture> texture) {
+  texture_ = texture;
+  SetPixelRect(rect_);
+}
+
+void Sprite::SetPixelRect(Rect rect) {
+  if ((rect.width <= 0 || rect.height <= 0) && texture_.Get()) {
+    rect = {0, 0, float(texture_->Width()), float(texture_->Height())};
+  }
+  rect_ = rect;
+  for (auto& quad : quads_) quad = nullptr;
+}
+
+void Sprite::SetPivot(Vector2 pivot) {
+  pivot_ = pivot;
+  for (auto& quad : quads_) quad = nullptr;
+}
+
+void Sprite::SetPixelsPerUnit(float pixelsPerUnit) {
+  if (!(pixelsPerUnit > 0)) throw ArgumentOutOfRangeError("pixels per unit must be above 0");
+  pixelsPerUnit_ = pixelsPerUnit;
+  for (auto& quad : quads_) quad = nullptr;
+}
+
 Rect Sprite::TextureRect() const {
   if (!texture_.Get()) return {0, 0, 1, 1};
   const float w = float(texture_->Width()), h = float(texture_->Height());
@@ -54,7 +78,14 @@ const std::shared_ptr<Mesh>& Sprite::QuadMesh(bool flipX, bool flipY) const {
 }
 
 void Describe(TypeBuilder<Sprite>& type) {
-  type.Name("Sprite", "Engine").Module("Engine").Base<Asset>().Field("border", &Sprite::border);
+  type.Name("Sprite", "Engine")
+      .Module("Engine")
+      .Base<Asset>()
+      .Property("texture", &Sprite::Texture, &Sprite::SetTexture)
+      .Property("rect", &Sprite::PixelRect, &Sprite::SetPixelRect)
+      .Property("pivot", &Sprite::Pivot, &Sprite::SetPivot)
+      .Property("pixelsPerUnit", &Sprite::PixelsPerUnit, &Sprite::SetPixelsPerUnit)
+      .Field("border", &Sprite::border);
 }
 
 SpriteRenderer::SpriteRenderer() { SetSharedMaterial(DefaultMaterial()); }

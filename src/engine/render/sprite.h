@@ -2,6 +2,12 @@
 
 // A sprite: a rectangle of a texture drawn as a flat quad. Its size in world units is its size in pixels over
 // `pixelsPerUnit`; the pivot (0..1 from the bottom left of the rectangle) sits at the renderer's origin.
+//
+// Content names a sprite as a settings asset of class Sprite that names its texture (the whole texture unless a rect
+// is given), e.g. "UI/Rounded24.yaml" beside "UI/Rounded24.svg":
+//   class: Sprite
+//   texture: UI/Rounded24
+//   border: [26, 26, 26, 26]
 
 #include <memory>
 #include <string>
@@ -30,6 +36,11 @@ class Sprite : public Asset {
   Rect PixelRect() const { return rect_; }
   Vector2 Pivot() const { return pivot_; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
+  // The setters are for content: they keep an empty rect meaning the whole texture. Pixels per unit must be above 0.
+  void SetTexture(Ref<Engine::Texture> texture);
+  void SetPixelRect(Rect rect);
+  void SetPivot(Vector2 pivot);
+  void SetPixelsPerUnit(float pixelsPerUnit);
   /// Borders for nine-slicing (left, bottom, right, top) in pixels; the interface toolkit reads them.
   Vector4 border;
   /// The rectangle in texture coordinates (0..1).

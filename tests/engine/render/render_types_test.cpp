@@ -5,8 +5,10 @@
 #include "engine/assets/content_error.h"
 #include "engine/assets/resources.h"
 #include "engine/render/image_codec.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "support/engine_fixture.h"
@@ -51,6 +53,37 @@ TEST(RenderTypes, LoadModelsIconsAndImagesByPathAndNamesComponents) {
   const Type* type = Type::Find("Engine.MeshRenderer");
   ASSERT_NE(type, nullptr);
   EXPECT_NE(ComponentClasses::Find(*type), nullptr);
+}
+
+TEST(RenderTypes, ContentNamesSpritesOfIconsAndMaterialProperties) {
+  Testing::TestEngine engine;
+  Testing::TemporaryFolder content;
+  content.Write("UI/Round.svg",
+                "<svg width='256' height='256'><rect width='256' height='256' rx='24' fill='#fff'/></svg>");
+  content.Write("UI/Round.yaml", "class: Sprite\ntexture: UI/Round\nborder: [26, 26, 26, 26]\n");
+  content.Write("UI/Half.yaml", "class: Sprite\ntexture: UI/Round\nrect: [0, 0, 128, 256]\npivot: [0, 0]\n");
+  content.Write("Sea.yaml",
+                "class: Material\nshader: Water\nfloats: {_WaveHeight: 0.2}\ncolors: {_ShoreColor: [1, 0.5, 0, 1]}\n");
+  Resources::SetRoot(content.Path());
+
+  // The sprite and its texture share a path; each load picks the file of its class.
+  const Ref<Sprite> round = Resources::Load<Sprite>("UI/Round");
+  ASSERT_TRUE(round);
+  EXPECT_EQ(round->Texture().Get(), Resources::Load<Texture>("UI/Round").Get());
+  EXPECT_FLOAT_EQ(round->PixelRect().width, 256);
+  EXPECT_FLOAT_EQ(round->border.x, 26);
+  const Ref<Sprite> half = Resources::Load<Sprite>("UI/Half");
+  ASSERT_TRUE(half);
+  EXPECT_FLOAT_EQ(half->Size().x, 1.28f);
+  EXPECT_EQ(half->Pivot(), Vector2(0, 0));
+
+  const Ref<Material> sea = Resources::Load<Material>("Sea");
+  ASSERT_TRUE(sea);
+  EXPECT_FLOAT_EQ(sea->GetFloat("_WaveHeight"), 0.2f);
+  EXPECT_EQ(sea->GetColor("_ShoreColor"), Color(1, 0.5f, 0, 1));
+  EXPECT_EQ(sea->Floats().at("_WaveHeight"), 0.2f);
+  EXPECT_EQ(sea->Colors().size(), 1u);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
 }  // namespace
