@@ -6,6 +6,7 @@
 #include "gameplay/items/item_finish_game.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
+#include "gameplay/items/item_show_ui.h"
 #include "gameplay/items/item_transporter.h"
 #include "gameplay/player/brush_data.h"
 #include "gameplay/player/player.h"
@@ -40,6 +41,7 @@ void RegisterGameplayTypes() {
   Core::Type::Of<ItemAnimatorData>();
   Core::Type::Of<RecycleData>();
   Core::Type::Of<TransporterState>();
+  Core::Type::Of<ItemShowUIMode>();
   Engine::ComponentClasses::Register<ColliderListener>();
   Engine::ComponentClasses::Register<CollisionListener>();
   Engine::ComponentClasses::Register<Player>();
@@ -62,4 +64,8 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<ItemMoney>();
   Engine::ComponentClasses::Register<ItemTransporter>();
   Engine::ComponentClasses::Register<ItemFinishGame>();
+  Engine::ComponentClasses::Register<ItemShowUI>();
+  Engine::ComponentClasses::Register<ItemUpgrade>();
+  Engine::ComponentClasses::Register<ItemStoreBox>();
+  Engine::ComponentClasses::Register<ItemDaily>();
 }
