@@ -2,9 +2,12 @@
 
 #include "engine/scene/component.h"
 #include "gameplay/contact_listeners.h"
+#include "gameplay/items/item_breakable.h"
 #include "gameplay/items/item_condition.h"
 #include "gameplay/items/item_finish_game.h"
 #include "gameplay/items/item_money.h"
+#include "gameplay/items/item_pickups.h"
+#include "gameplay/items/item_point.h"
 #include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/items/item_show_ui.h"
 #include "gameplay/items/item_transporter.h"
@@ -42,6 +45,7 @@ void RegisterGameplayTypes() {
   Core::Type::Of<RecycleData>();
   Core::Type::Of<TransporterState>();
   Core::Type::Of<ItemShowUIMode>();
+  Core::Type::Of<BreakableData>();
   Engine::ComponentClasses::Register<ColliderListener>();
   Engine::ComponentClasses::Register<CollisionListener>();
   Engine::ComponentClasses::Register<Player>();
@@ -68,4 +72,13 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<ItemUpgrade>();
   Engine::ComponentClasses::Register<ItemStoreBox>();
   Engine::ComponentClasses::Register<ItemDaily>();
+  Engine::ComponentClasses::Register<ItemCoin>();
+  Engine::ComponentClasses::Register<ItemDiamond>();
+  Engine::ComponentClasses::Register<ItemChangeGamePhase>();
+  Engine::ComponentClasses::Register<ItemDeathBlock>();
+  Engine::ComponentClasses::Register<ItemEnterLevel>();
+  Engine::ComponentClasses::Register<ItemTemplateSpawner>();
+  Engine::ComponentClasses::Register<ItemBreakable>();
+  Engine::ComponentClasses::Register<ItemInteractable>();
+  Engine::ComponentClasses::Register<ItemPoint>();
 }

@@ -6,6 +6,7 @@
 #include "game/config/upgrade_manager.h"
 #include "game/entity/utils.h"
 #include "game/save/save_manager.h"
+#include "gameplay/items/fly_coin.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_state.h"
 #include "runtime/pool/entity_pool.h"
@@ -59,12 +60,8 @@ void ItemMoney::OnTargetStay(Player* player) {
     if (SaveManager* profile = SaveManager::Ins.Get()) profile->Coin.SetValue(profile->Coin.Value() + cost);
     if (Player* main = Player::Main()) main->State->GainCoin += cost;
   });
-  if (CoinFlight) {
-    Engine::Camera* camera = Utils::cameraGame();
-    CoinFlight(camera ? camera->WorldToScreenPoint(Position()) : Core::Vector3::zero, arrive);
-  } else {
-    arrive();
-  }
+  Engine::Camera* camera = Utils::cameraGame();
+  FlyCoin::Fly(FlyCoin::Coins, camera ? camera->WorldToScreenPoint(Position()) : Core::Vector3::zero, 1, arrive);
   --Coin;
   RefreshShowMoney();
 }

@@ -5,7 +5,6 @@
 // the heads-up display, and on arrival the profile's coins and the player's GainCoin grow by the current main level's
 // Cost. The pile needs EffectMode Stay; EffectInterval sets the pace.
 
-#include <functional>
 #include <vector>
 
 #include "core/delegate.h"
@@ -18,9 +17,6 @@ class ItemMoney : public ItemLandBase<Player> {
  public:
   /// The pile of the current level (the last one initialised).
   static inline Core::Ref<ItemMoney> Current;
-  /// Flies one coin icon from a screen point to the coin counter and runs the action on arrival; installed by the
-  /// heads-up display. Without it the coin arrives at once.
-  static inline std::function<void(const Core::Vector3& screenPoint, Core::Action onArrive)> CoinFlight;
 
   Core::Ref<Engine::SceneObject> MoneyTemplate;
   /// x per row, y per layer, z per column.
