@@ -25,6 +25,7 @@
 #include "gameplay/player/sweeper.h"
 #include "gameplay/rubbish/rubbish.h"
 #include "gameplay/rubbish/rubbish_setting.h"
+#include "gameplay/rubbish/step_rubbish.h"
 
 void RegisterGameplayTypes() {
   static bool registered = false;
@@ -46,6 +47,7 @@ void RegisterGameplayTypes() {
   Core::Type::Of<TransporterState>();
   Core::Type::Of<ItemShowUIMode>();
   Core::Type::Of<BreakableData>();
+  Core::Type::Of<RubbishStepData>();
   Engine::ComponentClasses::Register<ColliderListener>();
   Engine::ComponentClasses::Register<CollisionListener>();
   Engine::ComponentClasses::Register<Player>();
@@ -64,6 +66,7 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<Sweeper>();
   Engine::ComponentClasses::Register<StackList>();
   Engine::ComponentClasses::Register<Rubbish>();
+  Engine::ComponentClasses::Register<StepRubbish>();
   Engine::ComponentClasses::Register<ItemRecycleBin>();
   Engine::ComponentClasses::Register<ItemMoney>();
   Engine::ComponentClasses::Register<ItemTransporter>();
