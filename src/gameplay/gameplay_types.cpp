@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "gameplay/contact_listeners.h"
 #include "gameplay/items/item_breakable.h"
+#include "gameplay/items/item_buff.h"
 #include "gameplay/items/item_condition.h"
 #include "gameplay/items/item_finish_game.h"
 #include "gameplay/items/item_money.h"
@@ -10,6 +11,7 @@
 #include "gameplay/items/item_point.h"
 #include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/items/item_show_ui.h"
+#include "gameplay/items/item_spawner.h"
 #include "gameplay/items/item_transporter.h"
 #include "gameplay/player/brush_data.h"
 #include "gameplay/player/player.h"
@@ -48,6 +50,11 @@ void RegisterGameplayTypes() {
   Core::Type::Of<ItemShowUIMode>();
   Core::Type::Of<BreakableData>();
   Core::Type::Of<RubbishStepData>();
+  Core::Type::Of<RequireSpeedItemSpawner>();
+  Core::Type::Of<CapacityItemSpawner>();
+  Core::Type::Of<TimeItemSpawner>();
+  Core::Type::Of<DistanceItemSpawner>();
+  Core::Type::Of<IncomeItemSpawner>();
   Engine::ComponentClasses::Register<ColliderListener>();
   Engine::ComponentClasses::Register<CollisionListener>();
   Engine::ComponentClasses::Register<Player>();
@@ -84,4 +91,6 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<ItemBreakable>();
   Engine::ComponentClasses::Register<ItemInteractable>();
   Engine::ComponentClasses::Register<ItemPoint>();
+  Engine::ComponentClasses::Register<ItemBuff>();
+  Engine::ComponentClasses::Register<ItemRvBuff>();
 }
