@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "gameplay/contact_listeners.h"
 #include "gameplay/items/item_breakable.h"
+#include "gameplay/items/item_breakable_spawner.h"
 #include "gameplay/items/item_buff.h"
 #include "gameplay/items/item_condition.h"
 #include "gameplay/items/item_finish_game.h"
@@ -92,5 +93,6 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<ItemInteractable>();
   Engine::ComponentClasses::Register<ItemPoint>();
   Engine::ComponentClasses::Register<ItemBuff>();
+  Engine::ComponentClasses::Register<ItemBreakableSpawner>();
   Engine::ComponentClasses::Register<ItemRvBuff>();
 }
