@@ -52,11 +52,15 @@ inline PlayScene::PlayScene(TestEngine& engine, float capacity, float levelCost)
   folder.Write("content/Config/CapacityData.csv", "ID,Value\n1," + std::to_string(int(capacity)) + "\n");
   folder.Write("content/Config/MoveSpeedData.csv", "ID,Value\n1,12\n");
   folder.Write("content/Config/RotateSpeedData.csv", "ID,Value,MoveSpeed,RequireSpeed\n1,90,0,0\n");
-  folder.Write("content/Config/BrushData.csv", "ID,Value,MoveSpeed,ScaleX,ScaleZ,RequireSpeed\n1,1,0,1,1,0\n");
+  folder.Write("content/Config/BrushData.csv",
+               "ID,Value,MoveSpeed,Prefab,ScaleX,ScaleZ,RequireSpeed\n1,1,0,Sweeper/Brush,1,1,0\n");
   folder.Write("content/Config/PickupRangeData.csv", "ID,Value,RequireSpeed\n1,1,0\n");
   folder.Write("content/Config/CarUnlockData.csv", "ID,Value\n1,0\n");
   folder.Write("content/Config/IncomeData.csv", "ID,Value\n1,0\n");
   folder.Write("content/Config/LevelData.csv", "ID,Value,Cost\n1,0," + std::to_string(int(levelCost)) + "\n");
+  folder.Write("content/Sweeper/Brush.yaml",
+               "name: Brush\ncomponents:\n  - class: Sweeper\nchildren:\n  - name: Head\n    components:\n"
+               "      - class: BoxCollider\n        size: [3, 1, 1]\n");
   Engine::Resources::SetRoot(folder.Path() + "/content");
 
   SceneObject& managers = SceneObject::Create("Managers");

@@ -4,6 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/system/environment.h"
 #include "gameplay/play_scene.h"
+#include "gameplay/player/sweeper.h"
 
 namespace {
 
@@ -79,6 +80,19 @@ TEST_F(PlayerTest, TheBrushTakesAPieceOnlyWithinCapacityAndOnline) {
   EXPECT_EQ(first.Parent(), &render.StackList->GetTransform());
   EXPECT_NEAR(second.LocalScale().x, 1, 1e-4);
   EXPECT_FALSE(first.Collider->Enabled());
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+TEST_F(PlayerTest, TheBrushSweepsWhatItTouches) {
+  Player& player = scene.MakePlayer();
+  ASSERT_TRUE(player.Render->SweeperInstance);
+  Rubbish& touched = scene.MakePiece({0, 0, 3}, 1);
+  Rubbish& apart = scene.MakePiece({0, 0, 12}, 1);
+  engine.Seconds(1);
+  EXPECT_TRUE(player.Render->StackList->Contains(&touched));
+  EXPECT_FALSE(player.Render->StackList->Contains(&apart));
+  EXPECT_TRUE(apart.Collider->Enabled());
+  EXPECT_EQ(player.State->RecycleCount, 0);  // no level, no targets to count towards
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
