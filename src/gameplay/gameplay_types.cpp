@@ -14,6 +14,7 @@
 #include "gameplay/items/item_show_ui.h"
 #include "gameplay/items/item_spawner.h"
 #include "gameplay/items/item_transporter.h"
+#include "gameplay/items/stack_down_animation.h"
 #include "gameplay/player/brush_data.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
@@ -56,6 +57,7 @@ void RegisterGameplayTypes() {
   Core::Type::Of<TimeItemSpawner>();
   Core::Type::Of<DistanceItemSpawner>();
   Core::Type::Of<IncomeItemSpawner>();
+  Core::Type::Of<RainbowData>();
   Engine::ComponentClasses::Register<ColliderListener>();
   Engine::ComponentClasses::Register<CollisionListener>();
   Engine::ComponentClasses::Register<Player>();
@@ -94,5 +96,7 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<ItemPoint>();
   Engine::ComponentClasses::Register<ItemBuff>();
   Engine::ComponentClasses::Register<ItemBreakableSpawner>();
+  Engine::ComponentClasses::Register<EndlessRainbow>();
+  Engine::ComponentClasses::Register<StackDownAnimation>();
   Engine::ComponentClasses::Register<ItemRvBuff>();
 }
