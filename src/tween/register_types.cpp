@@ -9,9 +9,19 @@
 #include "tween/engine/tween_trigger.h"
 #include "tween/engine/tween_values.h"
 #include "tween/engine/tween_vessa_events.h"
+#include "tween/library/animation_tweeners.h"
+#include "tween/library/audio_tweeners.h"
+#include "tween/library/material_tweeners.h"
+#include "tween/library/physics_tweeners.h"
+#include "tween/library/render_tweeners.h"
+#include "tween/library/spiral_paths.h"
+#include "tween/library/sub_animation_tweeners.h"
 #include "tween/library/transform_tweeners.h"
 #include "tween/library/tween_parabola.h"
 #include "tween/library/tween_shake.h"
+#include "tween/library/ui_tweeners.h"
+#include "tween/text/per_char_effects.h"
+#include "tween/text/text_tweeners.h"
 
 namespace Zyn::Movrakit {
 
@@ -81,6 +91,49 @@ void RegisterTypes() {
   Type::Of<TweenScale>();
   Type::Of<TweenParabola>();
   Type::Of<TweenShake>();
+  Type::Of<TweenSpiral>();
+  Type::Of<TweenRevolution>();
+  Type::Of<TweenSubAnimation>();
+  Type::Of<TweenRemark>();
+  ComponentClasses::Register<MovraPerCharEffectHandler>();
+  Type::Of<TweenPerCharAlpha>();
+  Type::Of<TweenPerCharColor>();
+  Type::Of<TweenPerCharGlitch>();
+  Type::Of<TweenPerCharPosition>();
+  Type::Of<TweenPerCharRotation>();
+  Type::Of<TweenPerCharScale>();
+  // The component tweeners, from their tables.
+#include "tween/register_rows.h"
+
+#include "tween/library/material_tweeners.def"
+
+#include "tween/register_rows.h"
+
+#include "tween/library/render_tweeners.def"
+
+#include "tween/register_rows.h"
+
+#include "tween/library/audio_tweeners.def"
+
+#include "tween/register_rows.h"
+
+#include "tween/library/animation_tweeners.def"
+
+#include "tween/register_rows.h"
+
+#include "tween/library/physics_tweeners.def"
+
+#include "tween/register_rows.h"
+
+#include "tween/library/ui_tweeners.def"
+
+#include "tween/register_rows.h"
+
+#include "tween/text/text_tweeners.def"
+
+#include "tween/register_rows.h"
+
+#include "tween/text/glyma_text_tweeners.def"
 }
 
 }  // namespace Zyn::Movrakit

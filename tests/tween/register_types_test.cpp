@@ -3,8 +3,15 @@
 #include "core/errors.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_fixture.h"
+#include "tween/library/animation_tweeners.h"
+#include "tween/library/audio_tweeners.h"
+#include "tween/library/material_tweeners.h"
+#include "tween/library/physics_tweeners.h"
+#include "tween/library/render_tweeners.h"
 #include "tween/library/transform_tweeners.h"
+#include "tween/library/ui_tweeners.h"
 #include "tween/register_types.h"
+#include "tween/text/text_tweeners.h"
 
 namespace Zyn::Movrakit {
 namespace {
@@ -40,6 +47,52 @@ TEST(RegisterTypes, TweenersAreAuthoredByNameIntoAnAnimationsList) {
   engine.Seconds(1.5);
   EXPECT_EQ(object.GetTransform().Position(), (Vector3{0, 2, 0}));
   EXPECT_EQ(animation.TweenerList.size(), 1u);
+}
+
+struct Row {
+  const char* name;
+  const Type* kind;
+};
+
+TEST(RegisterTypes, EveryTableRowIsAnAuthoredTweenerOfItsKind) {
+  Testing::TestEngine engine;
+  RegisterTypes();
+  std::vector<Row> rows;
+#define MOVRA_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#define MOVRA_GLOBAL_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#include "tween/library/material_tweeners.def"
+#define MOVRA_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#define MOVRA_GLOBAL_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#include "tween/library/render_tweeners.def"
+#define MOVRA_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#define MOVRA_GLOBAL_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#include "tween/library/audio_tweeners.def"
+#define MOVRA_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#define MOVRA_GLOBAL_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#include "tween/library/animation_tweeners.def"
+#define MOVRA_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#define MOVRA_GLOBAL_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#include "tween/library/physics_tweeners.def"
+#define MOVRA_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#define MOVRA_GLOBAL_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#include "tween/library/ui_tweeners.def"
+#define MOVRA_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#define MOVRA_GLOBAL_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#include "tween/text/text_tweeners.def"
+#define MOVRA_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#define MOVRA_GLOBAL_ROW(Class, Kind, ...) rows.push_back({#Class, &Type::Of<Kind>()});
+#include "tween/text/glyma_text_tweeners.def"
+  EXPECT_GT(rows.size(), 120u);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Type* type = Type::Find(std::string("Zyn.Movrakit.") + row.name);
+    ASSERT_NE(type, nullptr);
+    EXPECT_TRUE(type->Inherits(*row.kind));
+    EXPECT_TRUE(type->CreateInstance().HasValue());
+  }
+  for (const char* name : {"TweenSpiral", "TweenRevolution", "TweenSubAnimation", "TweenRemark"}) {
+    EXPECT_NE(Type::Find(std::string("Zyn.Movrakit.") + name), nullptr) << name;
+  }
 }
 
 }  // namespace

@@ -23,11 +23,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_loader.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/spline.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/svg_loader.h"
 #include "engine/render/texture.h"
+#include "engine/render/video_player.h"
 #include "engine/render/virtual_camera.h"
 
 namespace Engine {
@@ -99,6 +101,8 @@ void RegisterRenderTypes() {
   Type::Of<Tile>();
   ComponentClasses::Register<MeshRenderer>();
   ComponentClasses::Register<SpriteRenderer>();
+  ComponentClasses::Register<SkinnedMeshRenderer>();
+  ComponentClasses::Register<VideoPlayer>();
   ComponentClasses::Register<LineRenderer>();
   ComponentClasses::Register<TrailRenderer>();
   ComponentClasses::Register<ParticleSystem>();

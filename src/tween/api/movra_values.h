@@ -91,6 +91,7 @@ Detail::ValueTweenerOf<V>& ValueOf(Func<V> fromGetter, Func<V> toGetter, float d
 
 /// The value form, or the getter form when `from` and `to` are callables without arguments.
 template <class From, class To, class Callback>
+  requires(!std::is_arithmetic_v<std::decay_t<Callback>>)
 auto& Value(From&& from, To&& to, float duration, Callback&& onValue) {
   using V = typename Detail::Argument<std::decay_t<Callback>>::Type;
   if constexpr (std::is_invocable_v<From&> && std::is_invocable_v<To&>) {
