@@ -57,6 +57,8 @@ inline PlayScene::PlayScene(TestEngine& engine, float capacity, float levelCost)
   folder.Write("content/Config/PickupRangeData.csv", "ID,Value,RequireSpeed\n1,1,0\n");
   folder.Write("content/Config/CarUnlockData.csv", "ID,Value\n1,0\n");
   folder.Write("content/Config/IncomeData.csv", "ID,Value\n1,0\n");
+  folder.Write("content/Config/TransporterCapacityData.csv", "ID,Value\n1,10\n");
+  folder.Write("content/Config/TransporterMoveSpeedData.csv", "ID,Value\n1,8\n");
   folder.Write("content/Config/LevelData.csv", "ID,Value,Cost\n1,0," + std::to_string(int(levelCost)) + "\n");
   folder.Write("content/Sweeper/Brush.yaml",
                "name: Brush\ncomponents:\n  - class: Sweeper\nchildren:\n  - name: Head\n    components:\n"
