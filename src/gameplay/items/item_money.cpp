@@ -5,9 +5,11 @@
 #include "game/config/level_data.h"
 #include "game/config/upgrade_manager.h"
 #include "game/entity/utils.h"
+#include "game/flow/game_manager.h"
 #include "game/save/save_manager.h"
 #include "gameplay/items/fly_coin.h"
 #include "gameplay/player/player.h"
+#include "gameplay/player/player_buff.h"
 #include "gameplay/player/player_state.h"
 #include "runtime/pool/entity_pool.h"
 
@@ -64,6 +66,12 @@ void ItemMoney::OnTargetStay(Player* player) {
   FlyCoin::Fly(FlyCoin::Coins, camera ? camera->WorldToScreenPoint(Position()) : Core::Vector3::zero, 1, arrive);
   --Coin;
   RefreshShowMoney();
+}
+
+void ItemMoney::OnFrame() {
+  Player* main = Player::Main();
+  if (!IncomeBuffFX || !main || !GameManager::Ins || GameManager::Ins->GamePhase != GamePhaseType::Gaming) return;
+  IncomeBuffFX->SetActive(main->Buff->HasBuff(Core::Type::Find("BuffMoreIncome")));
 }
 
 void Describe(Core::TypeBuilder<ItemMoney>& type) {

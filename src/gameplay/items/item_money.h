@@ -36,6 +36,7 @@ class ItemMoney : public ItemLandBase<Player> {
   void SpawnMoney(bool addSaveData);
   void OnTargetEffect(Player* player) override { (void)player; }
   void OnTargetStay(Player* player) override;
+  void OnFrame() override;
 
   REFLECT(ItemMoney);
 };

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "game/flow/game_manager.h"
+
 bool PlayerBuff::IsDisabled(const Core::Type* buffType) {
   const std::vector<const Core::Type*>& disabled = DisableBuffTypeList();
   return buffType && std::find(disabled.begin(), disabled.end(), buffType) != disabled.end();
+}
+
+void PlayerBuff::InitComponent() {
+  GameManager* game = GameManager::Ins.Get();
+  if (game && game->SpecialSellIncomeTime > 0) AddBuff(Core::Type::Find("BuffMoreIncome"), game->SpecialSellIncomeTime);
 }
 
 // The buff set itself belongs to the buff manager of the game layer; until the player carries one, no buff runs.

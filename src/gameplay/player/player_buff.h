@@ -23,6 +23,9 @@ class PlayerBuff : public PlayerBase {
   }
   static bool IsDisabled(const Core::Type* buffType);
 
+  /// Carries over an income buff left from the last level (the game manager's SpecialSellIncomeTime).
+  void InitComponent() override;
+
   /// Starts (or lengthens) the buff of that class; shows the boost tip when more than one buff runs.
   void AddBuff(const Core::Type* buffType, float duration, const std::vector<float>& args = {},
                const std::vector<Core::Ref<Engine::SceneObject>>& assets = {},
