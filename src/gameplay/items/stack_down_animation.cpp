@@ -31,7 +31,7 @@ void EndlessRainbow::Animation(int index) {
     renderer->SetPropertyBlock(block, slot);
   };
   Movra::Value(MaterialValue.x, MaterialValue.y, Duration * 0.5f, write);
-  Movra::Value(MaterialValue.y, MaterialValue.x, Duration * 0.5f, write).SetDelay(Duration * 0.5f);
+  Movra::Value(MaterialValue.y, MaterialValue.x, Duration * 0.5f, write).SetDataDelay(Duration * 0.5f);
   for (const auto& listener : OnRainbow) {
     if (listener) listener(data);
   }
