@@ -8,6 +8,7 @@
 #include "gameplay/items/item_condition.h"
 #include "gameplay/items/item_finish_game.h"
 #include "gameplay/items/item_money.h"
+#include "gameplay/items/item_path.h"
 #include "gameplay/items/item_pickups.h"
 #include "gameplay/items/item_point.h"
 #include "gameplay/items/item_recycle_bin.h"
@@ -96,6 +97,7 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<ItemPoint>();
   Engine::ComponentClasses::Register<ItemBuff>();
   Engine::ComponentClasses::Register<ItemBreakableSpawner>();
+  Engine::ComponentClasses::Register<ItemPath>();
   Engine::ComponentClasses::Register<EndlessRainbow>();
   Engine::ComponentClasses::Register<StackDownAnimation>();
   Engine::ComponentClasses::Register<ItemRvBuff>();
