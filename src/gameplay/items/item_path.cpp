@@ -11,8 +11,8 @@ void ItemPath::OnTargetEffect(Player* player) {
   state.EnableInput = EnableInput;
   if (ChangeSpeed) state.SpeedMultiply = SpeedMultiply;
   state.LimitTurnRange = LimitRange;
-  // Without a lane of its own the range is the item's; the follower's lane width applies once the course has one.
-  state.TurnRange = Range;
+  // Otherwise the range is the follower's lane width, which the course's path follower provides.
+  if (LimitRange) state.TurnRange = Range;
   state.KeepDirection = KeepDirection;
   if (GoToCenter && player->Render->RenderTrans) {
     const Core::Ref<Engine::Transform> visual = player->Render->RenderTrans;
