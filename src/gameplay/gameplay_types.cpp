@@ -74,6 +74,7 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<PlayerRenderBase>();
   Engine::ComponentClasses::Register<Forklift>();
   Engine::ComponentClasses::Register<SweeperMan>();
+  Engine::ComponentClasses::Register<Driver>();
   Engine::ComponentClasses::Register<Sweeper>();
   Engine::ComponentClasses::Register<StackList>();
   Engine::ComponentClasses::Register<Rubbish>();

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+#include "core/maths/vector2.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
 #include "game/entity/game_entity.h"
 
@@ -28,12 +31,39 @@ class PlayerRenderBase : public GameEntity {
   REFLECT(PlayerRenderBase);
 };
 
+/// The driver figure: its paint, hat and glasses.
+class Driver : public GameEntity {
+ public:
+  Core::Ref<Engine::Renderer> ChangeMatRenderer;
+  Core::Ref<Engine::Material> DefaultMaterial;
+  Core::Ref<Engine::Transform> HatTrans;
+  Core::Ref<Engine::Transform> GlassTrans;
+  Core::Ref<Engine::SceneObject> HatInstance;
+  Core::Ref<Engine::SceneObject> GlassInstance;
+
+  bool SupportSubPoolInstance() const override { return true; }
+  void Init();
+  /// Shows the selected cosmetics; the default paint while nothing else is selected.
+  void RefreshRender();
+
+  REFLECT(Driver);
+};
+
 class Forklift : public PlayerRenderBase {
  public:
   /// Degrees a second.
   float WheelSpeed = 360;
   std::vector<Core::Ref<Engine::Transform>> Wheels;
+  /// Texture scroll speed of the tracks.
+  Core::Vector2 TrackSpeed;
+  Core::Ref<Engine::Renderer> ChangeMatRenderer;
+  Core::Ref<Engine::Material> DefaultMaterial;
+  Core::Ref<Engine::Transform> DriverTrans;
+  Core::Ref<Driver> DriverInstance;
 
+  bool SupportSubPoolInstance() const override { return true; }
+  void Init() override;
+  void RefreshRender();
   void OnFrame() override;
 
   REFLECT(Forklift);
