@@ -6,13 +6,25 @@
 #include "game/config/upgrade_data.h"
 #include "game/config/upgrade_manager.h"
 #include "game/entity/layer_setting.h"
+#include "game/flow/camera_manager.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_phase_handlers.h"
 #include "game/flow/game_phase_type.h"
+#include "game/flow/game_settings.h"
 #include "game/flow/game_state.h"
+#include "game/flow/level_manager.h"
+#include "game/guide/guide.h"
+#include "game/level/land_area.h"
+#include "game/level/level.h"
+#include "game/level/level_block.h"
+#include "game/level/level_path.h"
+#include "game/level/path_follower.h"
+#include "game/level/upgrade_area.h"
+#include "game/level/world_area.h"
 #include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
+#include "game/upgrade/buff.h"
 #include "gameplay/gameplay_types.h"
 #include "sdk/abtest/ab_test_setting.h"
 #include "ui/framework/ui_controller.h"
@@ -45,6 +57,38 @@ void RegisterGameTypes() {
   Core::Type::Of<GameSaveData>();
   GameSaveData::RegisterJson();
   Core::Type::Of<StaticData>();
+  Core::Type::Of<LevelAreaData>();
+  Core::Type::Of<LevelEnvironmentData>();
+  Core::Type::Of<CameraData>();
+  Core::Type::Of<BuffItemData>();
+  Core::Type::Of<EnvironmentData>();
+  Core::Type::Of<GeneralSetting>();
+  Core::Type::Of<EnvironmentSetting>();
+  Core::Type::Of<AudioSetting>();
+  RegisterGuideConditions();
+  Core::Type::Of<GuideTrue>();
+  Core::Type::Of<GuideFalse>();
+  Core::Type::Of<GuideCompleteGuide>();
+  Core::Type::Of<GuideOnShow>();
+  Core::Type::Of<GuideHasMoved>();
+  Core::Type::Of<GuideCanRecycle>();
+  Core::Type::Of<GuideCanUpgrade>();
+  Core::Type::Of<GuideExistMoney>();
+  Core::Type::Of<GuideLevelPass>();
+  Core::Type::Of<GuidePlayerCanMove>();
+  Core::Type::Of<GuideReachTruck>();
+  Core::Type::Of<GuideShowUIGame>();
+  Core::Type::Of<GuideAfterAllCleaned>();
+  Core::Type::Of<BuffBase>();
+  Core::Type::Of<BuffUpgradeBase>();
+  Core::Type::Of<BuffInvincible>();
+  Core::Type::Of<BuffShift>();
+  Core::Type::Of<BuffMaxBrush>();
+  Core::Type::Of<BuffMaxCapacity>();
+  Core::Type::Of<BuffMaxMoveSpeed>();
+  Core::Type::Of<BuffMaxPickupRange>();
+  Core::Type::Of<BuffMaxRotateSpeed>();
+  Core::Type::Of<BuffMoreIncome>();
   Engine::ComponentClasses::Register<LayerSetting>();
   Engine::ComponentClasses::Register<GameState>();
   Engine::ComponentClasses::Register<GameManager>();
@@ -60,5 +104,19 @@ void RegisterGameTypes() {
   Engine::ComponentClasses::Register<GameEndless>();
   Engine::ComponentClasses::Register<GameReward>();
   Engine::ComponentClasses::Register<GameWorld>();
+  Engine::ComponentClasses::Register<LevelManager>();
+  Engine::ComponentClasses::Register<CameraManager>();
+  Engine::ComponentClasses::Register<Level>();
+  Engine::ComponentClasses::Register<LandArea>();
+  Engine::ComponentClasses::Register<UpgradeArea>();
+  Engine::ComponentClasses::Register<WaterScroll>();
+  Engine::ComponentClasses::Register<LevelBlock>();
+  Engine::ComponentClasses::Register<LevelPathLine>();
+  Engine::ComponentClasses::Register<LevelPathSpline>();
+  Engine::ComponentClasses::Register<PathFollower>();
+  Engine::ComponentClasses::Register<Guide>();
+  Engine::ComponentClasses::Register<SceneLevelItem>();
+  Engine::ComponentClasses::Register<WorldBlock>();
+  Engine::ComponentClasses::Register<WorldArea>();
   RegisterGameplayTypes();
 }

@@ -11,8 +11,13 @@
 #include "game/config/upgrade_manager.h"
 #include "game/entity/layer_setting.h"
 #include "game/entity/sub_component_attribute.h"
+#include "game/flow/camera_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_state.h"
+#include "game/flow/level_manager.h"
+#include "game/level/land_area.h"
+#include "game/level/level.h"
+#include "game/level/upgrade_area.h"
 #include "game/save/save_manager.h"
 #include "runtime/pool/pool_manager.h"
 #include "ui/framework/ui_controller.h"
@@ -62,6 +67,18 @@ GameState& GameEntity::State() { return Core::Require(Game().State.Get()); }
 UIController& GameEntity::UI() { return *UIController::Ins; }
 UpgradeManager& GameEntity::Upgrade() { return *UpgradeManager::Ins; }
 LayerSetting& GameEntity::Layer() { return *LayerSetting::Ins; }
+LevelManager& GameEntity::Level() { return *LevelManager::Ins; }
+CameraManager& GameEntity::Camera() { return *CameraManager::Ins; }
+Engine::Camera* GameEntity::MainCamera() { return Camera().Camera.Get(); }
+::Level* GameEntity::CurrentLevel() { return Level().Level.Get(); }
+::LandArea* GameEntity::LandArea() {
+  ::Level* level = CurrentLevel();
+  return level ? level->LandArea.Get() : nullptr;
+}
+::UpgradeArea* GameEntity::UpgradeArea() {
+  ::Level* level = CurrentLevel();
+  return level ? level->UpgradeArea.Get() : nullptr;
+}
 SaveManager& GameEntity::Save() { return *SaveManager::Ins; }
 Zyn::Pool::EntityPool* GameEntity::GamePool() { return PoolNamed("Game"); }
 Zyn::Pool::EntityPool* GameEntity::RubbishPool() { return PoolNamed("Rubbish"); }

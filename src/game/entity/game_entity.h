@@ -24,8 +24,16 @@
 #include "runtime/events/mono_listener.h"
 #include "runtime/pool/entity_pool.h"
 
+class CameraManager;
 class GameManager;
 class GameState;
+class LandArea;
+class Level;
+class LevelManager;
+class UpgradeArea;
+namespace Engine {
+class Camera;
+}
 class UIController;
 class UpgradeManager;
 class LayerSetting;
@@ -68,6 +76,14 @@ class GameEntity : public Zyn::Events::MonoListener {
   static UIController& UI();
   static UpgradeManager& Upgrade();
   static LayerSetting& Layer();
+  static LevelManager& Level();
+  static CameraManager& Camera();
+  /// The main scene camera; null when the camera manager names none.
+  static Engine::Camera* MainCamera();
+  /// The running level and its land and upgrade areas; null between levels (the level manager must exist).
+  static ::Level* CurrentLevel();
+  static ::LandArea* LandArea();
+  static ::UpgradeArea* UpgradeArea();
   /// The player profile.
   static SaveManager& Save();
   /// The pools "Game", "Rubbish", "UI" and "Effect"; null without the pool manager.

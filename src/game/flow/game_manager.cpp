@@ -5,6 +5,8 @@
 #include "engine/routines/waits.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "game/flow/level_manager.h"
+#include "game/save/save_manager.h"
 
 void GameManager::OnCreate() {
   GameEntityOf<GameManager>::OnCreate();
@@ -49,7 +51,7 @@ Engine::Routine GameManager::WaitForChoice(Core::Ref<GameManager> manager) {
 
 void GameManager::OnStart() {
   if (UseABTestChoose) return;
-  // The level manager loads the stored level here once it is part of the scene.
+  if (LevelManager* levels = LevelManager::Ins.Get()) levels->LevelStartLoading(Save().LevelIndex.Value(), false);
 }
 
 void GameManager::OnFrame() {

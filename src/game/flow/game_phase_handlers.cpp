@@ -1,11 +1,17 @@
 #include "game/flow/game_phase_handlers.h"
 
+#include <algorithm>
+
 #include "ads/sdk_util.h"
 #include "core/type_builder.h"
 #include "engine/routines/waits.h"
 #include "engine/scene/time.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/loading_phase.h"
+#include "game/level/land_area.h"
+#include "game/level/level.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/player/player.h"
@@ -16,6 +22,21 @@
 void GameReady::Enter(const EventArgs& args) {
   (void)args;
   Dispatch(GameEvent::Ready);
+}
+
+void GameReady::RegisterGameLoading() {
+  ::Level& level = Core::Require(CurrentLevel());
+  const int perStep = FrameLoadCount;
+  for (size_t i = 0; i < level.AreaDatas.size(); ++i) {
+    const int count = level.AreaDatas[i].InitCount;
+    if (count <= 0) continue;
+    const int area = int(i);
+    LoadingQueue::Shared().RegisterLoading(count / std::max(1, perStep), Core::ActionOf<int>([area, perStep](int) {
+                                             ::LandArea* land = LandArea();
+                                             if (!land) return;
+                                             for (int n = 0; n < perStep; ++n) land->CreateRandRubbish(area);
+                                           }));
+  }
 }
 
 void GameStart::Enter(const EventArgs& args) {

@@ -15,6 +15,9 @@ class GameReady : public GamePhaseHandler {
   int FrameLoadCount = 50;
   GamePhaseType Type() const override { return GamePhaseType::Ready; }
   void Enter(const EventArgs& args) override;
+  /// Registers, for every spawn area of the running level with an InitCount above 0, a loading job of
+  /// InitCount / FrameLoadCount steps that each create FrameLoadCount pieces in that area.
+  void RegisterGameLoading();
   REFLECT(GameReady);
 };
 

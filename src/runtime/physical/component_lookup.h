@@ -17,4 +17,11 @@ T* LookUp(const SceneObject& object) {
   return nullptr;
 }
 
+inline Component* LookUp(const SceneObject& object, const Core::Type& type) {
+  for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
+    if (Component* found = at->Owner().GetComponent(type)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace Zyn::Physical::Detail

@@ -8,8 +8,11 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "engine/ui/register_ui_types.h"
+#include "engine/ui/slider.h"
 #include "runtime/audio/audio_manager.h"
 #include "runtime/audio/audio_player.h"
+#include "runtime/audio/audio_volume_slider.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
 #include "support/paths.h"
@@ -220,6 +223,22 @@ TEST_F(AudioTest, APlayerPlaysItsListOnceThroughInOrder) {
   player.AudioClips.clear();
   player.Play();
   EXPECT_FALSE(player.IsPlaying);
+}
+
+TEST_F(AudioTest, AVolumeSliderShowsAndSetsItsGroupsVolume) {
+  RegisterUiTypes();
+  Audio::SetVolume(AudioGroupType::SE, 0.3f);
+  SceneObject& object = SceneObject::Create("Volume");
+  object.SetActive(false);
+  Slider& slider = object.AddComponent<Slider>();
+  slider.SetMinValue(2);
+  slider.SetMaxValue(12);
+  object.AddComponent<AudioVolumeSlider>().GroupType = AudioGroupType::SE;
+  object.SetActive(true);
+  EXPECT_FLOAT_EQ(slider.Value(), 5);
+  slider.SetValue(10);
+  EXPECT_FLOAT_EQ(Audio::GetVolume(AudioGroupType::SE), 0.8f);
+  EXPECT_FLOAT_EQ(Audio::GetVolume(AudioGroupType::BGM), 1);
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#pragma once
+
+// The conditions of a tutorial step: each Check decides whether it holds now. Conditions on the player and the
+// level items read them through GuideHooks, which the player and item code installs; without a level or a player
+// those conditions are false.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/type.h"
+
+struct GuideHooks {
+  /// Pieces on the player's carried stack; absent without a player.
+  std::function<std::optional<int>()> StackCount;
+  /// The player may both run and take input; false without a player.
+  std::function<bool()> PlayerCanMove;
+  /// The player's stack is full; false without a player.
+  std::function<bool()> PlayerIsFull;
+  /// The player has its truck; absent without a player.
+  std::function<std::optional<bool>()> PlayerHasTruck;
+  /// The running level's finish gate was touched.
+  std::function<bool()> FinishGateTouched;
+  /// The coins of the running level's money pile; absent while the pile is hidden or there is no level.
+  std::function<std::optional<int>()> MoneyPileCoin;
+
+  static GuideHooks& Current();
+};
+
+class GuideCondition : public Core::Object {
+ public:
+  virtual bool Check() = 0;
+  REFLECT(GuideCondition);
+};
+
+class GuideTrue : public GuideCondition {
+ public:
+  bool Check() override { return true; }
+  REFLECT(GuideTrue);
+};
+
+class GuideFalse : public GuideCondition {
+ public:
+  bool Check() override { return false; }
+  REFLECT(GuideFalse);
+};
+
+class GuideCompleteGuide : public GuideCondition {
+ public:
+  std::string Key;
+  bool Check() override;
+  REFLECT(GuideCompleteGuide);
+};
+
+class GuideOnShow : public GuideCondition {
+ public:
+  std::string key;
+  bool Check() override;
+  REFLECT(GuideOnShow);
+};
+
+/// The first tutorial step was done.
+class GuideHasMoved : public GuideCondition {
+ public:
+  bool Check() override;
+  REFLECT(GuideHasMoved);
+};
+
+/// The player carries at least the first capacity row's count; the row is read once, on the first check.
+class GuideCanRecycle : public GuideCondition {
+ public:
+  int _capacity = -1;
+  bool Check() override;
+  REFLECT(GuideCanRecycle);
+};
+
+class GuideCanUpgrade : public GuideCondition {
+ public:
+  bool Check() override;
+  REFLECT(GuideCanUpgrade);
+};
+
+class GuideExistMoney : public GuideCondition {
+ public:
+  int Value = 0;
+  bool Check() override;
+  REFLECT(GuideExistMoney);
+};
+
+class GuideLevelPass : public GuideCondition {
+ public:
+  bool Check() override;
+  REFLECT(GuideLevelPass);
+};
+
+class GuidePlayerCanMove : public GuideCondition {
+ public:
+  bool Check() override;
+  REFLECT(GuidePlayerCanMove);
+};
+
+/// On level 2, with a full stack and no truck yet.
+class GuideReachTruck : public GuideCondition {
+ public:
+  bool Check() override;
+  REFLECT(GuideReachTruck);
+};
+
+/// The current window is the in-level display or one derived from it.
+class GuideShowUIGame : public GuideCondition {
+ public:
+  /// The class of the in-level display; installed by the UI.
+  static inline const Core::Type* GameWindowClass = nullptr;
+  bool Check() override;
+  REFLECT(GuideShowUIGame);
+};
+
+/// Level 1 runs and its all-cleaned reward was taken.
+class GuideAfterAllCleaned : public GuideCondition {
+ public:
+  bool Check() override;
+  REFLECT(GuideAfterAllCleaned);
+};
+
+/// Lets content give the conditions by class.
+void RegisterGuideConditions();

@@ -1,0 +1,127 @@
+#include "game/level/level.h"
+
+#include <set>
+
+#include "core/type_builder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/selectable.h"
+#include "game/config/level_data.h"
+#include "game/config/upgrade_manager.h"
+#include "game/flow/game_settings.h"
+#include "game/level/land_area.h"
+#include "game/level/level_hooks.h"
+#include "game/level/upgrade_area.h"
+#include "runtime/audio/audio.h"
+#include "runtime/pool/entity_pool.h"
+
+using Zyn::Media::Audio::Audio;
+using Zyn::Media::Audio::AudioGroupType;
+
+LevelHooks& LevelHooks::Current() {
+  static LevelHooks hooks;
+  return hooks;
+}
+
+void Level::OnCreate() {
+  GameEntity::OnCreate();
+  for (size_t i = 0; i < AreaDatas.size(); ++i) AreaDatas[i].Index = int(i);
+}
+
+void Level::Init(int levelIndex, bool isBonusLevel) {
+  LevelIndex = levelIndex;
+  if (levelIndex < 1) {
+    Data = nullptr;
+  } else if (isBonusLevel) {
+    Data = UpgradeManager::GetData<BonusLevelData>(levelIndex - 1);
+  } else {
+    Data = UpgradeManager::GetData<LevelData>(levelIndex - 1);
+  }
+  InitBlocks();
+
+  LevelHooks& hooks = LevelHooks::Current();
+  if (hooks.SpawnPlayers) hooks.SpawnPlayers(*this, PlayerCount);
+  if (::LandArea* land = LandArea.Get()) land->Init();
+  if (::UpgradeArea* upgrade = UpgradeArea.Get()) upgrade->Init();
+
+  CollectItems();
+  if (hooks.InitItem) {
+    for (const Core::Ref<GameEntity>& item : ItemList) {
+      if (item) hooks.InitItem(*item);
+    }
+  }
+  if (hooks.InitStepRubbish) hooks.InitStepRubbish(*this, AreaDatas.empty() ? 0.0f : AreaDatas.front().Cost);
+  // Initialisation may have activated or added items.
+  CollectItems();
+
+  if (const Core::Ref<Engine::AudioClip>& music = AudioSetting::Ins().BackBGM) {
+    Audio::Play(AudioGroupType::BGM, music, true, 0);
+  }
+  AddClickSounds();
+}
+
+void Level::InitBlocks() {
+  Zyn::Pool::EntityPool* pool = GamePool();
+  for (const Core::Ref<LevelBlock>& block : BlockInsList) {
+    if (block && pool) pool->DeSpawn(&block->Owner());
+  }
+  BlockInsList.clear();
+  if (!pool) return;
+  Core::Vector3 position;
+  Core::Vector3 forward{0, 0, 1};
+  for (const Core::Ref<LevelBlock>& source : BlockList) {
+    if (!source) continue;
+    LevelBlock* block = pool->Spawn<LevelBlock>(*source, Trans, {});
+    if (!block) continue;
+    block->SetPosition(position);
+    block->SetForward(forward);
+    block->Init();
+    BlockInsList.emplace_back(block);
+    position = block->EndPosition();
+    forward = block->EndForward();
+  }
+}
+
+void Level::CollectItems() {
+  ItemList.clear();
+  ItemDic.clear();
+  const LevelHooks& hooks = LevelHooks::Current();
+  if (!hooks.CollectItems) return;
+  for (GameEntity* item : hooks.CollectItems(*this)) {
+    if (!item) continue;
+    ItemList.emplace_back(item);
+    ItemDic[&item->GetType()].emplace_back(item);
+  }
+}
+
+void Level::RemoveItem(GameEntity& item) {
+  std::erase_if(ItemList, [&](const Core::Ref<GameEntity>& known) { return known.Get() == &item; });
+  auto found = ItemDic.find(&item.GetType());
+  if (found != ItemDic.end()) {
+    std::erase_if(found->second, [&](const Core::Ref<GameEntity>& known) { return known.Get() == &item; });
+  }
+}
+
+void Level::AddClickSounds() {
+  // A button keeps its click sound for the run; later level starts add none again.
+  static std::set<const Engine::Button*> sounding;
+  for (Engine::Button* button : Engine::FindObjectsOfType<Engine::Button>(true)) {
+    if (!sounding.insert(button).second) continue;
+    button->onClick.AddListener(
+        Core::Action([] { Audio::PlayOneShot(AudioGroupType::SE, AudioSetting::Ins().ButtonClickFx, 1); }));
+  }
+}
+
+void Describe(Core::TypeBuilder<Level>& type) {
+  type.Name("Level")
+      .Module("Game")
+      .Base<GameEntity>()
+      .Field("LevelIndex", &Level::LevelIndex)
+      .Field("PlayerCount", &Level::PlayerCount)
+      .Field("RecycleTarget", &Level::RecycleTarget)
+      .Field("IsBonusLevel", &Level::IsBonusLevel)
+      .Field("AreaDatas", &Level::AreaDatas)
+      .Field("BlockList", &Level::BlockList)
+      .Field("DisableSuperItem", &Level::DisableSuperItem)
+      .Field("LandArea", &Level::LandArea)
+      .Field("UpgradeArea", &Level::UpgradeArea);
+}

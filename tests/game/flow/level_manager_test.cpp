@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/resources.h"
+#include "engine/scene/scene_object.h"
+#include "game/config/upgrade_manager.h"
+#include "game/flow/game_event.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_phase_handlers.h"
+#include "game/flow/level_manager.h"
+#include "game/game_types.h"
+#include "game/level/land_area.h"
+#include "game/level/level.h"
+#include "game/level/level_hooks.h"
+#include "game/save/save_manager.h"
+#include "runtime/runtime_types.h"
+#include "support/engine_fixture.h"
+#include "tween/register_types.h"
+
+namespace {
+
+using Engine::SceneObject;
+
+class LevelManagerTest : public testing::Test {
+ protected:
+  LevelManagerTest() {
+    Zyn::Runtime::RegisterTypes();
+    Zyn::Movrakit::RegisterTypes();
+    RegisterGameTypes();
+    const auto& folder = engine.DataFolder();
+    folder.Write("content/Setting/ABTestSetting.yaml", "class: ABTestSetting\nGroupList: []\n");
+    folder.Write("content/Setting/GeneralSetting.yaml", "class: GeneralSetting\nRubbishSpawnPosRandom: 0\n");
+    folder.Write("content/Setting/AudioSetting.yaml", "class: AudioSetting\n");
+    folder.Write("content/Setting/EnvironmentSetting.yaml", "class: EnvironmentSetting\n");
+    folder.Write("content/Config/LevelData.csv", "ID,Value,Weight,Prefab\n1,0,2,Levels/Field\n2,0,3,Levels/Field\n");
+    folder.Write("content/Levels/Field.yaml",
+                 "components:\n"
+                 "  - class: Level\n"
+                 "    AreaDatas: [{InitCount: 120}, {InitCount: 30}]\n"
+                 "    LandArea: Land\n"
+                 "children:\n"
+                 "  - name: Land\n"
+                 "    components: [{class: LandArea}]\n");
+    Engine::Resources::SetRoot(folder.Path() + "/content");
+
+    LevelHooks& hooks = LevelHooks::Current();
+    hooks.RubbishLookCount = [](const LevelAreaData&) { return 1; };
+    hooks.CreateRubbish = [](const LevelAreaData&, const RubbishSpawn& spawn, Engine::Transform* parent) {
+      SceneObject& piece = SceneObject::Create("Piece");
+      piece.GetTransform().SetParent(parent, false);
+      piece.GetTransform().SetPosition(spawn.Position);
+      return &piece.AddComponent<GameEntity>();
+    };
+    // Runs inside Level::Init before the land area is initialised.
+    hooks.SpawnPlayers = [this](Level& level, int) { landAtInit.push_back(level.LandArea->Position()); };
+    Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::Ready, Core::Action([this] { events.push_back("Ready"); }));
+    Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::Start, Core::Action([this] { events.push_back("Start"); }));
+
+    SceneObject& root = SceneObject::Create("Managers");
+    root.SetActive(false);
+    root.AddComponent<SaveManager>();
+    root.AddComponent<UpgradeManager>();
+    levels = &root.AddComponent<LevelManager>();
+    root.AddComponent<GameState>();
+    SceneObject& phases = SceneObject::Create("PhaseHandler");
+    phases.AddComponent<GameReady>();
+    phases.AddComponent<GameStart>();
+    phases.AddComponent<GamePlay>();
+    game = &root.AddComponent<GameManager>();
+    game->PhaseHandler = &phases.GetTransform();
+    root.SetActive(true);
+  }
+
+  int Pieces() const { return int(levels->Level->LandArea->RubbishList.size()); }
+
+  Testing::TestEngine engine;
+  LevelManager* levels = nullptr;
+  GameManager* game = nullptr;
+  std::vector<std::string> events;
+  std::vector<Core::Vector3> landAtInit;
+};
+
+TEST_F(LevelManagerTest, TheStoredLevelLoadsOneStepAFrameAndEndsInGaming) {
+  SaveManager::Ins->LevelIndex.SetValue(2);
+  engine.Frames(1);  // the manager's start step starts the load and builds the level at once
+  ASSERT_TRUE(levels->Level);
+  EXPECT_EQ(levels->Level->LevelIndex, 2);
+  EXPECT_EQ(levels->Level->Data->Weight, 3);
+  EXPECT_EQ(game->GamePhase, GamePhaseType::Ready);
+  EXPECT_EQ(levels->Level->LandArea->Position(), (Core::Vector3{300, 0, 0}));
+  EXPECT_FALSE(levels->GetInfo(2, false).Lock->Value());
+
+  // 120 pieces at 50 a step make two steps in area 0, the first in the same frame; area 1's 30 make none.
+  std::vector<int> perFrame{Pieces()};
+  for (int i = 0; i < 3; ++i) {
+    engine.Frames(1);
+    perFrame.push_back(Pieces());
+  }
+  EXPECT_EQ(perFrame, (std::vector<int>{50, 100, 100, 100}));
+  EXPECT_EQ(game->GamePhase, GamePhaseType::Ready);
+
+  engine.Seconds(1.2);
+  EXPECT_EQ(game->GamePhase, GamePhaseType::Gaming);
+  EXPECT_EQ(events, (std::vector<std::string>{"Ready", "Start"}));
+  EXPECT_EQ(levels->Level->LandArea->Position(), Core::Vector3::zero);
+  EXPECT_FALSE(levels->IsLoading());
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+TEST_F(LevelManagerTest, AReusedLevelStartsWithItsLandAreaAtTheOrigin) {
+  engine.Frames(1);
+  engine.Seconds(2);
+  ASSERT_EQ(game->GamePhase, GamePhaseType::Gaming);
+  Level* first = levels->Level.Get();
+
+  levels->LevelStartLoading(1, false);
+  engine.Seconds(0.5);
+  EXPECT_LT(first->LandArea->Position().x, 0);  // sliding out
+  engine.Seconds(3);
+
+  EXPECT_EQ(levels->Level.Get(), first);  // the pool gave the same level back
+  EXPECT_EQ(landAtInit, (std::vector<Core::Vector3>{Core::Vector3::zero, Core::Vector3::zero}));
+  EXPECT_EQ(game->GamePhase, GamePhaseType::Gaming);
+  EXPECT_EQ(Pieces(), 100);
+  EXPECT_EQ(events, (std::vector<std::string>{"Ready", "Start", "Ready", "Start"}));
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+}  // namespace
