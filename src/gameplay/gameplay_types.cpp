@@ -16,6 +16,7 @@
 #include "gameplay/items/item_spawner.h"
 #include "gameplay/items/item_transporter.h"
 #include "gameplay/items/stack_down_animation.h"
+#include "gameplay/level_wiring.h"
 #include "gameplay/player/brush_data.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
@@ -101,5 +102,6 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<ItemPath>();
   Engine::ComponentClasses::Register<EndlessRainbow>();
   Engine::ComponentClasses::Register<StackDownAnimation>();
+  LevelWiring::Install();
   Engine::ComponentClasses::Register<ItemRvBuff>();
 }

@@ -1,5 +1,7 @@
 #include "gameplay/items/item_base.h"
 
+#include "game/level/level.h"
+#include "gameplay/level_wiring.h"
 #include "runtime/pool/entity_pool.h"
 #include "tween/engine/tween_animation.h"
 #include "util/rand_util.h"
@@ -60,6 +62,7 @@ void ItemBase::CacheComponents() {
 
 void ItemBase::DeSpawn() {
   Active = false;
+  if (::Level* level = LevelWiring::CurrentLevel()) level->RemoveItem(*this);
   if (Zyn::Pool::EntityPool* pool = GamePool()) {
     for (const auto& instance : RenderInstanceList) {
       if (instance) pool->DeSpawn(instance.Get());

@@ -5,7 +5,9 @@
 #include "extensions/schedule_extension.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
+#include "game/level/level.h"
 #include "gameplay/items/item_money.h"
+#include "gameplay/level_wiring.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
@@ -16,6 +18,15 @@
 
 namespace Movra = Zyn::Movrakit::Movra;
 namespace RandUtil = Zyn::Util::RandUtil;
+
+namespace {
+
+Engine::Transform* LevelRoot() {
+  ::Level* level = LevelWiring::CurrentLevel();
+  return level ? level->Trans : nullptr;
+}
+
+}  // namespace
 
 void ItemRecycleBin::Init() {
   ItemLandBase<Player>::Init();
@@ -59,7 +70,7 @@ void ItemRecycleBin::OnTargetStay(Player* player) {
   taken.swap(CacheRubbishes);
   for (const auto& piece : taken) {
     if (!piece) continue;
-    piece->SetParent(nullptr);
+    piece->SetParent(LevelRoot());
     RecycleRubbish(*piece, false);
   }
 }
@@ -70,7 +81,7 @@ float ItemRecycleBin::ArcHeight(float v) const {
 
 void ItemRecycleBin::RecycleRubbish(Rubbish& rubbish, bool vibrate) {
   (void)vibrate;
-  rubbish.SetParent(nullptr);
+  rubbish.SetParent(LevelRoot());
   if (!RecyclePos) return;
   const float duration = RandUtil::RandFloat(0.65f, 1.25f);
   const Core::Vector3 offset = RandUtil::RandVector3(-5, 5);

@@ -6,8 +6,11 @@
 #include "game/config/upgrade_data.h"
 #include "game/config/upgrade_manager.h"
 #include "game/flow/game_event.h"
+#include "game/level/land_area.h"
+#include "game/level/level.h"
 #include "game/save/save_manager.h"
 #include "gameplay/items/item_recycle_bin.h"
+#include "gameplay/level_wiring.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_render_base.h"
@@ -121,7 +124,10 @@ void ItemTransporter::OnTargetStay(Player* player) {
   if (Player* main = Player::Main()) main->Render->RequireRefreshWeight();
 }
 
-std::vector<Core::Ref<Engine::Transform>> ItemTransporter::TransporterPath() const { return {}; }
+std::vector<Core::Ref<Engine::Transform>> ItemTransporter::TransporterPath() const {
+  ::LandArea* land = LevelWiring::CurrentLandArea();
+  return land ? land->TransporterPath : std::vector<Core::Ref<Engine::Transform>>{};
+}
 
 Engine::Routine ItemTransporter::Trip(Core::Ref<ItemTransporter> truck) {
   while (truck) {
@@ -161,7 +167,8 @@ Engine::Routine ItemTransporter::Trip(Core::Ref<ItemTransporter> truck) {
         Rubbish* piece = stack.List.empty() ? nullptr : stack.List.back().Get();
         if (!piece) break;
         stack.Remove(piece, false);
-        piece->SetParent(nullptr);
+        ::Level* level = LevelWiring::CurrentLevel();
+        piece->SetParent(level ? level->Trans : nullptr);
         if (ItemRecycleBin* bin = ItemRecycleBin::Current.Get()) bin->RecycleRubbish(*piece, false);
       }
       co_yield nullptr;

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/physics/rigidbody.h"
+#include "extensions/schedule_extension.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_settings.h"
 #include "gameplay/player/player_move.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
@@ -12,6 +14,21 @@ Player* Player::Main() {
   GameManager* game = GameManager::Ins.Get();
   return game ? game->Player.Get() : nullptr;
 }
+
+namespace {
+
+void EnterLater(GamePhaseType phase, float seconds) {
+  GameManager* game = GameManager::Ins.Get();
+  if (!game) return;
+  Zyn::Extension::ScheduleExtension::ExecuteDelay(
+      game,
+      [phase] {
+        if (GameManager::Ins) GameManager::Ins->Enter(phase);
+      },
+      seconds);
+}
+
+}  // namespace
 
 void Player::Init() {
   InitAllComponent();
@@ -23,20 +40,23 @@ void Player::Init() {
   }
 }
 
-void Player::ResetPos() { SetForward({0, 0, 1}); }
+void Player::ResetPos() {
+  SetPosition(GeneralSetting::Ins().PlayerSpawnPos);
+  SetForward({0, 0, 1});
+}
 
 void Player::Win() {
   if (!IsPhaseGaming()) return;
   Move->DisableMove();
   Play("Win");
-  if (State->IsPlayer) GameManager::Ins->Enter(GamePhaseType::Win);
+  if (State->IsPlayer) EnterLater(GamePhaseType::Win, GeneralSetting::Ins().WinWaitDuration);
 }
 
 void Player::Lose() {
   if (!IsPhaseGaming()) return;
   Stop(false);
   Play("Lose");
-  if (State->IsPlayer) GameManager::Ins->Enter(GamePhaseType::Lose);
+  if (State->IsPlayer) EnterLater(GamePhaseType::Lose, GeneralSetting::Ins().LoseWaitDuration);
 }
 
 void Player::Die() {

@@ -1,5 +1,8 @@
 #include "gameplay/player/player_item.h"
 
+#include "game/flow/game_settings.h"
+#include "game/level/land_area.h"
+#include "gameplay/level_wiring.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_state.h"
 
@@ -11,12 +14,15 @@ void PlayerItem::InitComponent() {
   _intervalTimer = Interval;
 }
 
-// The land area's truck comes with the level; without one nobody is near it.
-bool PlayerItem::CheckInTransporterSafeRange() const { return false; }
+bool PlayerItem::CheckInTransporterSafeRange() const {
+  ::LandArea* land = LevelWiring::CurrentLandArea();
+  if (!land || !land->Transporter) return false;
+  return Core::Vector3::Distance(Position(), land->Transporter->GetTransform().Position()) <= TransporterSafeRange;
+}
 
 void PlayerItem::OnFrame() {
-  if (!IsPhaseGaming() || !State->IsPlayer || State->InUpgradeArea || State->FullStar() ||
-      CheckInTransporterSafeRange())
+  if (!IsPhaseGaming() || !State->IsPlayer || Position().z < GeneralSetting::Ins().UpgradeAreaPosZ ||
+      State->FullStar() || CheckInTransporterSafeRange())
     return;
   for (const auto& spawner : ItemSpawnerList) {
     if (spawner) spawner->Update();

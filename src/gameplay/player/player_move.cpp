@@ -4,7 +4,9 @@
 
 #include "ads/sdk_util.h"
 #include "engine/scene/time.h"
+#include "game/flow/camera_manager.h"
 #include "game/flow/game_event.h"
+#include "game/flow/game_settings.h"
 #include "gameplay/ab_flag.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_render_base.h"
@@ -95,7 +97,20 @@ void PlayerMove::EndLowSpeed() {
   if (Sweeper* brush = Render->SweeperInstance.Get()) brush->EndLowSpeed();
 }
 
-void PlayerMove::UpdateArea() {}
+void PlayerMove::UpdateArea() {
+  const bool inside = Position().z <= GeneralSetting::Ins().UpgradeAreaPosZ;
+  if (inside == State->InUpgradeArea) return;
+  State->InUpgradeArea = inside;
+  Dispatch(inside ? GameEvent::EnterUpgradeArea : GameEvent::EnterGameArea);
+}
+
+void PlayerMove::OnEnterGameArea() {
+  if (CameraManager* cameras = CameraManager::Ins.Get()) cameras->Switch("Game", Trans);
+}
+
+void PlayerMove::OnEnterUpgradeArea() {
+  if (CameraManager* cameras = CameraManager::Ins.Get()) cameras->Switch("UpgradeArea", Trans);
+}
 
 void PlayerMove::OnEnable() {
   PlayerBase::OnEnable();
@@ -130,5 +145,9 @@ void Describe(Core::TypeBuilder<PlayerMove>& type) {
       .Field("RotateSpeed", &PlayerMove::RotateSpeed)
       .Field("MoveSpeed", &PlayerMove::MoveSpeed)
       .Method("RefreshActuallyMoveSpeed", &PlayerMove::RefreshActuallyMoveSpeed)
-      .Mark(Zyn::Events::ListenAttribute(GameEvent::Upgrade, 5));
+      .Mark(Zyn::Events::ListenAttribute(GameEvent::Upgrade, 5))
+      .Method("OnEnterGameArea", &PlayerMove::OnEnterGameArea)
+      .Mark(Zyn::Events::ListenAttribute(GameEvent::EnterGameArea))
+      .Method("OnEnterUpgradeArea", &PlayerMove::OnEnterUpgradeArea)
+      .Mark(Zyn::Events::ListenAttribute(GameEvent::EnterUpgradeArea));
 }

@@ -31,6 +31,9 @@ class PlayerMove : public PlayerBase {
   void EndLowSpeed();
   /// Dispatches EnterUpgradeArea or EnterGameArea when the player crosses the upgrade area's edge.
   void UpdateArea();
+  /// The cameras follow the player into each area.
+  void OnEnterGameArea();
+  void OnEnterUpgradeArea();
 
   void OnEnable() override;
   void OnDisable() override;

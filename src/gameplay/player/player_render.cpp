@@ -8,8 +8,11 @@
 #include "game/entity/sub_component_attribute.h"
 #include "game/entity/utils.h"
 #include "game/flow/game_event.h"
+#include "game/flow/game_settings.h"
+#include "game/level/land_area.h"
 #include "gameplay/ab_flag.h"
 #include "gameplay/contact_listeners.h"
+#include "gameplay/level_wiring.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_move.h"
 #include "gameplay/player/player_render_base.h"
@@ -174,6 +177,31 @@ void PlayerRender::StackRubbish(Rubbish& piece) {
   if (found != CacheRubbishList.end()) CacheRubbishList.erase(found);
   Move->RefreshActuallyMoveSpeed();
   Rubbish* item = &piece;
+  ::LandArea* land = LevelWiring::CurrentLandArea();
+  Zyn::Pool::EntityPool* rubbishPool = RubbishPool();
+  const Core::Ref<Engine::SceneObject> stackedTemplate = GeneralSetting::Ins().RubbishTemplate;
+  if (piece.StackRenderTemplate && _stackEffect && land && rubbishPool && stackedTemplate) {
+    Rubbish* stacked = rubbishPool->Spawn<Rubbish>(stackedTemplate, land->Trans);
+    if (stacked) {
+      stacked->SetPosition(piece.Position());
+      stacked->Init(piece.StackRenderTemplate);
+      stacked->AreaIndex = piece.AreaIndex;
+      stacked->TemplateIndex = piece.TemplateIndex;
+      // The stacked look carries the piece's load and value on to the bin.
+      stacked->Weight = piece.Weight;
+      stacked->Cost = piece.Cost;
+      stacked->DisablePhysics();
+      land->RubbishList.emplace_back(stacked);
+      piece.DeSpawn();
+      item = stacked;
+    }
+  }
+  if (land) {
+    auto& lying = land->RubbishList;
+    lying.erase(std::remove_if(lying.begin(), lying.end(),
+                               [&piece](const Core::Ref<GameEntity>& held) { return held.Get() == &piece; }),
+                lying.end());
+  }
   if (Player* main = Player::Main()) {
     PlayerState& state = *main->State;
     const std::vector<int>& targets = state.RecycleTarget();

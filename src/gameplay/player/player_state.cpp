@@ -3,7 +3,9 @@
 #include "game/config/upgrade_manager.h"
 #include "game/entity/setting_base.h"
 #include "game/flow/game_event.h"
+#include "game/level/level.h"
 #include "game/save/save_manager.h"
+#include "gameplay/level_wiring.h"
 #include "gameplay/player/player_move.h"
 #include "gameplay/player/player_setting.h"
 #include "runtime/events/listen_attribute.h"
@@ -12,7 +14,8 @@ using Zyn::Events::ListenAttribute;
 
 const std::vector<int>& PlayerState::RecycleTarget() const {
   static const std::vector<int> none;
-  return none;
+  ::Level* level = LevelWiring::CurrentLevel();
+  return level ? level->RecycleTarget : none;
 }
 
 int PlayerState::Star() const {

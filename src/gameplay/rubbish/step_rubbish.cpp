@@ -2,9 +2,15 @@
 
 #include "extensions/schedule_extension.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_settings.h"
+#include "game/level/land_area.h"
+#include "game/level/level.h"
 #include "gameplay/items/item_breakable.h"
+#include "gameplay/level_wiring.h"
 #include "gameplay/player/player.h"
 #include "runtime/pool/entity_pool.h"
+#include "tween/api/movra_transforms.h"
+#include "util/rand_util.h"
 
 namespace Schedule = Zyn::Extension::ScheduleExtension;
 
@@ -40,8 +46,74 @@ void RubbishStepData::Enter() { Zyn::Movrakit::TweenPlayerExtension::Play(Animat
 void RubbishStepData::Exit() { Zyn::Movrakit::TweenPlayerExtension::Stop(Animation.Get()); }
 
 void RubbishStepData::Spawn(StepRubbish& parent) {
-  (void)parent;
   if (Breakable) Breakable->Explode();
+  ::LandArea* land = LevelWiring::CurrentLandArea();
+  GameManager* game = GameManager::Ins.Get();
+  if (RubbishList.empty() || !land || !game) return;
+  const Core::Vector3 origin = parent.Position();
+  std::vector<Core::Vector3> places = land->GetPositionList(origin, SpawnRange);
+  // What the thrown pieces take from their parent, kept by value: the parent may be gone when they start.
+  struct Thrown {
+    int AreaIndex;
+    float Weight, Cost, MoveSpeed, RequireSpeed, LimitedSpeed;
+    Core::Ref<Engine::SceneObject> StackRenderTemplate;
+  };
+  const Thrown from{parent.AreaIndex,          parent.Weight,       parent.Cost,
+                    parent.MoveSpeed,          parent.RequireSpeed, parent.LimitedSpeed,
+                    parent.StackRenderTemplate};
+  const std::vector<Core::Ref<Engine::SceneObject>> looks = RubbishList;
+  const float height = SpawnCurveHeight;
+  const float duration = SpawnDuration;
+  // A throw still pending when its level ends throws nothing into the next one.
+  const Core::Ref<Engine::SceneObject> levelObject(&land->Owner());
+  const uint32_t levelUse = land->Owner().DeactivationCount();
+  for (int i = 0; i < SpawnCount; ++i) {
+    Core::Vector3 place;
+    if (!places.empty()) {
+      const size_t k = size_t(Zyn::Util::RandUtil::RandInt(0, int(places.size())));
+      place = places[k];
+      places.erase(places.begin() + std::ptrdiff_t(k));
+    }
+    Schedule::ExecuteDelay(
+        game,
+        [from, looks, height, duration, origin, place, levelObject, levelUse] {
+          if (!levelObject || levelObject->DeactivationCount() != levelUse) return;
+          const GeneralSetting& settings = GeneralSetting::Ins();
+          ::Level* level = LevelWiring::CurrentLevel();
+          ::LandArea* area = LevelWiring::CurrentLandArea();
+          Zyn::Pool::EntityPool* pool = GameEntity::RubbishPool();
+          if (!level || !area || !pool || !settings.RubbishTemplate) return;
+          Rubbish* piece = pool->Spawn<Rubbish>(settings.RubbishTemplate, level->Trans);
+          if (!piece) return;
+          piece->SetPosition(origin);
+          const int k = Zyn::Util::RandUtil::RandInt(0, int(looks.size()));
+          piece->Init(looks[size_t(k)]);
+          piece->AreaIndex = from.AreaIndex;
+          piece->TemplateIndex = k;
+          piece->IsStepRubbish = true;
+          piece->SetEulerAngles(
+              Zyn::Util::RandUtil::RandVector3(settings.RubbishSpawnAngleFrom, settings.RubbishSpawnAngleTo));
+          piece->Weight = from.Weight;
+          piece->Cost = from.Cost;
+          piece->MoveSpeed = from.MoveSpeed;
+          piece->RequireSpeed = from.RequireSpeed;
+          piece->LimitedSpeed = from.LimitedSpeed;
+          piece->StackRenderTemplate = from.StackRenderTemplate;
+          piece->RecycleImmediately = false;
+          piece->EnablePhysics();
+          const Core::Vector3 target =
+              place + Core::Vector3::up * Zyn::Util::RandUtil::RandFloat(0, settings.RubbishSpawnHeightRandom);
+          area->RubbishList.emplace_back(piece);
+          Zyn::Movrakit::Movra::Scale(piece->GetTransform(), 0.0f, 1.0f, duration).Sample(0);
+          const Core::Ref<Rubbish> thrown(piece);
+          const uint32_t use = piece->UseCount();
+          Zyn::Movrakit::Movra::Parabola(piece->GetTransform(), origin, target, height, duration)
+              .SetOnStop([thrown, use] {
+                if (thrown && thrown->UseCount() == use) thrown->RecycleImmediately = true;
+              });
+        },
+        Zyn::Util::RandUtil::RandFloat(0, SpawnDelay));
+  }
 }
 
 RubbishStepData* StepRubbish::CurrentStep() {
