@@ -9,10 +9,14 @@
 
 #include "core/maths/curve.h"
 #include "engine/scene/scene_object.h"
+#include "game/upgrade/buff.h"
+#include "game/upgrade/buff_target.h"
 #include "gameplay/player/player_base.h"
 
-class PlayerBuff : public PlayerBase {
+class PlayerBuff : public PlayerBase, public BuffTarget {
  public:
+  ::BuffManager BuffManager;
+
   static std::vector<const Core::Type*>& DisableBuffTypeList() {
     static std::vector<const Core::Type*> list;
     return list;
@@ -23,8 +27,18 @@ class PlayerBuff : public PlayerBase {
   }
   static bool IsDisabled(const Core::Type* buffType);
 
-  /// Carries over an income buff left from the last level (the game manager's SpecialSellIncomeTime).
+  /// Binds the buff set and carries over an income buff left from the last level (SpecialSellIncomeTime).
   void InitComponent() override;
+  void OnFrame() override;
+
+  // What the buffs change on this player.
+  void SetInvincible(bool invincible) override;
+  void AddSpeedMultiply(float change) override;
+  void SetUpgradeRow(const Core::Type& rowClass, UpgradeData* row) override;
+  void RefreshUpgradeRow(const Core::Type& rowClass) override;
+  void RefreshSweeper() override;
+  void RefreshSpeed() override;
+  void ShowMaxCapacity(bool show) override;
 
   /// Starts (or lengthens) the buff of that class; shows the boost tip when more than one buff runs.
   void AddBuff(const Core::Type* buffType, float duration, const std::vector<float>& args = {},
