@@ -10,6 +10,7 @@
 #include "game/entity/game_entity.h"
 #include "game/flow/game_event.h"
 #include "runtime/events/event_bus.h"
+#include "sdk/publisher/halcy.h"
 
 namespace {
 
@@ -92,9 +93,9 @@ void SDKUtil::Event(const std::string& eventName, const std::vector<Core::Any>& 
 void SDKUtil::Record(const std::string& path, const std::string& eventName, std::map<std::string, std::string> pairs) {
   pairs["event"] = eventName;
   if (Engine::Preferences::GetInt("privacy_policy", 0) != 1) return;
-  std::string line = "[SDK] " + path + " " + eventName;
-  for (const auto& [key, value] : pairs) line += " " + key + "=" + value;
-  Engine::Log::Message(line);
+  Halcy::Dictionary record;
+  for (auto& [key, value] : pairs) record.Add(key, Core::Any(std::move(value)));
+  Halcy::Halcy::Instance().Usage().record(path, record);
 }
 
 void SDKUtil::ShowRewardVideo(const std::string& key, Core::Action onSuccess, Core::Action onFail,

@@ -30,8 +30,8 @@ class SDKUtil {
   /// Records an analytics event with the key and value pairs of `args` (values turned into text); an odd count logs
   /// "Event Args Error" and records nothing. Failures are logged, not raised.
   static void Event(const std::string& eventName, const std::vector<Core::Any>& args = {});
-  /// Sets "event" to the event name and hands the pairs to the usage recorder after consent (the preference
-  /// "privacy_policy" is 1). Stand-in: without an ad layer the pairs are only logged.
+  /// Sets "event" to the event name and, after consent (the raw preference "privacy_policy" is 1), hands the pairs to
+  /// the publisher SDK's usage recorder (Halcy::Usage::record); without consent the record is dropped silently.
   static void Record(const std::string& path, const std::string& eventName, std::map<std::string, std::string> pairs);
   /// Stand-in: logs the request and calls onFail.
   static void ShowRewardVideo(const std::string& key, Core::Action onSuccess, Core::Action onFail,

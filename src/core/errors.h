@@ -52,6 +52,8 @@ DECLARE_ERROR(InvalidCastError, Error);
 DECLARE_ERROR(InvalidDataError, Error);
 DECLARE_ERROR(InvalidOperationError, Error);
 DECLARE_ERROR(IoError, Error);
+/// An exception that the Java side raised, passed on by the Java bridge.
+DECLARE_ERROR(JavaError, Error);
 DECLARE_ERROR(FileNotFoundError, IoError);
 DECLARE_ERROR(KeyNotFoundError, Error);
 DECLARE_ERROR(MissingMemberError, Error);

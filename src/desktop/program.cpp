@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "binding/register_binding_types.h"
+#include "desktop/java/stand_in.h"
 #include "desktop/options.h"
 #include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
@@ -61,6 +62,8 @@ int Run(const std::vector<std::string>& arguments) {
   Zyn::Util::RegisterTypes();
   Zyn::DataBinding::RegisterBindingTypes();
   RegisterGameTypes();
+  // The phone's Java side, offered through the Java bridge until the program ends.
+  const Java::StandInScope javaSide;
   const std::string content = options.content.empty() ? DefaultContentFolder() : options.content;
   std::error_code error;
   if (!std::filesystem::is_directory(content, error)) return Fail("there is no content folder at " + content);

@@ -27,12 +27,14 @@
 #include "game/upgrade/buff.h"
 #include "gameplay/gameplay_types.h"
 #include "sdk/abtest/ab_test_setting.h"
+#include "sdk/sdk_types.h"
 #include "ui/framework/ui_controller.h"
 
 void RegisterGameTypes() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  Zyn::SDK::RegisterTypes();
   Core::Type::Of<GameEvent>();
   Core::Type::Of<GamePhaseType>();
   Core::Type::Of<GameEntity>();

@@ -34,6 +34,7 @@ struct FrameState {
   CanvasDrawList overlay;
   WorldDrawList world;
   std::vector<std::function<void(CanvasDrawList&)>> overlaySources;
+  std::vector<std::function<void(WorldDrawList&)>> worldSources;
   FramePlan plan;
   DrawQueue queue;
 };
@@ -296,6 +297,13 @@ void Renderer::DrawFrame() {
   FrameState& state = State();
   state.frame += 1;
   Display::Refresh();
+  for (const auto& source : state.worldSources) {
+    try {
+      source(state.world);
+    } catch (const std::exception& error) {
+      Log::Exception(error);
+    }
+  }
   for (const auto& source : state.overlaySources) {
     try {
       source(state.overlay);
@@ -341,6 +349,9 @@ CanvasDrawList& Renderer::Overlay() { return State().overlay; }
 WorldDrawList& Renderer::WorldOverlay() { return State().world; }
 void Renderer::AddOverlaySource(std::function<void(CanvasDrawList&)> source) {
   State().overlaySources.push_back(std::move(source));
+}
+void Renderer::AddWorldOverlaySource(std::function<void(WorldDrawList&)> source) {
+  State().worldSources.push_back(std::move(source));
 }
 void Renderer::ClearOverlaySources() { State().overlaySources.clear(); }
 

@@ -7,6 +7,7 @@
 
 #include "core/maths/color.h"
 #include "core/object.h"
+#include "core/type_builder.h"
 #include "engine/fwd.h"
 
 namespace Engine {
@@ -18,6 +19,8 @@ enum class FogMode : uint8_t { Linear = 1, Exponential = 2, ExponentialSquared =
 /// Flat: `ambientLight` everywhere. Trilight: `ambientSkyColor` from above, `ambientEquatorColor` from the side and
 /// `ambientGroundColor` from below, blended by the surface's normal.
 enum class AmbientMode : uint8_t { Trilight = 1, Flat = 3 };
+REFLECT_ENUM(FogMode, Linear, Exponential, ExponentialSquared);
+REFLECT_ENUM(AmbientMode, Trilight, Flat);
 
 class RenderSettings {
  public:

@@ -23,6 +23,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_loader.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_settings_asset.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/spline.h"
 #include "engine/render/sprite.h"
@@ -108,6 +109,8 @@ void RegisterRenderTypes() {
   ComponentClasses::Register<ParticleSystem>();
   ComponentClasses::Register<Camera>();
   ComponentClasses::Register<Light>();
+  Type::Of<RenderSettingsAsset>();
+  ComponentClasses::Register<SceneLighting>();
   ComponentClasses::Register<VirtualCamera>();
   ComponentClasses::Register<CameraBrain>();
   ComponentClasses::Register<Spline>();

@@ -98,6 +98,9 @@ class Renderer : public Component {
   static void ClearOverlaySources();
   /// World-space triangles for this frame.
   static WorldDrawList& WorldOverlay();
+  /// Called in each DrawFrame, in the order added, before the cameras are planned, to fill the world overlay (after
+  /// every frame and late frame hook, so cameras and objects have their final poses).
+  static void AddWorldOverlaySource(std::function<void(WorldDrawList&)> source);
   /// Every enabled renderer in a live object, in the order they were enabled (holes removed).
   static std::vector<Renderer*> All();
 

@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh_label.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/world_label.h"
 
 namespace Engine {
 
@@ -81,6 +82,7 @@ void RegisterUiTypes() {
   ComponentClasses::Register<ScrollRect>();
   ComponentClasses::Register<Dropdown>();
   ComponentClasses::Register<InputField>();
+  ComponentClasses::Register<WorldLabel>();
 }
 
 }  // namespace Engine

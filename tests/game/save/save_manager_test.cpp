@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "desktop/java/stand_in.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/preferences.h"
@@ -22,10 +23,14 @@ void RegisterAll() {
 
 SaveManager& MakeProfile() { return Engine::SceneObject::Create("SaveManager").AddComponent<SaveManager>(); }
 
-std::string Tracking(const Testing::TestEngine& engine) {
+// The records the Java side's usage recorder got on "path_asset", one a line: path, event and the pairs.
+std::string Tracking(const Desktop::Java::StandIn& java) {
   std::string lines;
-  for (const Engine::LogEntry& entry : engine.Log()) {
-    if (entry.message.rfind("[SDK] path_asset", 0) == 0) lines += entry.message + "\n";
+  for (const Desktop::Java::UsageRecord& record : java.UsageRecords()) {
+    if (record.path != "path_asset") continue;
+    lines += record.path + " " + record.Value("event");
+    for (const auto& [key, value] : record.values) lines += " " + key + "=" + value;
+    lines += "\n";
   }
   return lines;
 }
@@ -68,6 +73,7 @@ TEST(SaveManagerTest, ProfileAndLevelRecordsSurviveAReopenOfTheStore) {
 TEST(SaveManagerTest, CoinChangesAfterTheFirstAreReportedWithTheirSignedDifference) {
   Testing::TestEngine engine;
   RegisterAll();
+  const Desktop::Java::StandInScope javaSide({.threaded = false});
   Engine::Preferences::SetInt("privacy_policy", 1);
   SaveManager& save = MakeProfile();
   save.Coin.SetValue(100);
@@ -76,10 +82,10 @@ TEST(SaveManagerTest, CoinChangesAfterTheFirstAreReportedWithTheirSignedDifferen
   save.Coin.SetValue(120);
   save.Diamond.SetValue(5);
   save.Diamond.SetValue(7);
-  EXPECT_EQ(Tracking(engine),
-            "[SDK] path_asset get_coin add_if=1 event=get_coin number=50\n"
-            "[SDK] path_asset get_coin add_if=0 event=get_coin number=-30\n"
-            "[SDK] path_asset get_diamond add_if=1 event=get_diamond number=2\n");
+  EXPECT_EQ(Tracking(*Desktop::Java::StandIn::Current()),
+            "path_asset get_coin add_if=1 event=get_coin number=50\n"
+            "path_asset get_coin add_if=0 event=get_coin number=-30\n"
+            "path_asset get_diamond add_if=1 event=get_diamond number=2\n");
 
   // The upgrade rows pay from the profile.
   CostUpgradeData row;
