@@ -25,6 +25,7 @@
 #include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
 #include "game/upgrade/buff.h"
+#include "gameplay/gameplay_types.h"
 #include "sdk/abtest/ab_test_setting.h"
 #include "sdk/sdk_types.h"
 #include "ui/framework/ui_controller.h"
@@ -119,4 +120,5 @@ void RegisterGameTypes() {
   Engine::ComponentClasses::Register<SceneLevelItem>();
   Engine::ComponentClasses::Register<WorldBlock>();
   Engine::ComponentClasses::Register<WorldArea>();
+  RegisterGameplayTypes();
 }

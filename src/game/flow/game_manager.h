@@ -17,6 +17,8 @@
 #include "game/flow/game_phase_handler.h"
 #include "game/flow/game_state.h"
 
+class Player;
+
 class GameManager : public GameEntityOf<GameManager> {
  public:
   /// The object that carries the phase components (a designer value).
@@ -30,6 +32,8 @@ class GameManager : public GameEntityOf<GameManager> {
   std::vector<Core::Ref<GamePhaseHandler>> PhaseList;
   /// The GameState on the manager's own object.
   Core::Ref<::GameState> State;
+  /// The player the user drives; set by the level.
+  Core::Ref<::Player> Player;
   /// Seconds left of the more-income buff when the last level was won.
   float SpecialSellIncomeTime = 0;
   /// The A/B choice panel's object; its components get "Show" when start-up waits for it (a designer value).

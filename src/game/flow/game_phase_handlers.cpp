@@ -4,6 +4,7 @@
 
 #include "ads/sdk_util.h"
 #include "core/type_builder.h"
+#include "engine/routines/waits.h"
 #include "engine/scene/time.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
@@ -11,6 +12,12 @@
 #include "game/flow/loading_phase.h"
 #include "game/level/land_area.h"
 #include "game/level/level.h"
+#include "gameplay/items/item_money.h"
+#include "gameplay/items/item_recycle_bin.h"
+#include "gameplay/player/player.h"
+#include "gameplay/player/player_render.h"
+#include "gameplay/player/player_state.h"
+#include "gameplay/player/stack_list.h"
 
 void GameReady::Enter(const EventArgs& args) {
   (void)args;
@@ -55,6 +62,34 @@ void GamePlay::UpdateImpl() {
 void GamePause::Enter(const EventArgs& args) {
   (void)args;
   Dispatch(GameEvent::Pause);
+}
+
+Engine::Routine GameWin::FinishGameCo(Core::Action onDone) {
+  Core::Ref<Player> player(Player::Main());
+  if (player) player->State->EnableInput = false;
+  Core::Ref<ItemRecycleBin> bin = ItemRecycleBin::Current;
+  if (player && bin && player->Render->StackList && player->Render->StackList->Count() > 0) {
+    bin->OnTargetEffect(player.Get());
+    while (player && bin && player->Render->StackList &&
+           (player->Render->StackList->Count() > 0 || !bin->CacheRubbishes.empty())) {
+      bin->OnTargetStay(player.Get());
+      co_yield nullptr;
+    }
+    if (bin) bin->OnTargetExit(player.Get());
+    co_yield Engine::WaitForSeconds(2);
+  }
+  Core::Ref<ItemMoney> pile = ItemMoney::Current;
+  if (pile && pile->Coin > 0) {
+    pile->OnTargetEffect(player.Get());
+    while (pile && pile->Coin >= 1) {
+      pile->OnTargetStay(player.Get());
+      co_yield nullptr;
+    }
+    if (pile) pile->OnTargetExit(player.Get());
+    co_yield Engine::WaitForSeconds(1.5f);
+  }
+  co_yield nullptr;
+  onDone();
 }
 
 void GameWin::Enter(const EventArgs& args) {

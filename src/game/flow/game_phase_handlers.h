@@ -4,6 +4,8 @@
 // Win or Lose, World for the world map; Pause, Endless and Reward do little. Each raises its phase's event; Start, Win
 // and Lose keep the level clock of the game manager's GameState.
 
+#include "core/delegate.h"
+#include "engine/routines/routine.h"
 #include "game/flow/game_phase_handler.h"
 #include "game/flow/game_result.h"
 
@@ -54,6 +56,9 @@ class GameWin : public GamePhaseHandler {
   GamePhaseType Type() const override { return GamePhaseType::Win; }
   /// Stops the level clock, raises Win and records the settlement.
   void Enter(const EventArgs& args) override;
+  /// The end-of-level collection, run by the gate that finishes the level: the player's stack goes into the current
+  /// recycle bin and the current money pile is paid out, one step a frame, then onDone runs.
+  static Engine::Routine FinishGameCo(Core::Action onDone);
   REFLECT(GameWin);
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+
+// A lane switch of the course: on contact it sets the player's input, speed factor, turn range and direction lock,
+// switches the follower's path in this block, and may slide the visual back to the lane's centre.
+
+#include "core/maths/vector2.h"
+#include "gameplay/items/item_base.h"
+
+class Player;
+
+class ItemPath : public ItemBaseOf<Player> {
+ public:
+  bool SwitchPath = false;
+  int SwitchPathIndex = 0;
+  bool LimitRange = false;
+  /// Lateral offsets, min and max.
+  Core::Vector2 Range;
+  bool KeepDirection = false;
+  bool GoToCenter = false;
+  float GoToCenterDuration = 0.5f;
+  bool EnableInput = true;
+  bool ChangeSpeed = false;
+  float SpeedMultiply = 1;
+  int BlockIndex = -1;
+
+  void OnTargetEffect(Player* player) override;
+
+  REFLECT(ItemPath);
+};

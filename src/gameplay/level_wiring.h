@@ -1,0 +1,16 @@
+#pragma once
+
+// The level's reach into the player and item code, and the current level as this code sees it.
+
+class Level;
+class LandArea;
+
+namespace LevelWiring {
+
+/// Installs the level hooks: the vehicles, the items, the staged pieces and the making of rubbish pieces.
+void Install();
+/// The running level, or null.
+Level* CurrentLevel();
+LandArea* CurrentLandArea();
+
+}  // namespace LevelWiring

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gameplay/items/item_point.h"
+#include "gameplay/play_scene.h"
+
+namespace {
+
+using Engine::SceneObject;
+using Testing::PlayScene;
+
+class ProbeItem : public ItemBaseOf<Player> {
+ public:
+  int effects = 0;
+  void OnTargetEffect(Player* player) override {
+    (void)player;
+    ++effects;
+  }
+  REFLECT(ProbeItem);
+};
+void Describe(Core::TypeBuilder<ProbeItem>& type) { type.Name("ProbeItem", "Sample").Base<ItemBase>(); }
+
+TEST(ItemBaseTest, EffectModesDecideHowOftenAnItemActsAndWhenItLeaves) {
+  Testing::TestEngine engine;
+  PlayScene scene(engine);
+  Player& player = scene.MakePlayer();
+  struct Case {
+    const char* name;
+    ItemEffectMode mode;
+    int count;
+    ItemDeSpawnMode deSpawn;
+    int effectsAfterFour;
+    bool activeAfterFour;
+    bool shownAfterExit;
+    bool listSwitched;  // the first-effect switch needs an effect at the first counted contact
+  };
+  const Case cases[] = {
+      {"once", ItemEffectMode::Once, 1, ItemDeSpawnMode::Effect, 1, false, false, true},
+      {"count 3", ItemEffectMode::Count, 3, ItemDeSpawnMode::None, 1, false, true, false},
+      {"count 0", ItemEffectMode::Count, 0, ItemDeSpawnMode::None, 4, true, true, true},
+      {"unlimited until exit", ItemEffectMode::UnLimit, 1, ItemDeSpawnMode::Exit, 4, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SceneObject& object = SceneObject::Create(c.name);
+    SceneObject& shown = SceneObject::Create("shown");
+    ProbeItem& item = object.AddComponent<ProbeItem>();
+    item.EffectMode = c.mode;
+    item.EffectCount = c.count;
+    item.DeSpawnMode = c.deSpawn;
+    item.ActiveList = {Core::Ref<SceneObject>(&shown)};
+    item.Init();
+    EXPECT_FALSE(shown.ActiveSelf()) << c.name;
+    for (int contact = 0; contact < 4; ++contact) {
+      item.OnEnter(&player);
+      if (object.ActiveSelf() && c.deSpawn != ItemDeSpawnMode::Exit) item.OnExit(&player);
+    }
+    EXPECT_EQ(item.effects, c.effectsAfterFour) << c.name;
+    EXPECT_EQ(item.Active, c.activeAfterFour && object.ActiveSelf()) << c.name;
+    item.OnExit(&player);
+    EXPECT_EQ(object.ActiveSelf(), c.shownAfterExit) << c.name;
+    EXPECT_EQ(shown.ActiveSelf(), c.listSwitched) << c.name;
+  }
+
+  // A failing condition counts nothing.
+  class Never : public ItemCondition {
+   public:
+    bool CheckCondition(Core::Object*) override { return false; }
+  };
+  ProbeItem& guarded = SceneObject::Create("guarded").AddComponent<ProbeItem>();
+  guarded.Conditions.push_back(std::make_shared<Never>());
+  guarded.Init();
+  guarded.OnEnter(&player);
+  EXPECT_EQ(guarded.effects, 0);
+  EXPECT_EQ(guarded.EffectCounter, 0);
+  EXPECT_TRUE(guarded.Active);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+TEST(ItemPointTest, TheGateShowsItsRuleAndChangesThePoints) {
+  struct Text {
+    int add;
+    float multiply;
+    std::string text;
+  };
+  for (const Text& t : {Text{-3, 1, "－3"}, Text{4, 1, "＋4"}, Text{0, 0.5f, "÷2"}, Text{0, 1.5f, "×1.5"}})
+    EXPECT_EQ(ItemPoint::FormatValue(t.add, t.multiply), t.text) << t.text;
+
+  Testing::TestEngine engine;
+  PlayScene scene(engine);
+  Player& player = scene.MakePlayer();
+  ItemPoint& gate = SceneObject::Create("gate").AddComponent<ItemPoint>();
+  gate.MultiplyValue = 1.5f;
+  player.State->Point = 7;
+  gate.OnTargetEffect(&player);
+  EXPECT_EQ(player.State->Point, 10);
+  gate.AddValue = -20;
+  gate.MultiplyValue = 1;
+  player.State->IsInvincible = true;
+  gate.OnTargetEffect(&player);
+  EXPECT_EQ(player.State->Point, 10);
+  player.State->IsInvincible = false;
+  gate.OnTargetEffect(&player);
+  EXPECT_EQ(player.State->Point, 0);
+}
+
+}  // namespace
