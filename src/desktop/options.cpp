@@ -33,6 +33,7 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
   app.add_option("--size", size, "The window's size, as WIDTHxHEIGHT");
   app.add_flag("--offline", options.offline, "Start with the network unreachable");
   app.add_flag("--check-content", options.checkContent, "Check all content, print each fault, and exit");
+  app.add_flag("--debug", options.debug, "Show the debug console and tools");
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   ParseResult result;

@@ -19,6 +19,8 @@ struct Options {
   bool offline = false;
   /// Load all content, print each fault with file and line, and exit (non-zero on any fault).
   bool checkContent = false;
+  /// Make the debug tools reachable: the debug console over the game.
+  bool debug = false;
 };
 
 /// What parsing gave: options to run with, or an exit code and the text to print (help, version, an error).

@@ -21,6 +21,7 @@
 #include "engine/system/signals.h"
 #include "game/game_types.h"
 #include "runtime/runtime_types.h"
+#include "util/debug_tool/debugger.h"
 #include "util/util_types.h"
 
 namespace Desktop {
@@ -101,6 +102,7 @@ int Run(const std::vector<std::string>& arguments) {
   try {
     Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);
     Engine::SceneManager::LoadScene(FirstScene);
+    if (options.debug) Zyn::DebugTool::InstallConsole();
     Engine::Startup::Run(Engine::Startup::When::AfterFirstScene);
   } catch (const std::exception& failure) {
     return Fail(failure.what());

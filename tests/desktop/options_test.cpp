@@ -32,6 +32,8 @@ TEST(Options, ParseTheCommandLine) {
   EXPECT_EQ(options.height, 960);
   EXPECT_TRUE(options.offline);
   EXPECT_EQ(options.dataDir, "/tmp/x");
+  EXPECT_FALSE(options.debug);
+  EXPECT_TRUE(ParseOptions({"--debug"}).options->debug);
 }
 
 }  // namespace
