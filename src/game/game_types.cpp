@@ -28,7 +28,7 @@
 #include "gameplay/gameplay_types.h"
 #include "sdk/abtest/ab_test_setting.h"
 #include "sdk/sdk_types.h"
-#include "ui/framework/ui_controller.h"
+#include "ui/ui_types.h"
 
 void RegisterGameTypes() {
   static bool registered = false;
@@ -39,8 +39,6 @@ void RegisterGameTypes() {
   Core::Type::Of<GamePhaseType>();
   Core::Type::Of<GameEntity>();
   Core::Type::Of<GamePhaseHandler>();
-  Core::Type::Of<UIBase>();
-  Core::Type::Of<UIWindow>();
   Core::Type::Of<ABTestSetting>();
   Core::Type::Of<UpgradeData>();
   Core::Type::Of<CostUpgradeData>();
@@ -96,7 +94,6 @@ void RegisterGameTypes() {
   Engine::ComponentClasses::Register<GameManager>();
   Engine::ComponentClasses::Register<UpgradeManager>();
   Engine::ComponentClasses::Register<SaveManager>();
-  Engine::ComponentClasses::Register<UIController>();
   Engine::ComponentClasses::Register<GameReady>();
   Engine::ComponentClasses::Register<GameStart>();
   Engine::ComponentClasses::Register<GamePlay>();
@@ -121,4 +118,5 @@ void RegisterGameTypes() {
   Engine::ComponentClasses::Register<WorldBlock>();
   Engine::ComponentClasses::Register<WorldArea>();
   RegisterGameplayTypes();
+  RegisterUiTypes();
 }
