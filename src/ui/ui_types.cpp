@@ -1,7 +1,10 @@
 #include "ui/ui_types.h"
 
 #include "engine/scene/component.h"
+#include "ui/flow/flow_types.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/guide/guide_types.h"
+#include "ui/hud/hud_types.h"
 
 void RegisterUiTypes() {
   static bool registered = false;
@@ -10,4 +13,7 @@ void RegisterUiTypes() {
   Core::Type::Of<UIBase>();
   Core::Type::Of<UIWindow>();
   Engine::ComponentClasses::Register<UIController>();
+  RegisterHudTypes();
+  RegisterFlowTypes();
+  RegisterGuideTypes();
 }

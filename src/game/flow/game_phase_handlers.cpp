@@ -18,6 +18,9 @@
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
+#include "ui/flow/ui_win.h"
+#include "ui/framework/ui_controller.h"
+#include "ui/hud/ui_game.h"
 
 void GameReady::Enter(const EventArgs& args) {
   (void)args;
@@ -42,9 +45,11 @@ void GameReady::RegisterGameLoading() {
 void GameStart::Enter(const EventArgs& args) {
   (void)args;
   State().StartTime = Engine::Time::RealtimeSinceStartup();
+  if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UIGame>();
   Game().Enter<GamePlay>();
   Dispatch(GameEvent::Start);
   SetGlobalScale(1);
+  if (UIGame* hud = UIGame::Ins.Get()) hud->Init();
   SDKUtil::Event("home_page_show");
 }
 
@@ -94,8 +99,11 @@ Engine::Routine GameWin::FinishGameCo(Core::Action onDone) {
 
 void GameWin::Enter(const EventArgs& args) {
   (void)args;
+  // An open diamond offer is paid now, before the level it belongs to is left.
+  if (UIGame* hud = UIGame::Ins.Get()) hud->SettleRewardDiamond();
   Game().SpecialSellIncomeTime = 0;
   State().EndTime = Engine::Time::RealtimeSinceStartup();
+  if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UIWin>();
   Dispatch(GameEvent::Win);
   SDKUtil::Event("game_settlement", {Core::Any(std::string("level_time")), Core::Any(State().TotalTime())});
 }
@@ -103,6 +111,7 @@ void GameWin::Enter(const EventArgs& args) {
 void GameLose::Enter(const EventArgs& args) {
   (void)args;
   State().EndTime = Engine::Time::RealtimeSinceStartup();
+  if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UILose>();
   Dispatch(GameEvent::Lose);
 }
 
