@@ -6,6 +6,7 @@
 #include "game/flow/game_phase_handlers.h"
 #include "game/flow/game_settings.h"
 #include "game/save/save_manager.h"
+#include "ui/hud/hud_util.h"
 
 int UIGameProgress::StartLevelIndex(int levelIndex) {
   return levelIndex % 5 != 0 ? levelIndex / 5 * 5 + 1 : levelIndex - 4;
@@ -15,11 +16,13 @@ int UIGameProgress::GameProgressStartLevelIndex() const { return StartLevelIndex
 
 void UIGameProgress::Init() {
   const int start = GameProgressStartLevelIndex();
-  const EnvironmentSetting& environments = EnvironmentSetting::Ins();
-  if (const LevelEnvironmentData* current = environments.CurrentLevelEnvironment()) {
-    if (Current) Current->SetSprite(current->Icon);
-    const LevelEnvironmentData* next = environments.NextLevelEnvironment();
-    if (Next && next) Next->SetSprite(next->Icon);
+  if (HudUtil::HasSetting<EnvironmentSetting>()) {
+    const EnvironmentSetting& environments = EnvironmentSetting::Ins();
+    if (const LevelEnvironmentData* current = environments.CurrentLevelEnvironment()) {
+      if (Current) Current->SetSprite(current->Icon);
+      const LevelEnvironmentData* next = environments.NextLevelEnvironment();
+      if (Next && next) Next->SetSprite(next->Icon);
+    }
   }
   const Core::Ref<Engine::TextMeshLabel>* texts[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
   for (int i = 0; i < 5; ++i) {

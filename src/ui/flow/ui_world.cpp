@@ -24,6 +24,7 @@
 #include "runtime/physical/physics_util.h"
 #include "runtime/ui/ui_event_listener.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/hud/hud_util.h"
 #include "ui/hud/ui_game.h"
 
 void UIWorld::OnCreate() {
@@ -96,7 +97,7 @@ void UIWorld::EnterLevel(int levelIndex) {
 
 void UIBonusBox::Show(const EventArgs& args) {
   UiWindowOf<UIBonusBox>::Show(args);
-  if (AudioSetting::Ins().CashRegisterFx) Zyn::Media::Audio::Audio::PlayOneShot(AudioSetting::Ins().CashRegisterFx, 1);
+  HudUtil::PlaySound(&AudioSetting::CashRegisterFx);
   if (TextLevel) {
     std::string text = LevelFormat;
     const size_t at = text.find("{0}");

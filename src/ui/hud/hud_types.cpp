@@ -4,6 +4,7 @@
 #include "ui/hud/ui_asset_counter.h"
 #include "ui/hud/ui_fly_coin.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_level_text.h"
 #include "ui/hud/ui_reward_diamond.h"
 #include "ui/hud/ui_tip.h"
 #include "ui/hud/ui_trash_truck.h"
@@ -20,4 +21,5 @@ void RegisterHudTypes() {
   Engine::ComponentClasses::Register<UITipItem>();
   Engine::ComponentClasses::Register<UITrashTruck>();
   Engine::ComponentClasses::Register<UIAssetCounter>();
+  Engine::ComponentClasses::Register<UILevelText>();
 }

@@ -37,8 +37,10 @@ void AddDiamond(int amount) {
   if (PlayerState* state = MainState()) state->GainDiamond += amount;
 }
 
-void PlaySound(const Core::Ref<Engine::AudioClip>& clip) {
-  if (clip) Zyn::Media::Audio::Audio::PlayOneShot(clip, 1);
+void PlaySound(Core::Ref<Engine::AudioClip> AudioSetting::*clip) {
+  if (!HasSetting<AudioSetting>()) return;
+  const Core::Ref<Engine::AudioClip>& sound = AudioSetting::Ins().*clip;
+  if (sound) Zyn::Media::Audio::Audio::PlayOneShot(sound, 1);
 }
 
 bool AdsRemoved() {

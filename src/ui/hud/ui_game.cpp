@@ -33,7 +33,8 @@ void SetShown(const Core::Ref<Engine::Transform>& transform, bool shown) {
 
 bool PlayerInLandArea() {
   const Player* player = Player::Main();
-  return player && player->Position().z >= GeneralSetting::Ins().UpgradeAreaPosZ;
+  return player && HudUtil::HasSetting<GeneralSetting>() &&
+         player->Position().z >= GeneralSetting::Ins().UpgradeAreaPosZ;
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ void UIGame::OnFrame() {
 }
 
 void UIGame::GetStar1() {
-  HudUtil::PlaySound(AudioSetting::Ins().UnLockFx);
+  HudUtil::PlaySound(&AudioSetting::UnLockFx);
   const PlayerState* state = HudUtil::MainState();
   if (state && !state->RecycleTarget().empty() && state->RecycleCount >= state->RecycleTarget().front()) {
     SetShown(TipNextLevel, true);
@@ -111,7 +112,7 @@ void UIGame::GetStar1() {
 }
 
 void UIGame::GetStar2() {
-  HudUtil::PlaySound(AudioSetting::Ins().UnLockFx);
+  HudUtil::PlaySound(&AudioSetting::UnLockFx);
   // A restored level fires its stars again; the coins of one reached before the restore were paid then.
   const PlayerState* state = HudUtil::MainState();
   if (state && state->RecycleTarget().size() > 1 && startRecycleCount_ >= state->RecycleTarget()[1]) return;
@@ -124,7 +125,7 @@ void UIGame::GetStar2() {
 }
 
 void UIGame::GetStar3() {
-  HudUtil::PlaySound(AudioSetting::Ins().UnLockFx);
+  HudUtil::PlaySound(&AudioSetting::UnLockFx);
   if (ShowRewardDiamond) return;
   if (Engine::Preferences::GetInt(UIRewardDiamond::TakenKey(HudUtil::ProfileLevelIndex())) == 1) return;
   if (UIRewardDiamond) {
