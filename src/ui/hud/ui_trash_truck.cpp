@@ -3,7 +3,9 @@
 #include "ads/sdk_util.h"
 #include "core/type_builder.h"
 #include "engine/scene/scene_object.h"
+#include "game/flow/level_manager.h"
 #include "game/level/land_area.h"
+#include "game/level/level.h"
 #include "game/save/save_manager.h"
 #include "gameplay/items/item_transporter.h"
 #include "gameplay/player/player_state.h"
@@ -61,7 +63,9 @@ void UITrashTruck::GetTrashTruckWithDiamond() {
 void UITrashTruck::GetTrashTruck() {
   const PlayerState* state = HudUtil::MainState();
   if (state && state->EnableTransporter) return;
-  ::LandArea* land = CurrentLevel() ? LandArea() : nullptr;
+  LevelManager* levels = LevelManager::Ins.Get();
+  ::Level* level = levels ? levels->Level.Get() : nullptr;
+  ::LandArea* land = level ? level->LandArea.Get() : nullptr;
   Engine::SceneObject* truck = land ? land->Transporter.Get() : nullptr;
   if (ItemTransporter* item = truck ? truck->GetComponentInChildren<ItemTransporter>(true) : nullptr) {
     item->ActiveTransporter();
