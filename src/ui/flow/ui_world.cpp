@@ -66,7 +66,7 @@ void UIWorld::ClickLevel(SceneLevelItem& item) {
     UI().ShowWindow<UIGame>();
     Game().Enter<GamePlay>();
     if (Player* player = Player::Main()) {
-      Camera().Switch("Game", player->Trans);
+      if (CameraManager* cameras = CameraManager::Ins.Get()) cameras->Switch("Game", player->Trans);
       player->Move->EnableMove();
       if (PlayerRenderBase* visual = player->Render->RenderInstance.Get()) visual->DisableMove();
     }
