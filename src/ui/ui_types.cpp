@@ -5,6 +5,7 @@
 #include "ui/framework/ui_controller.h"
 #include "ui/guide/guide_types.h"
 #include "ui/hud/hud_types.h"
+#include "ui/ui_kit_types.h"
 
 void RegisterUiTypes() {
   static bool registered = false;
@@ -13,6 +14,7 @@ void RegisterUiTypes() {
   Core::Type::Of<UIBase>();
   Core::Type::Of<UIWindow>();
   Engine::ComponentClasses::Register<UIController>();
+  RegisterUiKitTypes();
   RegisterHudTypes();
   RegisterFlowTypes();
   RegisterGuideTypes();
