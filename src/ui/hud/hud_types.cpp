@@ -1,7 +1,6 @@
 #include "ui/hud/hud_types.h"
 
 #include "engine/scene/component.h"
-#include "ui/hud/ui_asset_counter.h"
 #include "ui/hud/ui_fly_coin.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_level_text.h"
@@ -20,6 +19,5 @@ void RegisterHudTypes() {
   Engine::ComponentClasses::Register<UITip>();
   Engine::ComponentClasses::Register<UITipItem>();
   Engine::ComponentClasses::Register<UITrashTruck>();
-  Engine::ComponentClasses::Register<UIAssetCounter>();
   Engine::ComponentClasses::Register<UILevelText>();
 }

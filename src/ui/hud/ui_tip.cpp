@@ -47,20 +47,32 @@ Core::Vector3 UITip::WorldToUiPos(const Core::Vector3& worldPosition, const Engi
   return point;
 }
 
-UITipItem* UITip::ShowTip() { return DefaultTip ? ShowTipWithUiPos(*DefaultTip, Core::Vector3::zero) : nullptr; }
+namespace {
+
+const Engine::Camera* WorldCamera(const Core::Ref<Engine::Camera>& targetCamera) {
+  if (targetCamera) return targetCamera.Get();
+  return CameraManager::Ins ? GameEntity::MainCamera() : nullptr;
+}
+
+}  // namespace
+
+UITipItem* UITip::ShowTip() { return ShowTipWithUiPos(DefaultTip, Core::Vector3::zero); }
 
 UITipItem* UITip::ShowTip(const Core::Vector3& position) {
-  return DefaultTip ? ShowTip(*DefaultTip, position) : nullptr;
+  return ShowTipWithUiPos(DefaultTip, WorldToUiPos(position, WorldCamera(TargetCamera), UiCamera.Get()));
 }
 
 UITipItem* UITip::ShowTip(const UITipItem& tip, const Core::Vector3& position) {
-  const Engine::Camera* camera = TargetCamera ? TargetCamera.Get() : (CameraManager::Ins ? MainCamera() : nullptr);
-  return ShowTipWithUiPos(tip, WorldToUiPos(position, camera, UiCamera.Get()));
+  return ShowTipWithUiPos(tip, WorldToUiPos(position, WorldCamera(TargetCamera), UiCamera.Get()));
 }
 
 UITipItem* UITip::ShowTipWithUiPos(const UITipItem& tip, const Core::Vector3& uiPosition) {
+  return ShowTipWithUiPos(Core::Ref<Engine::SceneObject>(&tip.Owner()), uiPosition);
+}
+
+UITipItem* UITip::ShowTipWithUiPos(const Core::Ref<Engine::SceneObject>& tip, const Core::Vector3& uiPosition) {
   Zyn::Pool::EntityPool* pool = Pool();
-  if (!pool) return nullptr;
+  if (!pool || !tip) return nullptr;
   UITipItem* item = pool->Spawn<UITipItem>(tip, Trans);
   if (!item) return nullptr;
   if (auto* rect = dynamic_cast<Engine::RectTransform*>(item->Trans)) {

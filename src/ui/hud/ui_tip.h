@@ -32,7 +32,8 @@ class UITip : public GameEntityOf<UITip> {
   /// The camera that sees the world positions; the main camera when unset.
   Core::Ref<Engine::Camera> TargetCamera;
   Core::Ref<Engine::Camera> UiCamera;
-  Core::Ref<UITipItem> DefaultTip;
+  /// The default tip's template object (it carries a UITipItem).
+  Core::Ref<Engine::SceneObject> DefaultTip;
 
   /// The default tip at the canvas centre, or at the canvas point of a world position.
   UITipItem* ShowTip();
@@ -40,6 +41,7 @@ class UITip : public GameEntityOf<UITip> {
   UITipItem* ShowTip(const UITipItem& tip, const Core::Vector3& position);
   /// Spawns the template below this object at (x, y) of `uiPosition` and shows it; null without the pool manager.
   UITipItem* ShowTipWithUiPos(const UITipItem& tip, const Core::Vector3& uiPosition);
+  UITipItem* ShowTipWithUiPos(const Core::Ref<Engine::SceneObject>& tip, const Core::Vector3& uiPosition);
 
   /// The screen point of the world position through `targetCamera`, in reference-UI units from the centre.
   static Core::Vector3 WorldToUiPos(const Core::Vector3& worldPosition, const Engine::Camera* targetCamera,

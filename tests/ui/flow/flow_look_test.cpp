@@ -11,6 +11,8 @@
 #include "ui/flow/ui_loading.h"
 #include "ui/flow/ui_ready.h"
 #include "ui/flow/ui_win.h"
+#include "ui/flow/ui_world.h"
+#include "ui/framework/ui_controller.h"
 #include "ui/hud/screen_fixture.h"
 #include "ui/hud/ui_trash_truck.h"
 
@@ -20,7 +22,7 @@ using Engine::SceneObject;
 
 struct Picture {
   std::string name;
-  std::string path;
+  const Core::Type& window;
   std::function<void(SceneObject&)> setUp;
 };
 
@@ -30,38 +32,42 @@ TEST(FlowLook, EveryWindowOverTheIsland) {
   SaveManager& save = profile.AddComponent<SaveManager>();
   save.LevelIndex.SetValue(7);
   screen.Backdrop();
-  SceneObject& canvas = screen.Canvas();
+  Testing::ScreenFixture::Interface();
+  screen.engine.Frames(1);
   const Picture pictures[] = {
-      {"win", "UI/Flow/UIWin",
+      {"win", Core::Type::Of<UIWin>(),
        [](SceneObject& window) {
          UIWin& win = *window.GetComponent<UIWin>();
          win.TextLevel->SetText("07");
          win.LevelStarList[2]->SetActive(false);
        }},
-      {"lose", "UI/Flow/UILose", {}},
-      {"ready", "UI/Flow/UIReady",
+      {"lose", Core::Type::Of<UILose>(), {}},
+      {"ready", Core::Type::Of<UIReady>(),
        [](SceneObject& window) {
          UIReady& ready = *window.GetComponent<UIReady>();
          ready.TouchTip->SetActive(true);
          ready.GameProgress->Init();
        }},
-      {"loading", "UI/Flow/UILoading",
+      {"loading", Core::Type::Of<UILoading>(),
        [](SceneObject& window) { window.GetComponent<UILoading>()->SetProgress(0.6f); }},
-      {"world", "UI/Flow/UIWorld", {}},
-      {"bonus", "UI/Flow/UIBonusBox", {}},
-      {"truck", "UI/Hud/UITrashTruck",
+      {"world", Core::Type::Of<UIWorld>(), {}},
+      {"bonus", Core::Type::Of<UIBonusBox>(), {}},
+      {"truck", Core::Type::Of<UITrashTruck>(),
        [](SceneObject& window) {
          UITrashTruck& truck = *window.GetComponent<UITrashTruck>();
          truck.BtnGet->Owner().SetActive(false);
        }},
   };
   for (const Picture& picture : pictures) {
-    SceneObject& window = Testing::ScreenFixture::Place(picture.path, canvas);
+    UIController& ui = *UIController::Ins;
+    UIWindow& window = *ui.GetWindow(picture.window);
+    // Shown as the game shows them, without the phases that some of them enter.
+    window.Owner().SetActive(true);
     screen.engine.Frames(1);
-    if (picture.setUp) picture.setUp(window);
+    if (picture.setUp) picture.setUp(window.Owner());
     screen.engine.Frames(2);
     screen.Save(picture.name);
-    window.SetActive(false);
+    window.Owner().SetActive(false);
   }
   EXPECT_EQ(screen.engine.Errors(), 0) << screen.engine.LogText();
 }

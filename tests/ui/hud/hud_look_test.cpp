@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_mesh_label.h"
 #include "game/save/save_manager.h"
+#include "ui/framework/ui_controller.h"
 #include "ui/hud/screen_fixture.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_reward_diamond.h"
@@ -22,10 +23,11 @@ TEST(HudLook, PlayWithTheDiamondOffer) {
   save.Diamond.SetValue(36);
   save.LevelIndex.SetValue(3);
   screen.Backdrop();
-  SceneObject& canvas = screen.Canvas();
-  SceneObject& window = Testing::ScreenFixture::Place("UI/Hud/UIGame", canvas);
-  UIGame& hud = *window.GetComponent<UIGame>();
-  screen.engine.Frames(2);
+  Testing::ScreenFixture::Interface();
+  screen.engine.Frames(1);
+  UIController::Ins->ShowWindow<UIGame>();
+  UIGame& hud = *UIGame::Ins;
+  screen.engine.Frames(1);
 
   hud.LevelProgressSlider->SetValue(0.72f);
   const float marks[] = {0.4f, 0.7f, 1};

@@ -1,8 +1,10 @@
 #pragma once
 
 // Pictures of the game's screens: an engine with an off-screen view of 540 x 960 over the shipped content, an island
-// behind the canvas as the game shows it, and a canvas with the game's windows made from their templates. Pictures
+// behind the interface as the game shows it. Pictures
 // go to the build folder (ui/<name>.png), to be looked at.
+//
+// The interface is the game scene's own, UI/UIRoot.
 
 #include <filesystem>
 #include <string>
@@ -18,9 +20,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_types.h"
 #include "runtime/runtime_types.h"
@@ -85,19 +84,10 @@ class ScreenFixture {
     camera.backgroundColor = {0.55f, 0.82f, 0.95f, 1};
   }
 
-  /// A root canvas scaled from 1080 x 1920, with an event system.
-  Engine::SceneObject& Canvas() {
-    Engine::SceneObject& object = Engine::SceneObject::CreateWith<Engine::RectTransform>("Canvas");
-    object.AddComponent<Engine::Canvas>();
-    object.AddComponent<Engine::CanvasScaler>();
-    Engine::SceneObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
-    return object;
-  }
-
-  /// A copy of the template below `parent`.
-  static Engine::SceneObject& Place(const std::string& path, Engine::SceneObject& parent) {
-    const Core::Ref<Engine::Template> found = Engine::Resources::Load<Engine::Template>(path);
-    return Engine::Instantiate(*Core::Require(found.Get()).Root(), &parent.GetTransform());
+  /// The game scene's interface, with every window below its controller.
+  static Engine::SceneObject& Interface() {
+    const Core::Ref<Engine::Template> found = Engine::Resources::Load<Engine::Template>("UI/UIRoot");
+    return Engine::Instantiate(*Core::Require(found.Get()).Root());
   }
 
   void Save(const std::string& name) {
