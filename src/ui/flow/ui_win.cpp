@@ -23,7 +23,7 @@ void UIWin::Show(const EventArgs& args) {
   const int level = HudUtil::ProfileLevelIndex();
   if (TextLevel) TextLevel->SetText((level >= 0 && level < 10 ? "0" : "") + std::to_string(level));
   if (LevelStarTrans) LevelStarTrans->SetActive(true);
-  const PlayerState* state = HudUtil::MainState();
+  PlayerState* state = HudUtil::MainState();
   const int stars = state ? state->Star() : 0;
   for (size_t i = 0; i < LevelStarList.size(); ++i) {
     if (LevelStarList[i]) LevelStarList[i]->SetActive(int(i) < stars);
@@ -36,6 +36,7 @@ void UIWin::Show(const EventArgs& args) {
     pile->Coin = 0;
     pile->RefreshShowMoney();
   }
+  if (TextGainCoin) TextGainCoin->SetText("+" + std::to_string(state ? state->GainCoin : 0));
 }
 
 void UIWin::NextLevel() {
@@ -81,6 +82,7 @@ void Describe(Core::TypeBuilder<UIWin>& type) {
       .Field("TextLevel", &UIWin::TextLevel)
       .Field("LevelStarTrans", &UIWin::LevelStarTrans)
       .Field("LevelStarList", &UIWin::LevelStarList)
+      .Field("TextGainCoin", &UIWin::TextGainCoin)
       .Field("InterstitialKey", &UIWin::InterstitialKey)
       .Method("NextLevel", &UIWin::NextLevel);
 }

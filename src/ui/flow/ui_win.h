@@ -15,6 +15,8 @@ class UIWin : public UiWindowOf<UIWin> {
   Core::Ref<Engine::TextMeshLabel> TextLevel;
   Core::Ref<Engine::SceneObject> LevelStarTrans;
   std::vector<Core::Ref<Engine::SceneObject>> LevelStarList;
+  /// Optional: the coins gained in the level.
+  Core::Ref<Engine::TextMeshLabel> TextGainCoin;
   /// The interstitial's position key; the next button asks for it with "_win" appended.
   std::string InterstitialKey = "inter";
 

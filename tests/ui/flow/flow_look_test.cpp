@@ -31,6 +31,8 @@ TEST(FlowLook, EveryWindowOverTheIsland) {
   SceneObject& profile = SceneObject::Create("Profile");
   SaveManager& save = profile.AddComponent<SaveManager>();
   save.LevelIndex.SetValue(7);
+  save.Coin.SetValue(3480);
+  save.Diamond.SetValue(52);
   screen.Backdrop();
   Testing::ScreenFixture::Interface();
   screen.engine.Frames(1);
@@ -40,6 +42,7 @@ TEST(FlowLook, EveryWindowOverTheIsland) {
          UIWin& win = *window.GetComponent<UIWin>();
          win.TextLevel->SetText("07");
          win.LevelStarList[2]->SetActive(false);
+         win.TextGainCoin->SetText("+640");
        }},
       {"lose", Core::Type::Of<UILose>(), {}},
       {"ready", Core::Type::Of<UIReady>(),
