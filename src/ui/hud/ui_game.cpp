@@ -16,10 +16,14 @@
 #include "gameplay/player/player_state.h"
 #include "runtime/events/listen_attribute.h"
 #include "runtime/timers/delay.h"
+#include "tween/api/movra_transforms.h"
+#include "tween/engine/ease_type.h"
 #include "ui/guide/ui_guide_box.h"
 #include "ui/hud/hud_util.h"
 #include "ui/hud/ui_fly_coin.h"
 #include "ui/hud/ui_reward_diamond.h"
+
+namespace Movra = Zyn::Movrakit::Movra;
 
 namespace {
 
@@ -147,8 +151,22 @@ void UIGame::ShowBoostTip() {
   if (!TipBoost) return;
   TipBoost->SetActive(false);
   Core::Ref<Engine::SceneObject> tip = TipBoost;
-  Zyn::Extension::ScheduleExtension::ExecuteNextFrame(Zyn::Timers::Delay::Ins(), [tip] {
-    if (tip) tip->SetActive(true);
+  Core::Ref<UIGame> self(this);
+  const int show = ++boostShows_;
+  const float stay = TipBoostDuration;
+  Zyn::Timers::Delay* host = Zyn::Timers::Delay::Ins();
+  Zyn::Extension::ScheduleExtension::ExecuteNextFrame(host, [tip, self, show, stay, host] {
+    if (!tip) return;
+    tip->SetActive(true);
+    Movra::Scale(tip->GetTransform(), Core::Vector3{0.3f, 0.3f, 1}, Core::Vector3::one, 0.35f)
+        .SetEase(Zyn::Movrakit::EaseType::OutBack);
+    // Only the latest show hides the tip.
+    Zyn::Extension::ScheduleExtension::ExecuteDelay(
+        host,
+        [tip, self, show] {
+          if (tip && self && self->boostShows_ == show) tip->SetActive(false);
+        },
+        stay, true);
   });
 }
 
@@ -181,6 +199,7 @@ void Describe(Core::TypeBuilder<UIGame>& type) {
       .Field("LevelStarTipList", &UIGame::LevelStarTipList)
       .Field("TipNextLevel", &UIGame::TipNextLevel)
       .Field("TipBoost", &UIGame::TipBoost)
+      .Field("TipBoostDuration", &UIGame::TipBoostDuration)
       .Field("MaxCapacity", &UIGame::MaxCapacity)
       .Field("IncomeBuff", &UIGame::IncomeBuff)
       .Field("UIRewardDiamond", &UIGame::UIRewardDiamond)

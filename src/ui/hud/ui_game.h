@@ -44,6 +44,8 @@ class UIGame : public UiWindowOf<UIGame> {
   Core::Ref<::UIGuideBox> UIGuideBox;
   Core::Ref<Engine::Button> IAPButton;
   Core::Ref<Engine::Image> ImgNoAds;
+  /// Seconds the boost tip stays after it pops up.
+  float TipBoostDuration = 1.8f;
   /// The diamond offer was opened, and taken, in this level.
   bool ShowRewardDiamond = false;
   bool GetDiamond = false;
@@ -62,7 +64,8 @@ class UIGame : public UiWindowOf<UIGame> {
   void GetStar3();
   void ShowGuideHint(const std::string& content);
   void HideGuideHint();
-  /// Restarts the boost tip's appearance: off now, on at the next frame.
+  /// Restarts the boost tip's appearance: off now, on at the next frame, where it pops up and stays TipBoostDuration
+  /// seconds.
   void ShowBoostTip();
   /// Pays an open diamond offer at once (the level is ending).
   void SettleRewardDiamond();
@@ -76,4 +79,5 @@ class UIGame : public UiWindowOf<UIGame> {
 
  private:
   int startRecycleCount_ = 0;
+  int boostShows_ = 0;
 };
