@@ -14,7 +14,12 @@
 #include "ui/layout/ui_root.h"
 #include "ui/layout/ui_safe_area.h"
 #include "ui/layout/ui_set_top_pos.h"
+#include "ui/widgets/countdown_show.h"
+#include "ui/widgets/kw_button.h"
+#include "ui/widgets/rebuild_layout_on_enable.h"
+#include "ui/widgets/scroll.h"
 #include "ui/widgets/ui_spin.h"
+#include "ui/widgets/ui_tab.h"
 
 void RegisterUiKitTypes() {
   Core::Type::Of<UIEvent>();
@@ -31,4 +36,11 @@ void RegisterUiKitTypes() {
   Engine::ComponentClasses::Register<PelloToast>();
   Engine::ComponentClasses::Register<RateBehaviour>();
   Engine::ComponentClasses::Register<UISpin>();
+  Core::Type::Of<Zyn::UI::UITabItem>();
+  Engine::ComponentClasses::Register<Zyn::UI::UITab>();
+  Engine::ComponentClasses::Register<KWButton>();
+  Engine::ComponentClasses::Register<KWRadioButton>();
+  Engine::ComponentClasses::Register<RebuildLayoutOnEnable>();
+  Engine::ComponentClasses::Register<Scroll>();
+  Engine::ComponentClasses::Register<CountdownShow>();
 }
