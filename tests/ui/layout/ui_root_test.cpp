@@ -17,6 +17,8 @@
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
 #include "ui/common/pello_sdk.h"
+#include "ui/common/rate_behaviour.h"
+#include "ui/common/rate_manager.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/layout/ui_always_state.h"
 #include "ui/layout/ui_root.h"
@@ -171,4 +173,21 @@ TEST_F(UIRootTest, PictureWithAToastAndTheLoadingDialog) {
   engine.SaveFrame(png);
   EXPECT_GT(std::filesystem::file_size(png), 1000u);
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// The rating prompt over the interface root (ui/rate-540x960.png), with three stars lit.
+TEST_F(UIRootTest, PictureOfTheRatingPrompt) {
+  engine.OpenScreen(540, 960);
+  SceneObject& cameraObject = SceneObject::Create("Camera");
+  auto& camera = cameraObject.AddComponent<Engine::Camera>();
+  camera.clearFlags = Engine::CameraClearFlags::SolidColor;
+  camera.backgroundColor = {0.36f, 0.78f, 0.86f, 1};
+  MakeRoot();
+  RateManager::Instance().Show({}, 1);
+  engine.Frames(2);
+  RateBehaviour* rate = Engine::FindObjectOfType<RateBehaviour>();
+  ASSERT_NE(rate, nullptr);
+  rate->OnLightStar(3);
+  std::filesystem::create_directories(Testing::BuildPath("ui"));
+  engine.SaveFrame(Testing::BuildPath("ui/rate-540x960.png"));
 }
