@@ -1,5 +1,6 @@
 #include "gameplay/gameplay_types.h"
 
+#include "engine/assets/value_reader.h"
 #include "engine/scene/component.h"
 #include "gameplay/contact_listeners.h"
 #include "gameplay/items/item_breakable.h"
@@ -54,6 +55,8 @@ void RegisterGameplayTypes() {
   Core::Type::Of<ItemShowUIMode>();
   Core::Type::Of<BreakableData>();
   Core::Type::Of<RubbishStepData>();
+  // The player's spawner list names each spawner's kind in content.
+  Engine::RegisterPointerBase<ItemSpawner>();
   Core::Type::Of<RequireSpeedItemSpawner>();
   Core::Type::Of<CapacityItemSpawner>();
   Core::Type::Of<TimeItemSpawner>();
