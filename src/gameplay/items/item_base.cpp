@@ -1,7 +1,6 @@
 #include "gameplay/items/item_base.h"
 
 #include "game/level/level.h"
-#include "gameplay/level_wiring.h"
 #include "runtime/pool/entity_pool.h"
 #include "tween/engine/tween_animation.h"
 #include "util/rand_util.h"
@@ -62,7 +61,7 @@ void ItemBase::CacheComponents() {
 
 void ItemBase::DeSpawn() {
   Active = false;
-  if (::Level* level = LevelWiring::CurrentLevel()) level->RemoveItem(*this);
+  if (::Level* level = ::Level::Current()) level->RemoveItem(*this);
   if (Zyn::Pool::EntityPool* pool = GamePool()) {
     for (const auto& instance : RenderInstanceList) {
       if (instance) pool->DeSpawn(instance.Get());

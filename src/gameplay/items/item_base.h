@@ -18,9 +18,10 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/entity/game_entity.h"
-#include "gameplay/contact_listeners.h"
+#include "game/guide/guide.h"
 #include "gameplay/items/item_condition.h"
 #include "gameplay/items/item_types.h"
+#include "runtime/physical/collider_listener.h"
 #include "tween/engine/movra_player.h"
 #include "util/rand_util.h"
 
@@ -60,7 +61,7 @@ class ItemBase : public GameEntity {
   std::vector<ItemAnimatorData> AnimatorDataList;
 
   std::vector<Core::Ref<Engine::Collider>> ColliderList;
-  std::vector<Core::Ref<ColliderListener>> ColliderListeners;
+  std::vector<Core::Ref<Zyn::Physical::ColliderListener>> ColliderListeners;
   bool Active = false;
   /// Visuals spawned by InitRenderer; the item gives them back.
   std::vector<Core::Ref<Engine::SceneObject>> RenderInstanceList;
@@ -141,18 +142,19 @@ class ItemBaseOf : public ItemBase {
     for (const auto& collider : ColliderList) {
       if (!collider) continue;
       Engine::SceneObject& object = collider->Owner();
-      ColliderListener* listener = object.GetComponent<ColliderListener>();
-      if (!listener) listener = &object.AddComponent<ColliderListener>();
+      auto* listener = object.GetComponent<Zyn::Physical::ColliderListener>();
+      if (!listener) listener = &object.AddComponent<Zyn::Physical::ColliderListener>();
       listener->Clear();
-      listener->onTriggerEnter.Add<TTarget>(LayerMask, [self](TTarget* target) {
-        if (self) self->OnEnter(target);
-      });
-      listener->onTriggerStay.Add<TTarget>(LayerMask, [self](TTarget* target) {
-        if (self) self->OnStay(target);
-      });
-      listener->onTriggerExit.Add<TTarget>(LayerMask, [self](TTarget* target) {
-        if (self) self->OnExit(target);
-      });
+      const Engine::LayerMask mask(LayerMask);
+      listener->onTriggerEnter.template Add<TTarget>(mask, Core::ActionOf<TTarget*>([self](TTarget* target) {
+                                                       if (self) self->OnEnter(target);
+                                                     }));
+      listener->onTriggerStay.template Add<TTarget>(mask, Core::ActionOf<TTarget*>([self](TTarget* target) {
+                                                      if (self) self->OnStay(target);
+                                                    }));
+      listener->onTriggerExit.template Add<TTarget>(mask, Core::ActionOf<TTarget*>([self](TTarget* target) {
+                                                      if (self) self->OnExit(target);
+                                                    }));
       ColliderListeners.emplace_back(listener);
     }
   }

@@ -7,7 +7,6 @@
 #include "game/flow/game_manager.h"
 #include "game/level/level.h"
 #include "gameplay/items/item_money.h"
-#include "gameplay/level_wiring.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
@@ -22,7 +21,7 @@ namespace RandUtil = Zyn::Util::RandUtil;
 namespace {
 
 Engine::Transform* LevelRoot() {
-  ::Level* level = LevelWiring::CurrentLevel();
+  ::Level* level = ::Level::Current();
   return level ? level->Trans : nullptr;
 }
 

@@ -5,7 +5,6 @@
 #include "game/level/level.h"
 #include "gameplay/ab_flag.h"
 #include "gameplay/items/item_buff.h"
-#include "gameplay/level_wiring.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
 #include "gameplay/player/player_item.h"
@@ -50,7 +49,7 @@ const Core::Type* ItemSpawner::BuffTypeOf(const Core::Ref<Engine::SceneObject>& 
 
 void ItemSpawner::Update() {
   if (!Player) return;
-  if (::Level* level = LevelWiring::CurrentLevel(); level && level->DisableSuperItem) return;
+  if (::Level* level = ::Level::Current(); level && level->DisableSuperItem) return;
   if ((Instance && Instance->Active) || !CheckCondition()) return;
   Timer += Player->DeltaTime();
   if (ABFlag(&ABTestSetting::NewSuperItem) && !Player->Item->CheckInterval()) return;

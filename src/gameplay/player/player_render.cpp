@@ -10,9 +10,8 @@
 #include "game/flow/game_event.h"
 #include "game/flow/game_settings.h"
 #include "game/level/land_area.h"
+#include "game/level/level.h"
 #include "gameplay/ab_flag.h"
-#include "gameplay/contact_listeners.h"
-#include "gameplay/level_wiring.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_move.h"
 #include "gameplay/player/player_render_base.h"
@@ -103,21 +102,19 @@ void PlayerRender::CacheStack() {
 
 void PlayerRender::CacheCleaner() {
   if (!SweeperTrans) return;
-  CollisionListener* listener = SweeperTrans->Owner().GetComponent<CollisionListener>();
+  using Zyn::Physical::CollisionListener;
+  auto* listener = SweeperTrans->Owner().GetComponent<CollisionListener>();
   if (!listener) listener = &SweeperTrans->Owner().AddComponent<CollisionListener>();
   CleanerListener = listener;
   listener->Clear();
-  const std::optional<int> mask = LayerSetting::Ins ? std::optional<int>(LayerSetting::Ins->Rubbish) : std::nullopt;
-  const Core::Ref<PlayerRender> self(this);
-  listener->onCollisionEnter.Add<Rubbish>(mask, [self](Rubbish* piece) {
-    if (self) self->OnRubbishEnter(piece);
-  });
-  listener->onCollisionStay.Add<Rubbish>(mask, [self](Rubbish* piece) {
-    if (self) self->OnRubbishStay(piece);
-  });
-  listener->onCollisionExit.Add<Rubbish>(mask, [self](Rubbish* piece) {
-    if (self) self->OnRubbishExit(piece);
-  });
+  const std::optional<Engine::LayerMask> mask =
+      LayerSetting::Ins ? std::optional<Engine::LayerMask>(LayerSetting::Ins->Rubbish) : std::nullopt;
+  listener->onCollisionEnter.Add<Rubbish>(Core::Type::Of<Rubbish>(), mask,
+                                          Core::ActionOf<Rubbish*>(this, &PlayerRender::OnRubbishEnter));
+  listener->onCollisionStay.Add<Rubbish>(Core::Type::Of<Rubbish>(), mask,
+                                         Core::ActionOf<Rubbish*>(this, &PlayerRender::OnRubbishStay));
+  listener->onCollisionExit.Add<Rubbish>(Core::Type::Of<Rubbish>(), mask,
+                                         Core::ActionOf<Rubbish*>(this, &PlayerRender::OnRubbishExit));
 }
 
 void PlayerRender::RefreshWeight() {
@@ -177,7 +174,7 @@ void PlayerRender::StackRubbish(Rubbish& piece) {
   if (found != CacheRubbishList.end()) CacheRubbishList.erase(found);
   Move->RefreshActuallyMoveSpeed();
   Rubbish* item = &piece;
-  ::LandArea* land = LevelWiring::CurrentLandArea();
+  ::LandArea* land = ::Level::CurrentLandArea();
   Zyn::Pool::EntityPool* rubbishPool = RubbishPool();
   const Core::Ref<Engine::SceneObject> stackedTemplate = GeneralSetting::Ins().RubbishTemplate;
   if (piece.StackRenderTemplate && _stackEffect && land && rubbishPool && stackedTemplate) {
