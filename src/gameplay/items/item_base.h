@@ -56,9 +56,18 @@ class ItemBase : public GameEntity {
   std::vector<Core::Ref<Engine::SceneObject>> DeActiveList;
   /// Made inactive whenever this item takes effect.
   std::vector<Core::Ref<ItemBase>> ExcludeItems;
+  /// Particle templates: all, and one at random, at the item at every effect.
+  std::vector<Core::Ref<Engine::SceneObject>> SelfFx;
+  std::vector<Core::Ref<Engine::SceneObject>> SelfRandomFx;
+  /// The same on the target.
+  std::vector<Core::Ref<Engine::SceneObject>> TargetFx;
+  std::vector<Core::Ref<Engine::SceneObject>> TargetRandomFx;
+  /// Haptic kind of every effect; -1 for none.
   int VibrationType = -1;
   std::vector<Core::Ref<Zyn::Movrakit::MovraPlayer>> TweenAnimationList;
   std::vector<ItemAnimatorData> AnimatorDataList;
+  /// Tutorial steps that an effect completes while they show, in order.
+  std::vector<Core::Ref<Guide>> GuideList;
 
   std::vector<Core::Ref<Engine::Collider>> ColliderList;
   std::vector<Core::Ref<Zyn::Physical::ColliderListener>> ColliderListeners;
@@ -81,7 +90,8 @@ class ItemBase : public GameEntity {
   REFLECT(ItemBase);
 
  protected:
-  /// The effect processing after the target was taken: counting, exclusion, the show, removal.
+  /// The effect processing after the target was taken: counting, exclusion, the show, removal. The target's effects
+  /// play on the player's visual root, else on the target's own transform.
   void RunEffect(Core::Object* target, const Core::Action& onTargetEffect);
   bool HasTarget() const { return targetObject_ != nullptr; }
   void SetTargetObject(Core::Object* target) { targetObject_ = target; }
@@ -102,6 +112,9 @@ class ItemBaseOf : public ItemBase {
     ItemBase::Init();
     Target = nullptr;
     SetTargetObject(nullptr);
+    for (const auto& guide : GuideList) {
+      if (guide) guide->Refresh();
+    }
   }
 
   virtual void OnEnter(TTarget* target) {

@@ -2,6 +2,7 @@
 
 #include "extensions/schedule_extension.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_settings.h"
 #include "game/level/level.h"
 #include "gameplay/ab_flag.h"
 #include "gameplay/items/item_buff.h"
@@ -11,6 +12,7 @@
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
+#include "gameplay/sound.h"
 #include "runtime/pool/entity_pool.h"
 #include "ui/framework/ui_controller.h"
 
@@ -98,6 +100,7 @@ void ItemSpawner::Spawn() {
           Player->Item->ShowUIDelay);
     }
   }
+  Sound::PlayOneShot(Sound::Group::SE, AudioSetting::Ins().SuperItemFx, 1);
 }
 
 void ItemSpawner::LoopTemplateIndex() {

@@ -53,6 +53,8 @@ class PlayerRender : public PlayerBase {
   void OnRubbishExit(Rubbish* piece);
   /// A piece's flight ended: it goes on the stack.
   void StackRubbish(Rubbish& piece);
+  /// Shows the guidance arrow towards the guide's target, or hides it when no target applies.
+  void UpdateArrow();
   void UpdateRubbishSfx();
   void StartSweep();
   void EndSweep();
