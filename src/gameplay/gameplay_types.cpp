@@ -85,6 +85,7 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<ItemUpgrade>();
   Engine::ComponentClasses::Register<ItemStoreBox>();
   Engine::ComponentClasses::Register<ItemDaily>();
+  Engine::ComponentClasses::Register<ItemBonusLevel>();
   Engine::ComponentClasses::Register<ItemCoin>();
   Engine::ComponentClasses::Register<ItemDiamond>();
   Engine::ComponentClasses::Register<ItemChangeGamePhase>();
