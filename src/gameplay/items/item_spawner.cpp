@@ -4,6 +4,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_settings.h"
 #include "game/level/level.h"
+#include "game/level/upgrade_area.h"
 #include "gameplay/ab_flag.h"
 #include "gameplay/items/item_buff.h"
 #include "gameplay/player/player.h"
@@ -74,7 +75,8 @@ void ItemSpawner::Spawn() {
     return;
   }
   if (!pool || !source) return;
-  ItemRvBuff* item = pool->Spawn<ItemRvBuff>(source, nullptr, Player->Position());
+  ::Level* level = ::Level::Current();
+  ItemRvBuff* item = pool->Spawn<ItemRvBuff>(source, level ? level->Trans : nullptr, Player->Position());
   if (!item) return;
   Instance = item;
   item->Init();
@@ -145,11 +147,17 @@ void TimeItemSpawner::LoopTemplateIndex() {
   TemplateIndex = 0;
 }
 
-// The upgrade area's place comes with the level; without one the player is never far from it.
-bool DistanceItemSpawner::CheckCondition() { return false; }
+bool DistanceItemSpawner::CheckCondition() {
+  const ::Level* level = ::Level::Current();
+  const ::UpgradeArea* area = level ? level->UpgradeArea.Get() : nullptr;
+  return area && Core::Vector3::Distance(Player->Position(), area->Position()) >= Distance;
+}
 
-// Needs the upgrade area's edge from the general settings; until then never.
-bool IncomeItemSpawner::CheckCondition() { return false; }
+bool IncomeItemSpawner::CheckCondition() {
+  const ::StackList* stack = Player->Render->StackList.Get();
+  return !Player->Buff->HasBuff(Core::Type::Find("BuffMoreIncome")) && stack && stack->Count() > 0 &&
+         Player->Position().z <= GeneralSetting::Ins().UpgradeAreaPosZ + 2;
+}
 
 void Describe(Core::TypeBuilder<ItemSpawner>& type) {
   type.Name("ItemSpawner")
