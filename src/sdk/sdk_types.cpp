@@ -1,7 +1,14 @@
 #include "sdk/sdk_types.h"
 
 #include "engine/scene/component.h"
+#include "sdk/abtest/ab_key.h"
+#include "sdk/abtest/ab_test_manager.h"
+#include "sdk/abtest/ab_test_setting.h"
 #include "sdk/publisher/main_thread_dispatcher.h"
+#include "sdk/studio/sdk_android_base.h"
+#include "sdk/studio/sdk_base.h"
+#include "sdk/studio/sdk_info.h"
+#include "sdk/studio/sdk_setting.h"
 #include "sdk/telemetry/exception_logger.h"
 #include "sdk/telemetry/game_server.h"
 #include "sdk/telemetry/game_server_settings.h"
@@ -16,6 +23,18 @@ void RegisterTypes() {
   Engine::ComponentClasses::Register<ExceptionLogger>();
   Engine::ComponentClasses::Register<GameServer>();
   Core::Type::Of<GameServerSettings>();
+  Core::Type::Of<ABTestSetting>();
+  Engine::ComponentClasses::Register<ABKey>();
+  Engine::ComponentClasses::Register<ABTestManager>();
+  Engine::ComponentClasses::Register<SDKBase>();
+  Engine::ComponentClasses::Register<SDKAndroidBase>();
+  Engine::ComponentClasses::Register<SDKEditorBase>();
+  Engine::ComponentClasses::Register<SDKWindowsBase>();
+  Engine::ComponentClasses::Register<SDKiOSBase>();
+  Core::Type::Of<SDKSetting>();
+  Core::Type::Of<ShareSetting>();
+  Core::Type::Of<SDKPayInfo>();
+  Core::Type::Of<SDKPlayerInfo>();
 }
 
 }  // namespace Zyn::SDK
