@@ -28,6 +28,9 @@ class TypeReference {
   /// How many times the module list was searched, for tests.
   int Lookups() const { return lookups_; }
 
+  /// Content writes a reference as its two names, `{AssemblyName: "Game, Version=...", TypeName: BrushData}`.
+  REFLECT(TypeReference);
+
  private:
   const Assembly* CacheAssembly();
   const Core::Type* CacheType();
