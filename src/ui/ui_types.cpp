@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/ui_kit_types.h"
 #include "ui/upgrade/upgrade_types.h"
 
 void RegisterUiTypes() {
@@ -11,5 +12,6 @@ void RegisterUiTypes() {
   Core::Type::Of<UIBase>();
   Core::Type::Of<UIWindow>();
   Engine::ComponentClasses::Register<UIController>();
+  RegisterUiKitTypes();
   RegisterUpgradeUiTypes();
 }
