@@ -4,13 +4,11 @@
 
 #include <filesystem>
 
-#include "engine/assets/template.h"
 #include "engine/ui/ui_builder.h"
 #include "game/flow/game_settings.h"
-#include "gameplay/play_scene.h"
 #include "ui/buff/ui_buff_state.h"
 #include "ui/buff/ui_rv_buff.h"
-#include "ui/framework/ui_controller.h"
+#include "ui/upgrade/look_scene.h"
 
 namespace {
 
@@ -19,10 +17,6 @@ using Engine::SceneObject;
 class BuffOfferLook : public testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy(Testing::SourcePath("content"), engine.DataFolder().Path() + "/content",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    scene = std::make_unique<Testing::PlayScene>(engine);
-    player = &scene->MakePlayer();
     GeneralSetting& general = GeneralSetting::Ins();
     general.ItemList = {{&Core::Type::Of<BuffMaxBrush>(),
                          {},
@@ -34,19 +28,6 @@ class BuffOfferLook : public testing::Test {
                          "移动速度临时升到满级！"}};
     general.ItemDic.clear();
     for (BuffItemData& item : general.ItemList) general.ItemDic[item.Type] = &item;
-    engine.OpenScreen(540, 960);
-
-    canvas = &Engine::UiTest::MakeCanvas("Canvas");
-    canvas->SetActive(false);
-    SceneObject& game = Engine::UiTest::Stretched("Game", &canvas->GetTransform());
-    Engine::UiTest::AddImage(game, Core::Color{0.45f, 0.78f, 0.95f, 1});
-    SceneObject& sand = Engine::UiTest::Element("Sand", &game.GetTransform(), {0, -560}, {1080, 800});
-    Engine::UiTest::AddImage(sand, Core::Color{0.96f, 0.86f, 0.6f, 1});
-    const Core::Ref<Engine::Template> offer = Engine::Resources::Load<Engine::Template>("UI/Buff/UIRvBuff");
-    ASSERT_TRUE(offer);
-    Engine::Instantiate(*offer->Root(), &canvas->GetTransform());
-    controller = &canvas->AddComponent<UIController>();
-    canvas->SetActive(true);
   }
   ItemRvBuff& MakeItem(const Core::Type& buff) {
     ItemRvBuff& item = SceneObject::Create("SuperItem").AddComponent<ItemRvBuff>();
@@ -55,17 +36,12 @@ class BuffOfferLook : public testing::Test {
     return item;
   }
   void Offer(ItemRvBuff& item) { controller->ShowWindow<UIRvBuff>({Core::Any(Core::Ref<ItemRvBuff>(&item))}); }
-  void Save(const std::string& name) {
-    engine.Frames(3);
-    std::filesystem::create_directories(Testing::BuildPath("ui"));
-    engine.SaveFrame(Testing::BuildPath("ui/" + name + ".png"));
-  }
+  void Save(const std::string& name) { look.Save(name); }
 
   Testing::TestEngine engine;
-  std::unique_ptr<Testing::PlayScene> scene;
-  Player* player = nullptr;
-  SceneObject* canvas = nullptr;
-  UIController* controller = nullptr;
+  Testing::LookScene look{engine, [](const Testing::TemporaryFolder&) {}};
+  Player* player = look.player;
+  UIController* controller = look.controller;
 };
 
 TEST_F(BuffOfferLook, TheDiamondButtonPaysAndTheBadgesShowTheRunningBuff) {
@@ -76,10 +52,10 @@ TEST_F(BuffOfferLook, TheDiamondButtonPaysAndTheBadgesShowTheRunningBuff) {
   ASSERT_TRUE(badge);
   for (const auto& [type, x] : {std::pair{&Core::Type::Of<BuffMaxMoveSpeed>(), -440.0f},
                                 std::pair{&Core::Type::Of<BuffMoreIncome>(), -280.0f}}) {
-    SceneObject& copy = Engine::Instantiate(*badge->Root(), &canvas->GetTransform());
+    SceneObject& copy = Engine::Instantiate(*badge->Root(), look.root->GetTransform().Find("SafeArea"));
     copy.GetComponent<UIBuffState>()->BuffType = Zyn::Types::TypeReference(*type);
-    Engine::UiTest::Rect(copy).SetAnchoredPosition({x, 840});
-    copy.GetTransform().SetSiblingIndex(1);
+    Engine::UiTest::Rect(copy).SetAnchoredPosition({x, 720});
+    copy.GetTransform().SetSiblingIndex(0);
   }
   player->Buff->AddBuff(&Core::Type::Of<BuffMaxMoveSpeed>(), 95);
 

@@ -4,25 +4,16 @@
 
 #include <filesystem>
 
-#include "engine/assets/template.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_builder.h"
 #include "game/config/upgrade_manager.h"
-#include "gameplay/play_scene.h"
 #include "gameplay/player/brush_data.h"
-#include "ui/framework/ui_controller.h"
+#include "ui/upgrade/look_scene.h"
 #include "ui/upgrade/ui_transporter_hire.h"
 #include "ui/upgrade/ui_upgrade_brush.h"
 
 namespace {
 
 using Engine::SceneObject;
-
-/// The shipped content in the test's own folder, with tables of a mid-game player beside it.
-void CopyContent(const Testing::TemporaryFolder& folder) {
-  std::filesystem::copy(Testing::SourcePath("content"), folder.Path() + "/content",
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-}
 
 void WriteTables(const Testing::TemporaryFolder& folder) {
   auto track = [&](const std::string& name, const std::string& extraHeader, const std::string& extra, int rows,
@@ -49,38 +40,16 @@ void WriteTables(const Testing::TemporaryFolder& folder) {
 
 class UpgradeWindowLook : public testing::Test {
  protected:
-  void SetUp() override {
-    CopyContent(engine.DataFolder());
-    scene = std::make_unique<Testing::PlayScene>(engine);
-    WriteTables(engine.DataFolder());
-    SceneObject::Create("Upgrade").AddComponent<UpgradeManager>();
-    scene->MakePlayer();
-    engine.OpenScreen(540, 960);
-
-    SceneObject& canvas = Engine::UiTest::MakeCanvas("Canvas");
-    canvas.SetActive(false);
-    // A sunny stand-in for the game behind the window.
-    SceneObject& game = Engine::UiTest::Stretched("Game", &canvas.GetTransform());
-    Engine::UiTest::AddImage(game, Core::Color{0.45f, 0.78f, 0.95f, 1});
-    SceneObject& sand = Engine::UiTest::Element("Sand", &game.GetTransform(), {0, -560}, {1080, 800});
-    Engine::UiTest::AddImage(sand, Core::Color{0.96f, 0.86f, 0.6f, 1});
-    const Core::Ref<Engine::Template> window = Engine::Resources::Load<Engine::Template>("UI/Upgrade/UIUpgradeBrush");
-    ASSERT_TRUE(window);
-    Engine::Instantiate(*window->Root(), &canvas.GetTransform());
-    controller = &canvas.AddComponent<UIController>();
-    canvas.SetActive(true);
-  }
-
   Engine::Button& Button(const std::string& path) const {
-    UIUpgradeBrush* window = controller->GetWindow<UIUpgradeBrush>();
+    UIUpgradeBrush* window = look.controller->GetWindow<UIUpgradeBrush>();
     Engine::Transform* found = window->GetTransform().Find(path);
     EXPECT_NE(found, nullptr) << path;
     return *found->Owner().GetComponent<Engine::Button>();
   }
 
   Testing::TestEngine engine;
-  std::unique_ptr<Testing::PlayScene> scene;
-  UIController* controller = nullptr;
+  Testing::LookScene look{engine, WriteTables};
+  UIController* controller = look.controller;
 };
 
 TEST_F(UpgradeWindowLook, RowsOfferWhatTheWalletAllows) {
@@ -96,8 +65,7 @@ TEST_F(UpgradeWindowLook, RowsOfferWhatTheWalletAllows) {
   EXPECT_TRUE(Button(rows + "Capacity/Buttons/Video").Owner().ActiveInHierarchy());
   EXPECT_FALSE(Button(rows + "Brush/Buttons/Video").Owner().ActiveInHierarchy());
   EXPECT_TRUE(Button("Panel/TruckLab/Rows/Hire/Video").Owner().ActiveInHierarchy());
-  std::filesystem::create_directories(Testing::BuildPath("ui"));
-  engine.SaveFrame(Testing::BuildPath("ui/upgrade-window.png"));
+  look.Save("upgrade-window");
 
   // A bought upgrade redraws the row at once.
   Button(rows + "Brush/Buttons/Buy").Press();
@@ -120,8 +88,7 @@ TEST_F(UpgradeWindowLook, TheCarUnlockTakesTheVehiclePageOnceTheStageIsDone) {
   EXPECT_FALSE(window.SweeperLab->ActiveSelf());
   EXPECT_TRUE(window.UnlockLab->ActiveSelf());
   EXPECT_TRUE(Button("Panel/UnlockLab/Rows/CarUnlock/Buttons/Buy").Interactable());
-  std::filesystem::create_directories(Testing::BuildPath("ui"));
-  engine.SaveFrame(Testing::BuildPath("ui/upgrade-window-unlock.png"));
+  look.Save("upgrade-window-unlock");
 
   // The close button hands the camera back to the game and hides the window.
   engine.Tap("Close");
