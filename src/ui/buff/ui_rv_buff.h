@@ -13,14 +13,15 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_mesh_label.h"
 #include "gameplay/items/item_buff.h"
+#include "ui/buff/rv_buff_offer.h"
 #include "ui/framework/ui_window.h"
 
 class UIRvBuff : public UiWindowOf<UIRvBuff> {
  public:
   /// Ways of taking an offer, recorded as "unlock_type".
-  static constexpr int UnlockDiamond = 0;
-  static constexpr int UnlockVideo = 1;
-  static constexpr int UnlockFree = 2;
+  static constexpr int UnlockDiamond = RvBuffOffer::UnlockDiamond;
+  static constexpr int UnlockVideo = RvBuffOffer::UnlockVideo;
+  static constexpr int UnlockFree = RvBuffOffer::UnlockFree;
 
   /// The rewarded-video position key per buff class name; the ad layer fills it from its settings. A buff class
   /// without a key is a configuration fault (KeyNotFoundError).
@@ -52,9 +53,4 @@ class UIRvBuff : public UiWindowOf<UIRvBuff> {
   static int GetSuperType(const std::string& typeName);
 
   REFLECT(UIRvBuff);
-
- private:
-  void SetUp();
-  void FillContent();
-  static void Grant(Core::Ref<ItemRvBuff> item, int unlockType);
 };

@@ -1,6 +1,7 @@
 #include "ui/upgrade/upgrade_types.h"
 
 #include "engine/scene/component.h"
+#include "ui/buff/kw_ui_rv_buff.h"
 #include "ui/buff/ui_buff_state.h"
 #include "ui/buff/ui_rv_buff.h"
 #include "ui/store/store_tables.h"
@@ -15,5 +16,6 @@ void RegisterUpgradeUiTypes() {
   Engine::ComponentClasses::Register<UITransporterHire>();
   Engine::ComponentClasses::Register<UIRvBuff>();
   Engine::ComponentClasses::Register<UIBuffState>();
+  Engine::ComponentClasses::Register<KWUIRvBuff>();
   RegisterStoreTypes();
 }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_mesh_label.h"
 #include "game/flow/game_settings.h"
 #include "gameplay/items/item_buff.h"
 #include "gameplay/play_scene.h"
 #include "sdk/abtest/ab_test_setting.h"
+#include "ui/buff/kw_ui_rv_buff.h"
 #include "ui/buff/ui_rv_buff.h"
 #include "ui/framework/ui_controller.h"
 
@@ -184,6 +186,33 @@ TEST_F(UIRvBuffTest, ShowingWithoutAnItemOffersThePreviousOneAgain) {
   EXPECT_TRUE(Shown(window->BtnRv));
   EXPECT_EQ(UIRvBuff::GetSuperType("BuffMaxPickupRange"), 2);
   EXPECT_EQ(UIRvBuff::GetSuperType("BuffMoreIncome"), 0);
+}
+
+TEST_F(UIRvBuffTest, ThePanelFormSlidesInOffersWithTheSameRulesAndSlidesOutAfterTheTake) {
+  SaveManager::Ins->LevelIndex.SetValue(2);
+  SaveManager::Ins->Diamond.SetValue(50);
+  SceneObject& object = SceneObject::CreateWith<Engine::RectTransform>("Panel");
+  object.SetActive(false);
+  static_cast<Engine::RectTransform&>(object.GetTransform()).SetAnchoredPosition({0, 300});
+  KWUIRvBuff& panel = object.AddComponent<KWUIRvBuff>();
+  panel.BtnRv = &Part<Engine::Button>(object, "BtnRv");
+  panel.BtnDiamond = &Part<Engine::Button>(object, "BtnDiamond");
+  panel.FreeTip = &Child(object, "FreeTip");
+  panel.CostDiamond = 20;
+  object.SetActive(true);
+  auto position = [&] { return static_cast<Engine::RectTransform&>(object.GetTransform()).AnchoredPosition(); };
+  EXPECT_FLOAT_EQ(position().y, -2000) << "hidden below the screen once active";
+
+  KWUIRvBuff::SShowMe(&MakeItem(Core::Type::Of<BuffMaxCapacity>()));
+  EXPECT_FLOAT_EQ(position().y, 300);
+  EXPECT_TRUE(Shown(panel.BtnRv));
+  EXPECT_TRUE(panel.BtnDiamond->Interactable());
+  panel.UseBuff(UIRvBuff::UnlockDiamond);
+  EXPECT_EQ(SaveManager::Ins->Diamond.Value(), 30);
+  EXPECT_TRUE(Running(Core::Type::Of<BuffMaxCapacity>()));
+  EXPECT_FLOAT_EQ(position().y, -2000);
+  EXPECT_TRUE(object.ActiveSelf()) << "the panel stays active";
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
 }  // namespace
