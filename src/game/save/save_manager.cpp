@@ -5,8 +5,6 @@
 #include "core/time/date_time.h"
 #include "core/type_builder.h"
 #include "game/config/upgrade_data.h"
-#include "gameplay/player/player.h"
-#include "gameplay/player/player_state.h"
 #include "sdk/telemetry/t_log.h"
 
 namespace {
@@ -28,20 +26,6 @@ void SaveManager::OnCreate() {
   diamondHandler_ = Core::ActionOf<int32_t>(this, &SaveManager::OnDiamondValueChange);
   Coin.SetOnChangeValue(Coin.OnChangeValue() += coinHandler_);
   Diamond.SetOnChangeValue(Diamond.OnChangeValue() += diamondHandler_);
-
-  // The upgrade rows pay from this profile while it lives; the level's spending tallies of the player count it too.
-  const Core::Ref<SaveManager> self(this);
-  UpgradeWallet& wallet = UpgradeWallet::Current();
-  wallet.Coin = [self] { return self ? self->Coin.Value() : 0; };
-  wallet.Diamond = [self] { return self ? self->Diamond.Value() : 0; };
-  wallet.PayCoin = Core::ActionOf<int>([self](int price) {
-    if (self) self->Coin.SetValue(self->Coin.Value() - price);
-    if (Player* player = Player::Main(); player && player->State) player->State->CostCoin += price;
-  });
-  wallet.PayDiamond = Core::ActionOf<int>([self](int price) {
-    if (self) self->Diamond.SetValue(self->Diamond.Value() - price);
-    if (Player* player = Player::Main(); player && player->State) player->State->CostDiamond += price;
-  });
 }
 
 void SaveManager::OnDestroy() {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/type.h"
+
 #include "runtime/types/type_caches.h"
 
 namespace Zyn::Types {
@@ -28,7 +30,6 @@ class TypeReference {
   /// How many times the module list was searched, for tests.
   int Lookups() const { return lookups_; }
 
-  /// Content writes a reference as its two names, `{AssemblyName: "Game, Version=...", TypeName: BrushData}`.
   REFLECT(TypeReference);
 
  private:
