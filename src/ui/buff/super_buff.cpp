@@ -6,6 +6,7 @@
 #include "game/flow/game_settings.h"
 #include "gameplay/player/player_buff.h"
 #include "runtime/audio/audio.h"
+#include "runtime/audio/audio_manager.h"
 
 namespace SuperBuff {
 
@@ -26,12 +27,16 @@ void RestartRunningBuffs(PlayerBuff& buffs) {
   }
 }
 
-void PlayLevelUp() {
+void PlaySound(Core::Ref<Engine::AudioClip> AudioSetting::*clip) {
+  Core::Ref<Engine::AudioClip> sound;
   try {
-    Zyn::Media::Audio::Audio::PlayOneShot(AudioSetting::Ins().LevelupFx, 1);
+    sound = AudioSetting::Ins().*clip;
   } catch (const Core::InvalidOperationError&) {
-    // A scene without audio settings plays nothing.
+    return;  // a scene without audio settings plays nothing
   }
+  if (sound && Zyn::Media::Audio::AudioManager::Ins()) Zyn::Media::Audio::Audio::PlayOneShot(sound, 1);
 }
+
+void PlayLevelUp() { PlaySound(&AudioSetting::LevelupFx); }
 
 }  // namespace SuperBuff

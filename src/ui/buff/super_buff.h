@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/type.h"
+#include "game/flow/game_settings.h"
 
 class PlayerBuff;
 
@@ -16,7 +17,10 @@ int GetSuperType(const std::string& typeName);
 int GetSuperType(const Core::Type* buffType);
 /// Sets the timer of every active buff with time left back to 0, so each runs its full duration again.
 void RestartRunningBuffs(PlayerBuff& buffs);
-/// Plays the level-up sound once; nothing without audio settings.
+/// Plays a clip of the audio settings once at full volume; nothing without the settings, the clip or the audio
+/// service.
+void PlaySound(Core::Ref<Engine::AudioClip> AudioSetting::*clip);
+/// Plays the level-up sound once.
 void PlayLevelUp();
 
 }  // namespace SuperBuff

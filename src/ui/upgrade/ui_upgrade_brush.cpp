@@ -11,21 +11,13 @@
 #include "game/flow/game_settings.h"
 #include "gameplay/player/brush_data.h"
 #include "gameplay/player/player.h"
-#include "runtime/audio/audio.h"
 #include "runtime/particle/particle_spawner.h"
+#include "ui/buff/super_buff.h"
 #include "ui/framework/ui_controller.h"
 
 namespace {
 
 CarUnlockData* CurrentCarUnlock() { return UpgradeManager::GetInfo<CarUnlockData>().Current(); }
-
-void PlayClip(Core::Ref<Engine::AudioClip> AudioSetting::*clip) {
-  try {
-    Zyn::Media::Audio::Audio::PlayOneShot(AudioSetting::Ins().*clip, 1);
-  } catch (const Core::InvalidOperationError&) {
-    // A scene without audio settings plays nothing.
-  }
-}
 
 }  // namespace
 
@@ -49,7 +41,7 @@ void UIUpgradeBrush::Show(const EventArgs& args) {
   UiWindowOf<UIUpgradeBrush>::Show(args);
   ActiveTab(0);
   Refresh();
-  PlayClip(&AudioSetting::CashRegisterFx);
+  SuperBuff::PlaySound(&AudioSetting::CashRegisterFx);
   OnTabSelected(0);
 }
 
@@ -77,7 +69,7 @@ void UIUpgradeBrush::PlayFx(UpgradeGroup group) {
   if ((group == UpgradeGroup::Sweeper || group == UpgradeGroup::Truck) && player && UpgradeFx) {
     Zyn::Particle::ParticleSpawner::Spawn(UpgradeFx, player->Trans, player->Position());
   }
-  PlayClip(&AudioSetting::LevelupFx);
+  SuperBuff::PlayLevelUp();
 }
 
 void UIUpgradeBrush::OnTabSelected(int index) {
