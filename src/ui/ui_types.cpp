@@ -6,6 +6,7 @@
 #include "ui/guide/guide_types.h"
 #include "ui/hud/hud_types.h"
 #include "ui/ui_kit_types.h"
+#include "ui/upgrade/upgrade_types.h"
 
 void RegisterUiTypes() {
   static bool registered = false;
@@ -18,4 +19,5 @@ void RegisterUiTypes() {
   RegisterHudTypes();
   RegisterFlowTypes();
   RegisterGuideTypes();
+  RegisterUpgradeUiTypes();
 }
