@@ -1,4 +1,5 @@
 #include "ui/settings/pnl_privacy_setting.h"
+#include "ui/settings/panel_copy.h"
 
 #include "core/errors.h"
 #include "engine/render/screen.h"
@@ -7,6 +8,7 @@
 #include "engine/system/log.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_mesh_label.h"
 #include "ui/launch/permission.h"
@@ -52,11 +54,17 @@ void PnlPrivacySetting::InitUIObject() {
   if (Engine::Transform* content = GetTransform().Find("Content")) {
     rtContent = Core::Ref<Engine::RectTransform>(content->Owner().GetComponent<Engine::RectTransform>());
   }
-  if (rtContent && Engine::Screen::Width() > 0) {
-    const Core::Vector2 size = rtContent->SizeDelta();
-    const float width = rtContent->Rect().width;
-    const float height = width * float(Engine::Screen::Height()) / float(Engine::Screen::Width());
-    rtContent->SetSizeDelta({size.x, size.y + height - rtContent->Rect().height});
+  // A content of fixed height takes the screen's proportions; one stretched over the page follows it already.
+  if (rtContent && Engine::Screen::Width() > 0 && rtContent->AnchorMin().y == rtContent->AnchorMax().y) {
+    const float height = rtContent->Rect().width * float(Engine::Screen::Height()) / float(Engine::Screen::Width());
+    rtContent->SetSizeDelta({rtContent->SizeDelta().x, height});
+  }
+  // The list opens at its top.
+  if (Engine::Transform* view = GetTransform().Find("Content/ScrollView")) {
+    if (auto* scroll = view->Owner().GetComponent<Engine::ScrollRect>()) {
+      scroll->SetVelocity({0, 0});
+      scroll->SetVerticalNormalizedPosition(1);
+    }
   }
   const std::string list = ListPath;
   Bind("Content/titleBar/btnClose", &PnlPrivacySetting::OnBtnClosePrivacy);
@@ -121,7 +129,7 @@ void PnlPrivacySetting::OnBtnClosePrivacy() { Engine::Destroy(Owner()); }
 void PnlPrivacySetting::BackBtnClick() { Engine::Destroy(Owner()); }
 
 void PnlPrivacySetting::DownloadPersonalInfo() {
-  if (pnlDownPersonalInfoGo) Engine::Instantiate(*pnlDownPersonalInfoGo, &GetTransform());
+  if (pnlDownPersonalInfoGo) CopyPanel(*pnlDownPersonalInfoGo, &GetTransform());
 }
 
 void PnlPrivacySetting::OnCloseAnimFinish() { GetTransform().SetLocalPosition({0, 0, 0}); }

@@ -11,6 +11,15 @@ namespace {
 
 using Zyn::Media::Audio::AudioGroupType;
 
+// The profile's values; before the profile exists, the same keys and defaults of a value of our own.
+Zyn::Data::Persistent::sBool& Sound() {
+  static Zyn::Data::Persistent::sBool sound{"EnableSound", true};
+  return SaveManager::Ins ? SaveManager::Ins->EnableSound : sound;
+}
+Zyn::Data::Persistent::sBool& Vibrate() {
+  static Zyn::Data::Persistent::sBool vibrate{"EnableVibrate", true};
+  return SaveManager::Ins ? SaveManager::Ins->EnableVibrate : vibrate;
+}
 Zyn::Data::Persistent::sBool& Music() {
   static Zyn::Data::Persistent::sBool music{"EnableMusic", true};
   return music;
@@ -23,13 +32,13 @@ void SetVolume(AudioGroupType group, bool on) {
 
 }  // namespace
 
-bool SoundOn() { return GameEntity::Save().EnableSound.Value(); }
+bool SoundOn() { return Sound().Value(); }
 bool MusicOn() { return Music().Value(); }
-bool VibrateOn() { return GameEntity::Save().EnableVibrate.Value(); }
+bool VibrateOn() { return Vibrate().Value(); }
 
 bool FlipSound() {
   const bool on = !SoundOn();
-  GameEntity::Save().EnableSound.SetValue(on);
+  Sound().SetValue(on);
   SetVolume(AudioGroupType::Master, on);
   return on;
 }
@@ -43,7 +52,7 @@ bool FlipMusic() {
 
 bool FlipVibrate() {
   const bool on = !VibrateOn();
-  GameEntity::Save().EnableVibrate.SetValue(on);
+  Vibrate().SetValue(on);
   return on;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/settings/ui_setting_bar.h"
+#include "ui/settings/panel_copy.h"
 
 #include "engine/scene/scene_object.h"
 #include "ui/settings/sound_switches.h"
@@ -36,7 +37,7 @@ void UISettingBar::ShowSettingDialog(bool active) {
     return;
   }
   if (objSettingPanel || !settingPanel) return;
-  Engine::SceneObject& dialog = Engine::Instantiate(*settingPanel, Trans->Parent());
+  Engine::SceneObject& dialog = CopyPanel(*settingPanel, Trans->Parent());
   objSettingPanel = Core::Ref<Engine::SceneObject>(&dialog);
   if (auto* component = dialog.GetComponent<UISettingDialog>()) {
     const Core::Ref<UISettingBar> self(this);

@@ -1,4 +1,5 @@
 #include "ui/settings/ui_setting_dialog.h"
+#include "ui/settings/panel_copy.h"
 
 #include "engine/scene/scene_object.h"
 #include "engine/system/environment.h"
@@ -35,11 +36,11 @@ void UISettingDialog::SwitchVibrate() { SoundSwitches::FlipVibrate(); }
 void UISettingDialog::OnUserAgreement() { OpenPage(UserAgreementUrl); }
 
 void UISettingDialog::OnEulaBtnClick() {
-  if (pnlPPSettingGo) Engine::Instantiate(*pnlPPSettingGo, &GetTransform());
+  if (pnlPPSettingGo) CopyPanel(*pnlPPSettingGo, &GetTransform());
 }
 
 void UISettingDialog::OnClearData() {
-  if (pnlClearUserDataGo) Engine::Instantiate(*pnlClearUserDataGo, &GetTransform());
+  if (pnlClearUserDataGo) CopyPanel(*pnlClearUserDataGo, &GetTransform());
 }
 
 void UISettingDialog::OnContactUsBtnClick() { SendMail(SupportAddress, FeedbackMail::Subject(), FeedbackMail::Body()); }
