@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/launch/launch_types.h"
+#include "ui/ui_kit_types.h"
 
 void RegisterUiTypes() {
   static bool registered = false;
@@ -12,4 +13,5 @@ void RegisterUiTypes() {
   Core::Type::Of<UIWindow>();
   Engine::ComponentClasses::Register<UIController>();
   RegisterLaunchTypes();
+  RegisterUiKitTypes();
 }
