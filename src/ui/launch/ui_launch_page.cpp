@@ -11,6 +11,8 @@
 #include "engine/system/log.h"
 #include "engine/system/preferences.h"
 #include "game/save/time_util.h"
+#include "sdk/abtest/mainland_ab_test_manager.h"
+#include "sdk/platform/android_call_helper.h"
 #include "sdk/publisher/halcy.h"
 #include "sdk/telemetry/t_log.h"
 #include "ui/launch/permission.h"
@@ -44,7 +46,10 @@ void UILaunchPage::SetAgree(bool agree) {
   GameUtil::RecordCreateAccountTime();
 }
 
-void UILaunchPage::OnUserClickAgree() { SetAgree(true); }
+void UILaunchPage::OnUserClickAgree() {
+  SetAgree(true);
+  AndroidCallHelper::Instance()->NotifyClickUserAgreement_U2A();
+}
 
 void UILaunchPage::OnCreate() {
   if (playButton) playButton->onClick.AddListener(Core::Action(this, &UILaunchPage::OnPlayButton));
@@ -88,7 +93,7 @@ Engine::Routine UILaunchPage::CoCheckActivate() {
   }
 }
 
-void UILaunchPage::StartServices() {}
+void UILaunchPage::StartServices() { mainland::ABTestManager::Instance().Init(); }
 
 Engine::Routine UILaunchPage::LaunchRoutine(Core::Ref<UILaunchPage> page) {
   TLog::Add(LoginPath, "LoginViewBeginLoading");

@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_mesh_label.h"
+#include "sdk/platform/android_util.h"
 #include "ui/launch/permission.h"
 #include "ui/launch/ui_launch_agreement.h"
 
@@ -31,8 +32,6 @@ bool FlipSwitch(const char* key) {
   Engine::Preferences::SetInt(key, open ? 1 : 0);
   return open;
 }
-
-void OpenSystemAppSetting() { Engine::Log::Message("打开应用系统设置"); }
 
 }  // namespace
 
@@ -120,9 +119,9 @@ void PnlPrivacySetting::UpdatePermissionStatus() {
   }
 }
 
-void PnlPrivacySetting::PhoneStatePermissionClick() { OpenSystemAppSetting(); }
-void PnlPrivacySetting::ExternalStoragePermissionClick() { OpenSystemAppSetting(); }
-void PnlPrivacySetting::LocationPermissionClick() { OpenSystemAppSetting(); }
+void PnlPrivacySetting::PhoneStatePermissionClick() { AndroidUtil::OpenSystemAppSetting(); }
+void PnlPrivacySetting::ExternalStoragePermissionClick() { AndroidUtil::OpenSystemAppSetting(); }
+void PnlPrivacySetting::LocationPermissionClick() { AndroidUtil::OpenSystemAppSetting(); }
 void PnlPrivacySetting::PrivacyBtnClick() { OpenPage(PrivacyPolicyUrl); }
 void PnlPrivacySetting::SDKBtnClick() { OpenPage(SdkListUrl); }
 void PnlPrivacySetting::OnBtnClosePrivacy() { Engine::Destroy(Owner()); }

@@ -3,6 +3,7 @@
 #include "game/save/save_manager.h"
 #include "runtime/audio/audio.h"
 #include "runtime/audio/audio_manager.h"
+#include "sdk/platform/vibration_controller.h"
 #include "storage/s_bool.h"
 
 namespace SoundSwitches {
@@ -53,6 +54,7 @@ bool FlipMusic() {
 bool FlipVibrate() {
   const bool on = !VibrateOn();
   Vibrate().SetValue(on);
+  Drevik::Ollivan::Vibration::VibrationController::EnableVibrate = on;
   return on;
 }
 

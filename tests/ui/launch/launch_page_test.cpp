@@ -13,6 +13,8 @@
 #include "engine/system/environment.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/slider.h"
+#include "game/flow/level_manager.h"
+#include "game/level/level.h"
 #include "support/restart.h"
 #include "ui/launch/game_content.h"
 
@@ -80,6 +82,13 @@ TEST_F(LaunchPage, AFirstStartLeadsFromTheAgreementThroughTheBarIntoTheGameAndRe
   EXPECT_TRUE(InScene("Main"));
   EXPECT_FALSE(InScene("Launch"));
   EXPECT_EQ(Engine::SceneManager::ActiveScene().Name(), std::optional<std::string>("Main"));
+  if (LevelManager::Ins) {
+    Run(3);
+    ASSERT_NE(GameEntity::CurrentLevel(), nullptr);
+    EXPECT_EQ(GameEntity::CurrentLevel()->LevelIndex, 1);
+  } else {
+    EXPECT_NE(Engine::SceneObject::Find("Level 1"), nullptr);
+  }
 
   const std::vector<std::string> events = RecordedEvents();
   EXPECT_FALSE(Holds(events, "LoginViewShowPrivacy"));
