@@ -15,6 +15,7 @@
 #include "sdk/platform/android_call_helper.h"
 #include "sdk/publisher/halcy.h"
 #include "sdk/telemetry/t_log.h"
+#include "ui/common/pello_sdk.h"
 #include "ui/launch/permission.h"
 
 namespace {
@@ -52,6 +53,8 @@ void UILaunchPage::OnUserClickAgree() {
 }
 
 void UILaunchPage::OnCreate() {
+  // The game's toasts show on screen from the first scene on, unless someone installed another way already.
+  if (!GameUtil::ShowToast) GameUtil::ShowToast = [](const std::string& text) { PelloSDK::ShowToastText(text); };
   if (playButton) playButton->onClick.AddListener(Core::Action(this, &UILaunchPage::OnPlayButton));
 }
 

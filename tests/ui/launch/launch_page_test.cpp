@@ -15,6 +15,7 @@
 #include "engine/ui/slider.h"
 #include "game/flow/level_manager.h"
 #include "game/level/level.h"
+#include "game/save/time_util.h"
 #include "support/restart.h"
 #include "ui/launch/game_content.h"
 
@@ -148,13 +149,13 @@ TEST_F(LaunchPage, WithoutNetworkOrTokenTheLaunchWaitsAndToastsAtMostEveryFiveSe
     } else {
       Start(false);
     }
-    const int before = Logged("网络连接失败");
+    int toasts = 0;
+    GameUtil::ShowToast = [&toasts](const std::string& text) { toasts += text == "网络连接失败，请检查你的网络！"; };
     Run(4.9);
-    EXPECT_EQ(Logged("网络连接失败"), before) << "no toast in the first 5 s";
+    EXPECT_EQ(toasts, 0) << "no toast in the first 5 s";
     Run(15);
     EXPECT_TRUE(InScene("Launch"));
     EXPECT_FALSE(Shown("LoadingBar"));
-    const int toasts = Logged("网络连接失败") - before;
     EXPECT_GE(toasts, 2);
     EXPECT_LE(toasts, 4);
 
@@ -162,6 +163,7 @@ TEST_F(LaunchPage, WithoutNetworkOrTokenTheLaunchWaitsAndToastsAtMostEveryFiveSe
     java.Faults().WithholdToken(false);
     Run(2.5);
     EXPECT_TRUE(InScene("Main"));
+    GameUtil::ShowToast = {};
   }
 }
 
