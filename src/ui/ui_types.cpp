@@ -5,6 +5,7 @@
 #include "ui/framework/ui_controller.h"
 #include "ui/guide/guide_types.h"
 #include "ui/hud/hud_types.h"
+#include "ui/launch/launch_types.h"
 #include "ui/ui_kit_types.h"
 #include "ui/upgrade/upgrade_types.h"
 
@@ -15,6 +16,7 @@ void RegisterUiTypes() {
   Core::Type::Of<UIBase>();
   Core::Type::Of<UIWindow>();
   Engine::ComponentClasses::Register<UIController>();
+  RegisterLaunchTypes();
   RegisterUiKitTypes();
   RegisterHudTypes();
   RegisterFlowTypes();
