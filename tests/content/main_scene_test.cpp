@@ -127,7 +127,7 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
   EXPECT_EQ(level.LevelIndex, 1);
   EXPECT_EQ(level.LandArea->Position(), Vector3::zero);
   const size_t lying = level.LandArea->RubbishList.size();
-  EXPECT_EQ(lying, 250u);
+  EXPECT_EQ(lying, 500u);
 
   // Up the field, then across and back down a lane beside it: the pile grows as the brush passes.
   std::vector<int> carried{Carried()};
@@ -142,7 +142,7 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
   EXPECT_LT(level.LandArea->RubbishList.size(), lying);
 
   // Onto the bin's pad: the pile flies into the crusher and bundles land on the money pile.
-  ASSERT_TRUE(DriveTo(Vector3(-8, 0, -5)));
+  ASSERT_TRUE(DriveTo(Vector3(-6.5, 0, -4)));
   engine.Seconds(4);
   EXPECT_EQ(Carried(), 0);
   ASSERT_TRUE(ItemMoney::Current);
@@ -158,10 +158,12 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
-// Pictures for a person to judge: the dock as the level starts, the field behind a sweeper that has cleared a lane,
-// and the stations close up.
+// Pictures for a person to judge: the island as the level loads, the dock as the level starts, the field behind a
+// sweeper that has cleared a lane, and the stations close up.
 TEST_F(MainSceneTest, PicturesOfTheDockTheFieldAndTheStations) {
   LoadMain();
+  engine.Seconds(0.5);
+  Save("island");  // the new field sliding in beside the dock
   ASSERT_TRUE(WaitForPlay(12)) << State();
   engine.Seconds(1);
   Save("dock");
@@ -170,7 +172,7 @@ TEST_F(MainSceneTest, PicturesOfTheDockTheFieldAndTheStations) {
   engine.Seconds(0.5);
   Save("field");
 
-  ASSERT_TRUE(DriveTo(Vector3(-8, 0, -5)));
+  ASSERT_TRUE(DriveTo(Vector3(-6.5, 0, -4)));
   engine.Seconds(2);
   Save("stations");
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
