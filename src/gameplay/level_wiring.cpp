@@ -3,14 +3,20 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_manager.h"
+#include "game/guide/guide_condition.h"
 #include "game/level/land_area.h"
 #include "game/level/level.h"
 #include "game/level/level_area_data.h"
 #include "game/level/level_hooks.h"
+#include "game/level/upgrade_area.h"
 #include "gameplay/items/item_base.h"
 #include "gameplay/items/item_buff.h"
+#include "gameplay/items/item_finish_game.h"
+#include "gameplay/items/item_money.h"
 #include "gameplay/player/player.h"
+#include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
+#include "gameplay/player/stack_list.h"
 #include "gameplay/rubbish/rubbish_setting.h"
 #include "gameplay/rubbish/step_rubbish.h"
 #include "runtime/pool/entity_pool.h"
@@ -121,6 +127,44 @@ void Install() {
   hooks.CreateRubbish = CreateRubbish;
   hooks.BuffItemPlaced = [](Engine::SceneObject& object) {
     if (auto* item = object.GetComponent<ItemRvBuff>()) item->ItemSource = 2;
+  };
+  InstallGuideHooks();
+}
+
+void InstallGuideHooks() {
+  GuideHooks& guides = GuideHooks::Current();
+  guides.StackCount = []() -> std::optional<int> {
+    Player* player = Player::Main();
+    if (!player || !player->Render || !player->Render->StackList) return std::nullopt;
+    return player->Render->StackList->Count();
+  };
+  guides.PlayerCanMove = [] {
+    Player* player = Player::Main();
+    return player && player->State->EnableRun && player->State->EnableInput;
+  };
+  guides.PlayerIsFull = [] {
+    Player* player = Player::Main();
+    return player && player->IsFull();
+  };
+  guides.PlayerHasTruck = []() -> std::optional<bool> {
+    Player* player = Player::Main();
+    if (!player) return std::nullopt;
+    return player->State->EnableTransporter;
+  };
+  guides.FinishGateTouched = [] {
+    Level* level = CurrentLevel();
+    UpgradeArea* area = level ? level->UpgradeArea.Get() : nullptr;
+    const ItemFinishGame* gate =
+        area && area->ItemFinishGame ? area->ItemFinishGame->GetComponent<ItemFinishGame>() : nullptr;
+    return gate && gate->TargetTouched();
+  };
+  guides.MoneyPileCoin = []() -> std::optional<int> {
+    Level* level = CurrentLevel();
+    UpgradeArea* area = level ? level->UpgradeArea.Get() : nullptr;
+    if (!area || !area->ItemMoney || !area->ItemMoney->ActiveInHierarchy()) return std::nullopt;
+    const ItemMoney* pile = area->ItemMoney->GetComponent<ItemMoney>();
+    if (!pile) return std::nullopt;
+    return pile->Coin;
   };
 }
 
