@@ -144,7 +144,7 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
   EXPECT_LT(level.LandArea->RubbishList.size(), lying);
 
   // Onto the bin's pad: the pile flies into the crusher and bundles land on the money pile.
-  ASSERT_TRUE(DriveTo(Vector3(-6.5, 0, -4)));
+  ASSERT_TRUE(DriveTo(Vector3(-5.6, 0, -4)));
   engine.Seconds(4);
   EXPECT_EQ(Carried(), 0);
   ASSERT_TRUE(ItemMoney::Current);
@@ -156,7 +156,7 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
 
   // Over the money pile: each bundle becomes the level's price in coins.
   const int coins = SaveManager::Ins->Coin.Value();
-  ASSERT_TRUE(DriveTo(ItemMoney::Current->Position() + Vector3(1.2f, 0, 1)));
+  ASSERT_TRUE(DriveTo(ItemMoney::Current->Position() + Vector3(1.8f, 0, 0.7f)));
   engine.Seconds(3);
   EXPECT_EQ(ItemMoney::Current->Coin, 0);
   EXPECT_EQ(SaveManager::Ins->Coin.Value(), coins + bundles * 10);
@@ -206,7 +206,7 @@ TEST_F(MainSceneTest, PicturesOfTheDockTheFieldAndTheStations) {
   engine.Seconds(0.5);
   Save("field");
 
-  ASSERT_TRUE(DriveTo(Vector3(-6.5, 0, -4)));
+  ASSERT_TRUE(DriveTo(Vector3(-5.6, 0, -4)));
   engine.Seconds(2);
   Save("stations");
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
