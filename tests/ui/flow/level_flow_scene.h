@@ -17,7 +17,6 @@
 #include "game/game_types.h"
 #include "game/level/land_area.h"
 #include "game/level/level.h"
-#include "game/level/level_hooks.h"
 #include "game/save/save_manager.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
@@ -38,7 +37,11 @@ class LevelFlowScene {
     RegisterGameTypes();
     const auto& folder = engine.DataFolder();
     folder.Write("content/Setting/ABTestSetting.yaml", "class: ABTestSetting\nGroupList: []\n");
-    folder.Write("content/Setting/GeneralSetting.yaml", "class: GeneralSetting\nRubbishSpawnPosRandom: 0\n");
+    folder.Write("content/Setting/GeneralSetting.yaml",
+                 "class: GeneralSetting\nRubbishSpawnPosRandom: 0\nRubbishTemplate: {template: Rubbish/Piece}\n");
+    folder.Write("content/Rubbish/Piece.yaml", "components: [{class: Rubbish}]\n");
+    folder.Write("content/Rubbish/Look.yaml", "components: []\n");
+    folder.Write("content/Rubbish/Set.yaml", "class: RubbishSetting\nRubbishList: [{template: Rubbish/Look}]\n");
     folder.Write("content/Setting/AudioSetting.yaml", "class: AudioSetting\n");
     folder.Write("content/Setting/EnvironmentSetting.yaml", "class: EnvironmentSetting\n");
     folder.Write("content/Config/LevelData.csv", "ID,Value,Cost,Prefab\n1,0,5.9,Levels/Field\n2,0,5.9,Levels/Field\n");
@@ -47,21 +50,12 @@ class LevelFlowScene {
                  "components:\n"
                  "  - class: Level\n"
                  "    RecycleTarget: [10, 20, 30]\n"
-                 "    AreaDatas: [{InitCount: 120}]\n"
+                 "    AreaDatas: [{InitCount: 120, RubbishSetting: Rubbish/Set}]\n"
                  "    LandArea: Land\n"
                  "children:\n"
                  "  - name: Land\n"
                  "    components: [{class: LandArea}]\n");
     Engine::Resources::SetRoot(folder.Path() + "/content");
-    LevelHooks& hooks = LevelHooks::Current();
-    hooks.RubbishLookCount = [](const LevelAreaData&) { return 1; };
-    hooks.CreateRubbish = [](const LevelAreaData&, const RubbishSpawn& spawn, Engine::Transform* parent) {
-      Engine::SceneObject& piece = Engine::SceneObject::Create("Piece");
-      piece.GetTransform().SetParent(parent, false);
-      piece.GetTransform().SetPosition(spawn.Position);
-      return &piece.AddComponent<GameEntity>();
-    };
-
     Engine::SceneObject& ui = Engine::SceneObject::CreateWith<Engine::RectTransform>("UI");
     ui.SetActive(false);
     hud = &Window("UIGame", ui).AddComponent<UIGame>();
