@@ -87,6 +87,7 @@ TEST_F(LaunchPage, AFirstStartLeadsFromTheAgreementThroughTheBarIntoTheGameAndRe
     Run(3);
     ASSERT_NE(GameEntity::CurrentLevel(), nullptr);
     EXPECT_EQ(GameEntity::CurrentLevel()->LevelIndex, 1);
+    engine.SaveFrame(Testing::PicturePath("launch-level1"));
   } else {
     EXPECT_NE(Engine::SceneObject::Find("Level 1"), nullptr);
   }
