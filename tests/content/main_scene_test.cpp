@@ -156,7 +156,7 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
 
   // Over the money pile: each bundle becomes the level's price in coins.
   const int coins = SaveManager::Ins->Coin.Value();
-  ASSERT_TRUE(DriveTo(ItemMoney::Current->Position() + Vector3(1.8f, 0, 0.7f)));
+  ASSERT_TRUE(DriveTo(ItemMoney::Current->Position() + Vector3(2.4f, 0, 1)));
   engine.Seconds(3);
   EXPECT_EQ(ItemMoney::Current->Coin, 0);
   EXPECT_EQ(SaveManager::Ins->Coin.Value(), coins + bundles * 10);
