@@ -16,6 +16,7 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_settings.h"
 #include "game/flow/level_manager.h"
 #include "game/game_types.h"
 #include "game/guide/guide.h"
@@ -120,6 +121,12 @@ TEST(ShippedContent, HasNoFault) {
   std::string all;
   for (const std::string& fault : faults) all += fault + "\n";
   EXPECT_TRUE(faults.empty()) << all;
+
+  // Each buff item of the settings is known by the buff its template offers, as the buff window looks it up.
+  const GeneralSetting& general = GeneralSetting::Ins();
+  ASSERT_FALSE(general.ItemList.empty());
+  for (const BuffItemData& item : general.ItemList) EXPECT_NE(item.Type, nullptr) << item.Description;
+  EXPECT_EQ(general.ItemDic.size(), general.ItemList.size());
 }
 
 TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMoney) {

@@ -2,11 +2,13 @@
 
 #include "core/type_builder.h"
 #include "game/save/save_manager.h"
+#include "gameplay/items/item_buff.h"
 
 void GeneralSetting::Init() {
   ItemDic.clear();
   for (BuffItemData& item : ItemList) {
-    if (BuffTypeOf && item.Template) item.Type = BuffTypeOf(*item.Template);
+    ItemBuff* buff = item.Template ? item.Template->GetComponent<ItemBuff>() : nullptr;
+    item.Type = buff ? buff->Type.Type() : nullptr;
     ItemDic[item.Type] = &item;
   }
 }
