@@ -2,13 +2,12 @@
 
 #include "core/type_builder.h"
 #include "game/save/save_manager.h"
-#include "gameplay/items/item_buff.h"
+#include "gameplay/items/item_spawner.h"
 
 void GeneralSetting::Init() {
   ItemDic.clear();
   for (BuffItemData& item : ItemList) {
-    ItemBuff* buff = item.Template ? item.Template->GetComponent<ItemBuff>() : nullptr;
-    item.Type = buff ? buff->Type.Type() : nullptr;
+    item.Type = ItemSpawner::BuffTypeOf(item.Template);
     ItemDic[item.Type] = &item;
   }
 }
