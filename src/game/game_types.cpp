@@ -1,5 +1,6 @@
 #include "game/game_types.h"
 
+#include "ads/ads_types.h"
 #include "engine/scene/component.h"
 #include "game/config/level_data.h"
 #include "game/config/static_data.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes() {
   if (registered) return;
   registered = true;
   Zyn::SDK::RegisterTypes();
+  RegisterAdsTypes();
   Core::Type::Of<GameEvent>();
   Core::Type::Of<GamePhaseType>();
   Core::Type::Of<GameEntity>();
