@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,8 +34,8 @@ class RecordingPrompts : public AdPrompts::Surface {
 
 class AdLayerTest : public JavaSideTest {
  protected:
-  explicit AdLayerTest(bool threaded = false)
-      : JavaSideTest(threaded, threaded ? TestPublisherSettings(0.05, 0.3) : TestPublisherSettings()), scene(engine) {
+  explicit AdLayerTest(bool threaded = false, std::shared_ptr<Desktop::Java::PublisherSettings> settings = nullptr)
+      : JavaSideTest(threaded, Made(settings, threaded)), publisher(settings), scene(engine) {
     WriteSettings("");
     Engine::Preferences::SetInt("privacy_policy", 1);
     AdPrompts::SetSurface(prompts);
@@ -43,6 +44,12 @@ class AdLayerTest : public JavaSideTest {
     engine.Frames(1);
   }
   ~AdLayerTest() override { AdPrompts::SetSurface(nullptr); }
+
+  static std::shared_ptr<Desktop::Java::PublisherSettings>& Made(
+      std::shared_ptr<Desktop::Java::PublisherSettings>& settings, bool threaded) {
+    if (!settings) settings = threaded ? TestPublisherSettings(0.05, 0.3) : TestPublisherSettings();
+    return settings;
+  }
 
   /// The settings assets the ad layer reads; `groups` is the A/B group list in YAML flow form ("" for none).
   void WriteSettings(const std::string& groups) {
@@ -82,6 +89,15 @@ class AdLayerTest : public JavaSideTest {
 
   static float GameTime() { return GameEntity::GlobalScale(); }
 
+  /// The test's publisher settings; `parameters` are the remote parameters to answer.
+  static std::shared_ptr<Desktop::Java::PublisherSettings> WithParameters(
+      std::map<std::string, std::string> parameters) {
+    auto settings = TestPublisherSettings();
+    settings->Parameters = std::move(parameters);
+    return settings;
+  }
+
+  std::shared_ptr<Desktop::Java::PublisherSettings> publisher;
   std::shared_ptr<RecordingPrompts> prompts = std::make_shared<RecordingPrompts>();
   PlayScene scene;
 };
