@@ -2,58 +2,13 @@
 // nothing (the allocations of one more dispatch are counted after timing; any fails the case).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "runtime/events/event_bus.h"
+#include "support/allocations.h"
 #include "support/compare.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-void* Allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (size == 0) size = 1;
-  void* block = alignment <= alignof(std::max_align_t)
-                    ? std::malloc(size)
-                    : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-  if (!block) throw std::bad_alloc();
-  return block;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return Allocate(size, std::size_t(alignment)); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return Allocate(size, std::size_t(alignment)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::align_val_t) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
 
 namespace Zyn::Events {
 namespace {
@@ -84,9 +39,9 @@ void BusDispatch(benchmark::State& state) {
     EventBus<BenchEvent>::Dispatch(BenchEvent::Tick, args);
     benchmark::DoNotOptimize(sum);
   }
-  const long long before = allocations.load();
+  const long long before = Bench::Allocations();
   EventBus<BenchEvent>::Dispatch(BenchEvent::Tick, args);
-  Check(state, allocations.load() - before);
+  Check(state, Bench::Allocations() - before);
 }
 
 void FunctionWalk(benchmark::State& state) {

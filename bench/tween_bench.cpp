@@ -4,60 +4,15 @@
 // another 10,000 tweens, and fails when there are any.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/scene/loop.h"
+#include "support/allocations.h"
 #include "support/compare.h"
 #include "tween/api/movra_values.h"
 #include "tween/engine/ease_type.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-void* Allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (size == 0) size = 1;
-  void* block = alignment <= alignof(std::max_align_t)
-                    ? std::malloc(size)
-                    : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-  if (!block) throw std::bad_alloc();
-  return block;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return Allocate(size, std::size_t(alignment)); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return Allocate(size, std::size_t(alignment)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::align_val_t) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
 
 namespace Zyn::Movrakit {
 namespace {
@@ -82,16 +37,16 @@ void RunningTweens(benchmark::State& state) {
 
   for (auto _ : state) Loop::Step(Frame);
 
-  long long before = allocations.load();
+  long long before = Bench::Allocations();
   Loop::Step(Frame);
-  const long long steady = allocations.load() - before;
+  const long long steady = Bench::Allocations() - before;
   // The running tweens stop and go back to the pool; then as many again are made from it, run out and go back.
   for (TweenAnimation* animation : MovraManager::Ins()->PlayingList().ToVector()) animation->Stop();
   for (int i = 0; i < 3; ++i) Loop::Step(Frame);
-  before = allocations.load();
+  before = Bench::Allocations();
   StartTweens(0.1f);
   for (int i = 0; i < 12; ++i) Loop::Step(Frame);
-  const long long warm = allocations.load() - before;
+  const long long warm = Bench::Allocations() - before;
   state.counters["allocations"] = benchmark::Counter(double(steady + warm));
   benchmark::DoNotOptimize(sink);
   if (steady + warm > 0) {

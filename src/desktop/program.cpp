@@ -43,6 +43,14 @@ std::filesystem::path ProgramFolder() {
 
 }  // namespace
 
+void RegisterProgramTypes() {
+  Engine::Initialize();
+  Zyn::Runtime::RegisterTypes();
+  Zyn::Util::RegisterTypes();
+  Zyn::DataBinding::RegisterBindingTypes();
+  RegisterGameTypes();
+}
+
 std::string DefaultContentFolder() {
   const std::filesystem::path installed = ProgramFolder() / "../share/sweep-isle/content";
   std::error_code error;
@@ -58,11 +66,7 @@ int Run(const std::vector<std::string>& arguments) {
   }
   const Options& options = *parsed.options;
 
-  Engine::Initialize();
-  Zyn::Runtime::RegisterTypes();
-  Zyn::Util::RegisterTypes();
-  Zyn::DataBinding::RegisterBindingTypes();
-  RegisterGameTypes();
+  RegisterProgramTypes();
   // The phone's Java side, offered through the Java bridge until the program ends.
   const Java::StandInScope javaSide;
   const std::string content = options.content.empty() ? DefaultContentFolder() : options.content;

@@ -11,6 +11,10 @@ namespace Desktop {
 /// stops it is one clear line on standard error.
 int Run(const std::vector<std::string>& arguments);
 
+/// Starts the engine's type registry and registers every library's classes, as the game needs them; repeated calls
+/// do nothing more.
+void RegisterProgramTypes();
+
 /// The content folder to use when none is given: the installed one beside the program, else the source tree's.
 std::string DefaultContentFolder();
 

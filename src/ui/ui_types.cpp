@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/ui_kit_types.h"
 
 void RegisterUiTypes() {
   static bool registered = false;
@@ -10,4 +11,5 @@ void RegisterUiTypes() {
   Core::Type::Of<UIBase>();
   Core::Type::Of<UIWindow>();
   Engine::ComponentClasses::Register<UIController>();
+  RegisterUiKitTypes();
 }

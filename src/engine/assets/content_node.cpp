@@ -34,7 +34,7 @@ class Converter {
           if (!key.IsScalar()) Fail(key, "a key must be text, not " + std::string(key.Describe()));
           if (made.Find(key.text)) Fail(key, "the key '" + key.text + "' is given twice");
           const YAML::Mark keyMark = it->first.Mark();
-          made.entries.emplace_back(std::move(key), Convert(it->second, &keyMark));
+          made.entries.push_back({std::move(key), Convert(it->second, &keyMark)});
         }
         break;
       default: made.kind = ContentNode::Kind::Null; break;

@@ -13,6 +13,8 @@
 
 namespace Engine {
 
+struct ContentEntry;
+
 struct ContentNode {
   enum class Kind : uint8_t { Null, Scalar, Sequence, Map };
 
@@ -21,8 +23,8 @@ struct ContentNode {
   std::string text;
   /// Whether a scalar was quoted, so that "~" stays text.
   bool quoted = false;
-  std::vector<ContentNode> items;                            // Sequence
-  std::vector<std::pair<ContentNode, ContentNode>> entries;  // Map: key (a scalar) and value
+  std::vector<ContentNode> items;     // Sequence
+  std::vector<ContentEntry> entries;  // Map
   /// Where the node starts, from 1. A null map value has its key's place.
   int line = 0;
   int column = 0;
@@ -38,6 +40,12 @@ struct ContentNode {
   const ContentNode* Find(std::string_view key) const;
   /// "a null", "text", "a list" or "a map", for messages.
   const char* Describe() const;
+};
+
+/// An entry of a map: its key (a scalar) and its value.
+struct ContentEntry {
+  ContentNode first;
+  ContentNode second;
 };
 
 /// Parses YAML text (one document) from the file `file`. A syntax fault, a key that is not text and a key given

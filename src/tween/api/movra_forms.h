@@ -57,8 +57,7 @@ T& FromTo(T& tweener, const typename T::ValueType& from, const typename T::Value
 template <class T>
 T& Along(T& tweener, std::shared_ptr<Core::Gradient> gradient, float duration) {
   tweener.SetDuration(duration);
-  tweener.ColorMode = ColorMode::Gradient;
-  tweener.Gradient = std::move(gradient);
+  tweener.SetColorMode(ColorMode::Gradient).SetGradient(std::move(gradient));
   tweener.Play(true);
   return tweener;
 }

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "core/maths/bounds.h"
 #include "core/maths/bounds_int.h"
@@ -123,6 +124,14 @@ class TweenValueColor : public TweenerOf<Color> {
   Movrakit::ColorMode ColorMode = Movrakit::ColorMode::FromTo;
   std::shared_ptr<Core::Gradient> Gradient;
 
+  TweenValueColor& SetColorMode(Movrakit::ColorMode mode) {
+    ColorMode = mode;
+    return *this;
+  }
+  TweenValueColor& SetGradient(std::shared_ptr<Core::Gradient> gradient) {
+    Gradient = std::move(gradient);
+    return *this;
+  }
   void Sample(float factor) override;
   void Reset() override;
   /// Swaps From and To and mirrors the gradient in time, for every tweener that shares it.

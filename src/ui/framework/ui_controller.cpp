@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "ads/sdk_util.h"
 #include "core/errors.h"
 #include "core/type_builder.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/scene_object.h"
+#include "ui/framework/ui_event.h"
 
 void UIBase::Show(const EventArgs& args) {
   (void)args;
@@ -12,6 +16,29 @@ void UIBase::Show(const EventArgs& args) {
 }
 
 void UIBase::Hide() { Owner().SetActive(false); }
+
+void UIWindow::Show(const EventArgs& args) {
+  UIBase::Show(args);
+  SDKUtil::ShowBanner(BannerKey());
+  Dispatch(UIEvent::ShowWindow, {Core::Any(static_cast<UIWindow*>(this))});
+}
+
+void UIWindow::Hide() {
+  UIBase::Hide();
+  Dispatch(UIEvent::HideWindow, {Core::Any(static_cast<UIWindow*>(this))});
+}
+
+std::string UIWindow::BannerKey() {
+  // Read by name, so that windows do not depend on the ad layer's settings class.
+  const Core::Ref<Engine::Asset> setting =
+      Engine::Resources::Load("Setting/SDKSetting", Core::Type::Of<Engine::Asset>());
+  if (!setting) return {};
+  const Core::FieldInfo* field = setting->GetType().FindField("BannerKey");
+  if (!field || &field->FieldType() != &Core::Type::Of<std::string>()) return {};
+  const Core::Any value = field->GetValue(dynamic_cast<const void*>(setting.Get()));
+  const std::string* key = value.TryGet<std::string>();
+  return key ? *key : std::string();
+}
 
 void UIWindow::Back() {
   if (UIController* controller = UIController::Ins.Get()) controller->HideWindow(*this);
@@ -77,8 +104,46 @@ void UIController::HideAllWindow() {
   }
 }
 
+void UIController::HideAll() {
+  HideAllWindow();
+  HideAllSceneItem();
+}
+
+UISceneItem* UIController::SpawnSceneItem(const UISceneItem& item, GameEntity* target, const EventArgs& args) {
+  Zyn::Pool::EntityPool* pool = UIPool();
+  if (!pool) return nullptr;
+  UISceneItem* spawned = pool->Spawn<UISceneItem>(item, &Owner().GetTransform());
+  if (!spawned) return nullptr;
+  sceneItems_.emplace_back(spawned);
+  spawned->Show(target, args);
+  return spawned;
+}
+
+void UIController::HideSceneItem(UISceneItem* item) {
+  if (!item) return;
+  auto found = std::find(sceneItems_.begin(), sceneItems_.end(), Core::Ref<UISceneItem>(item));
+  if (found != sceneItems_.end()) sceneItems_.erase(found);
+  if (Zyn::Pool::EntityPool* pool = UIPool()) pool->DeSpawn(&item->Owner());
+}
+
+void UIController::HideAllSceneItem(const std::function<bool(UISceneItem&)>& predicate) {
+  for (size_t i = sceneItems_.size(); i-- > 0;) {
+    if (i >= sceneItems_.size()) continue;
+    UISceneItem* item = sceneItems_[i].Get();
+    if (!item) {
+      sceneItems_.erase(sceneItems_.begin() + std::ptrdiff_t(i));
+      continue;
+    }
+    if (!predicate || predicate(*item)) HideSceneItem(item);
+  }
+}
+
 void Describe(Core::TypeBuilder<UIBase>& type) { type.Name("UIBase").Module("Game").Base<GameEntity>(); }
 void Describe(Core::TypeBuilder<UIWindow>& type) { type.Name("UIWindow").Module("Game").Base<UIBase>(); }
 void Describe(Core::TypeBuilder<UIController>& type) {
-  type.Name("UIController").Module("Game").Base<GameEntity>().Field("Camera", &UIController::Camera);
+  type.Name("UIController")
+      .Module("Game")
+      .Base<GameEntity>()
+      .Mark(Engine::ExecutionOrder{100})
+      .Field("Camera", &UIController::Camera);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 // What the window controller shows and hides. UIBase activates and deactivates its object; UIWindow is a stackable
-// window; UiWindowOf<T> is also the single instance of its class, set when its object is created.
+// window whose show asks for the bottom banner and announces itself (UIEvent::ShowWindow, the window as a UIWindow*
+// argument) and whose hide announces itself too (UIEvent::HideWindow); UiWindowOf<T> is also the single instance of
+// its class, set when its object is created.
+
+#include <string>
 
 #include "game/entity/game_entity.h"
 
@@ -16,10 +20,18 @@ class UIBase : public GameEntity {
 
 class UIWindow : public UIBase {
  public:
+  /// Activates the window, asks for the bottom banner, then dispatches UIEvent::ShowWindow.
+  void Show(const EventArgs& args) override;
+  /// Deactivates the window, then dispatches UIEvent::HideWindow; no banner call.
+  void Hide() override;
   /// Redraws the window's contents; nothing here.
   virtual void Refresh() {}
   /// Asks the controller to hide this window.
   virtual void Back();
+
+  /// The position key of the bottom banner: BannerKey of the settings asset "Setting/SDKSetting", empty without one.
+  static std::string BannerKey();
+
   REFLECT(UIWindow);
 };
 
