@@ -2,6 +2,7 @@
 
 #include "core/text/number_text.h"
 #include "engine/system/log.h"
+#include "game/save/time_util.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ std::shared_ptr<AdPrompts::Hold> AdPrompts::HoldLoading() { return std::make_sha
 void AdPrompts::ShowToastText(const std::string& text, float seconds) {
   if (TheSurface()) {
     TheSurface()->ShowToast(text, seconds);
+  } else if (GameUtil::ShowToast) {
+    GameUtil::ShowToast(text);
   } else {
     Engine::Log::Message("[Ad] toast " + text + " (" + Core::FloatToString(seconds) + " s)");
   }

@@ -2,7 +2,7 @@
 
 // What the ad layer puts in front of the player besides the ads: the loading dialog while a rewarded video loads, and
 // short toasts. The layer talks to a small surface (AdPrompts::Surface) that the game's UI provides; without one,
-// the requests are only logged.
+// toasts go to the game's toast hook (GameUtil::ShowToast) and the dialog is only logged.
 //
 // The loading dialog is shared: each request that wants it asks for it once and lets go once (a second let-go of
 // the same request does nothing), and the dialog is up while at least one request holds it, so that overlapping
