@@ -2,6 +2,9 @@
 
 #include "ads/ad_manager.h"
 #include "ads/ad_type.h"
+#include "ads/framework/ad_location.h"
+#include "ads/framework/ad_setting.h"
+#include "ads/framework/update_listener.h"
 #include "ads/halcy_helper.h"
 #include "ads/halcy_tu_cache.h"
 #include "ads/rx_ad_manager.h"
@@ -21,4 +24,10 @@ void RegisterAdsTypes() {
   Engine::ComponentClasses::Register<HalcyTuCache>();
   Engine::ComponentClasses::Register<RXAdManager>();
   Engine::ComponentClasses::Register<UIADBreak>();
+  Core::Type::Of<Zyn::AD::ADLocationType>();
+  Core::Type::Of<Zyn::AD::SourceState>();
+  Core::Type::Of<Zyn::AD::ADSourceState>();
+  Core::Type::Of<Zyn::AD::ADLocationParam>();
+  Core::Type::Of<Zyn::AD::ADSetting>();
+  Engine::ComponentClasses::Register<Zyn::AD::UpdateListener>();
 }
