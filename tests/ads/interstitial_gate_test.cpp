@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ads/ad_fixture.h"
 #include "ads/inter_ad_utils.h"
 #include "ads/rx_ad_manager.h"
@@ -7,6 +9,7 @@
 #include "ads/ui_ad_break.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/environment.h"
+#include "game/flow/game_manager.h"
 #include "game/save/save_manager.h"
 #include "ui/framework/ui_controller.h"
 
@@ -174,6 +177,42 @@ TEST_F(InterstitialTimerTest, RemoveAdsStopsInterstitialsAndTheBannerOnly) {
   SDKUtil::ShowRewardVideo("rv", [&paid] { ++paid; }, {});
   Run(30);
   EXPECT_EQ(paid, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class NativeBannerTest : public InterstitialGateTest {
+ protected:
+  NativeBannerTest() : InterstitialGateTest({{"native_ad_0608", "1"}}) {
+    WriteSettings("");
+    scene.MakePlayer();
+    java.SetLoaded(4001, true);
+  }
+  int Shows() const { return java.CountCalls(R"(showNativeAd("LandAreaNativeBanner", 4001)"); }
+  int Hides() const { return java.CountCalls(R"(onNativeAdViewHidden("LandAreaNativeBanner")"); }
+};
+
+TEST_F(NativeBannerTest, TheLandAreaBannerStaysTenSecondsAndComesBackAfterFifty) {
+  Run(0.5);
+  EXPECT_EQ(Shows(), 1) << "at once, the first time";
+  const std::vector<std::string> journal = java.Journal();
+  EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [](const std::string& call) {
+    return call.starts_with("showNativeAd(") && call.find("layout_infoflow_leftimage") != std::string::npos;
+  })) << "the wide, slim layout along the bottom";
+  Run(9);
+  EXPECT_EQ(Hides(), 0);
+  Run(1.5);
+  EXPECT_EQ(Hides(), 1);
+  java.SetLoaded(4001, true);
+  Run(48);
+  EXPECT_EQ(Shows(), 1);
+  Run(2.5);
+  EXPECT_EQ(Shows(), 2);
+  GameManager::Ins->GamePhase = GamePhaseType::Pause;
+  Run(20);
+  EXPECT_EQ(Hides(), 1) << "outside play the banner stays";
 }
 
 }  // namespace
