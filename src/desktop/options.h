@@ -19,7 +19,7 @@ struct Options {
   bool offline = false;
   /// Load all content, print each fault with file and line, and exit (non-zero on any fault).
   bool checkContent = false;
-  /// Make the debug tools reachable: the debug console over the game.
+  /// Make the debug tools reachable: the debug console over the game and the A/B choice panel before it starts.
   bool debug = false;
 };
 

@@ -6,6 +6,7 @@
 #include "game/config/static_data.h"
 #include "game/config/upgrade_data.h"
 #include "game/config/upgrade_manager.h"
+#include "game/entity/layer_contacts.h"
 #include "game/entity/layer_setting.h"
 #include "game/flow/camera_manager.h"
 #include "game/flow/game_event.h"
@@ -29,12 +30,15 @@
 #include "gameplay/gameplay_types.h"
 #include "sdk/abtest/ab_test_setting.h"
 #include "sdk/sdk_types.h"
+#include "tween/register_types.h"
 #include "ui/ui_types.h"
 
 void RegisterGameTypes() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  // The content names the tween package's classes (its settings asset among them).
+  Zyn::Movrakit::RegisterTypes();
   Zyn::SDK::RegisterTypes();
   RegisterAdsTypes();
   Core::Type::Of<GameEvent>();
@@ -91,7 +95,9 @@ void RegisterGameTypes() {
   Core::Type::Of<BuffMaxPickupRange>();
   Core::Type::Of<BuffMaxRotateSpeed>();
   Core::Type::Of<BuffMoreIncome>();
+  Core::Type::Of<LayerContactRule>();
   Engine::ComponentClasses::Register<LayerSetting>();
+  Engine::ComponentClasses::Register<LayerContacts>();
   Engine::ComponentClasses::Register<GameState>();
   Engine::ComponentClasses::Register<GameManager>();
   Engine::ComponentClasses::Register<UpgradeManager>();

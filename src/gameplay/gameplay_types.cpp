@@ -1,7 +1,8 @@
 #include "gameplay/gameplay_types.h"
 
+#include "engine/assets/value_reader.h"
 #include "engine/scene/component.h"
-#include "gameplay/contact_listeners.h"
+#include "game/level/level.h"
 #include "gameplay/items/item_breakable.h"
 #include "gameplay/items/item_breakable_spawner.h"
 #include "gameplay/items/item_buff.h"
@@ -16,7 +17,6 @@
 #include "gameplay/items/item_spawner.h"
 #include "gameplay/items/item_transporter.h"
 #include "gameplay/items/stack_down_animation.h"
-#include "gameplay/level_wiring.h"
 #include "gameplay/player/brush_data.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
@@ -54,14 +54,14 @@ void RegisterGameplayTypes() {
   Core::Type::Of<ItemShowUIMode>();
   Core::Type::Of<BreakableData>();
   Core::Type::Of<RubbishStepData>();
+  // The player's spawner list names each spawner's kind in content.
+  Engine::RegisterPointerBase<ItemSpawner>();
   Core::Type::Of<RequireSpeedItemSpawner>();
   Core::Type::Of<CapacityItemSpawner>();
   Core::Type::Of<TimeItemSpawner>();
   Core::Type::Of<DistanceItemSpawner>();
   Core::Type::Of<IncomeItemSpawner>();
   Core::Type::Of<RainbowData>();
-  Engine::ComponentClasses::Register<ColliderListener>();
-  Engine::ComponentClasses::Register<CollisionListener>();
   Engine::ComponentClasses::Register<Player>();
   Engine::ComponentClasses::Register<PlayerState>();
   Engine::ComponentClasses::Register<PlayerControl>();
@@ -88,6 +88,7 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<ItemUpgrade>();
   Engine::ComponentClasses::Register<ItemStoreBox>();
   Engine::ComponentClasses::Register<ItemDaily>();
+  Engine::ComponentClasses::Register<ItemBonusLevel>();
   Engine::ComponentClasses::Register<ItemCoin>();
   Engine::ComponentClasses::Register<ItemDiamond>();
   Engine::ComponentClasses::Register<ItemChangeGamePhase>();
@@ -102,6 +103,5 @@ void RegisterGameplayTypes() {
   Engine::ComponentClasses::Register<ItemPath>();
   Engine::ComponentClasses::Register<EndlessRainbow>();
   Engine::ComponentClasses::Register<StackDownAnimation>();
-  LevelWiring::Install();
   Engine::ComponentClasses::Register<ItemRvBuff>();
 }

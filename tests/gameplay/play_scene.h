@@ -50,6 +50,7 @@ inline PlayScene::PlayScene(TestEngine& engine, float capacity, float levelCost)
   const TemporaryFolder& folder = engine.DataFolder();
   folder.Write("content/Setting/ABTestSetting.yaml", "class: ABTestSetting\nGroupList: []\n");
   folder.Write("content/Setting/GeneralSetting.yaml", "class: GeneralSetting\nUpgradeAreaPosZ: -100\n");
+  folder.Write("content/Setting/AudioSetting.yaml", "class: AudioSetting\n");
   folder.Write("content/Config/CapacityData.csv", "ID,Value\n1," + std::to_string(int(capacity)) + "\n");
   folder.Write("content/Config/MoveSpeedData.csv", "ID,Value\n1,12\n");
   folder.Write("content/Config/RotateSpeedData.csv", "ID,Value,MoveSpeed,RequireSpeed\n1,90,0,0\n");

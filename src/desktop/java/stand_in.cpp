@@ -100,6 +100,7 @@ void StandIn::RegisterClasses() {
   RegisterCore();
   RegisterMaterials();
   RegisterAdHelper();
+  RegisterAndroid();
 }
 
 // ---- What the Java side holds

@@ -1,9 +1,10 @@
 #pragma once
 
 // The stand-in for the phone's Java side: the publisher SDK (core and user token, usage recorder, remote A/B
-// module, material manager, mediation manager, the static ad helper), the game's activity and the engine's player
-// class, and the plain java.lang and java.util classes, all offered through the engine's Java bridge under the names
-// the phone uses. The game reaches it only through the bridge and knows nothing of it.
+// module, material manager, mediation manager, the static ad helper), the game's activity and bridge class, the
+// engine's player class (with its messages to named scene objects), the few Android classes the glue reaches, and the
+// plain java.lang and java.util classes, all offered through the engine's Java bridge under the names the phone uses.
+// The game reaches it only through the bridge and knows nothing of it.
 //
 // What it does:
 // - It runs a work, a UI and a callback thread (see JavaThreads); executors run on the work thread, runOnUiThread and
@@ -88,6 +89,13 @@ class StandIn : public std::enable_shared_from_this<StandIn> {
   /// Clicks the ad of `unit` on screen; returns whether there was one.
   bool Click(int32_t unit);
 
+  /// What the player's Java side does for its static sendMessage(object, method, text): the call reaches, on the main
+  /// thread at the next frame, every component of the first active scene object of that name that has the method,
+  /// with the text as its one argument. A message to no object is lost. Any thread.
+  void SendMessage(const std::string& object, const std::string& method, const std::string& message);
+  /// The intent of the activity's last startActivity, or null.
+  ObjectRef StartedIntent() const;
+
   /// Adds the placeholders of the ads on screen to `list`, for a view of `width` x `height` pixels.
   void Draw(Engine::CanvasDrawList& list, float width, float height) const;
 
@@ -116,6 +124,7 @@ class StandIn : public std::enable_shared_from_this<StandIn> {
   void RegisterMaterials();
   void RegisterAdHelper();
   void RegisterActivity();
+  void RegisterAndroid();
 
   /// A Java method body that journals the call and throws what the fault plan asks for before it runs.
   template <class F>
@@ -157,7 +166,8 @@ class StandIn : public std::enable_shared_from_this<StandIn> {
   ObjectRef materials_;
   ObjectRef mediation_;
   ObjectRef moduleRegistry_;
-  ObjectRef material_;  // the ad object handed to fetch callbacks
+  ObjectRef material_;       // the ad object handed to fetch callbacks
+  ObjectRef startedIntent_;  // of the activity's last startActivity
 };
 
 /// Installs the stand-in for as long as it lives (the program's run).

@@ -6,6 +6,9 @@
 #include "core/errors.h"
 #include "core/text/number_text.h"
 #include "desktop/java/stand_in.h"
+#include "engine/scene/scene_object.h"
+#include "engine/system/environment.h"
+#include "engine/system/worker_tasks.h"
 
 namespace Desktop::Java {
 
@@ -350,6 +353,104 @@ void StandIn::RegisterAdHelper() {
   helper->StaticMethod("getLumoraEcpm", {Int()}, Body("getLumoraEcpm", [](StandIn& standIn, Object*, Arguments args) {
                          return Core::Any(standIn.EcpmOf(args[0].Get<int32_t>()));
                        }));
+}
+
+// The Android classes and the game's own Java side that the platform glue reaches: the activity's notices, the
+// loading view, the toast, the vibration and the settings intents; the game's bridge class; and the player's message
+// to a named scene object.
+void StandIn::RegisterAndroid() {
+  const ClassRef activity = Bridge::FindClass("com.game.vortel.tolvane.GameActivity");
+  for (const char* name : {"onVessaEnterHomePage", "onVessaClickUserAgreement", "showLoading", "hideLoading"}) {
+    activity->Method(name, {}, Body(name, [](StandIn&, Object*, Arguments) { return Core::Any(); }));
+  }
+  activity->Method("getPackageName", {}, Body("getPackageName", [](StandIn&, Object*, Arguments) {
+                     return Core::Any(Engine::Environment::ApplicationId());
+                   }));
+  activity->Method("startActivity", {Obj()}, Body("startActivity", [](StandIn& standIn, Object*, Arguments args) {
+                     std::lock_guard hold(standIn.mutex_);
+                     standIn.startedIntent_ = ObjectOf(args[0]);
+                     return Core::Any();
+                   }));
+  activity->Method("Vibrate", {K<int64_t>(), Int()},
+                   Body("Vibrate", [](StandIn&, Object*, Arguments) { return Core::Any(); }));
+
+  // The desktop delivers no notifications, so they count as off, and there is no push setting to open.
+  auto bridge = NewClass("com.game.vortel.tolvane.VessaBridge");
+  bridge->StaticMethod("isNotificationEnabled", {},
+                       Body("isNotificationEnabled", [](StandIn&, Object*, Arguments) { return Core::Any(false); }));
+  bridge->StaticMethod("openPushSetting", {},
+                       Body("openPushSetting", [](StandIn&, Object*, Arguments) { return Core::Any(); }));
+
+  auto uri = NewClass("android.net.Uri");
+  std::weak_ptr<Class> uriClass = uri;
+  uri->StaticMethod("fromParts", {Text(), Text(), Text()},
+                    Body("fromParts", [uriClass](StandIn&, Object*, Arguments args) {
+                      const ObjectRef made = Core::Require(uriClass.lock().get()).New();
+                      made->Set("text", Core::Any(TextOf(args[0]) + ":" + TextOf(args[1]) +
+                                                  (TextOf(args[2]).empty() ? "" : "#" + TextOf(args[2]))));
+                      return Core::Any(made);
+                    }));
+  uri->Method("toString", {}, Body("toString", [](StandIn&, Object* self, Arguments) { return self->Get("text"); }));
+
+  auto intent = NewClass("android.content.Intent");
+  intent->Constructor({Text(), Obj()}, [](Object& self, Arguments args) {
+    self.Set("action", args[0]);
+    self.Set("data", args[1]);
+    self.Set("categories", Core::Any(std::vector<std::string>()));
+    self.Set("flags", Core::Any(int32_t(0)));
+    self.Set("component", Core::Any(ObjectRef()));
+  });
+  intent->Method("addCategory", {Text()}, Body("addCategory", [](StandIn&, Object* self, Arguments args) {
+                   std::vector<std::string> categories = self->Get("categories").Get<std::vector<std::string>>();
+                   categories.push_back(TextOf(args[0]));
+                   self->Set("categories", Core::Any(std::move(categories)));
+                   return Core::Any();
+                 }));
+  intent->Method("setFlags", {Int()}, Body("setFlags", [](StandIn&, Object* self, Arguments args) {
+                   self->Set("flags", args[0]);
+                   return Core::Any();
+                 }));
+  intent->Method("setComponent", {Obj()}, Body("setComponent", [](StandIn&, Object* self, Arguments args) {
+                   self->Set("component", args[0]);
+                   return Core::Any();
+                 }));
+  NewClass("android.content.ComponentName")->Constructor({Text(), Text()}, [](Object& self, Arguments args) {
+    self.Set("package", args[0]);
+    self.Set("class", args[1]);
+  });
+
+  auto toast = NewClass("android.widget.Toast");
+  toast->StaticField("LENGTH_SHORT", Core::Any(int32_t(0)));
+  toast->StaticField("LENGTH_LONG", Core::Any(int32_t(1)));
+  std::weak_ptr<Class> toastClass = toast;
+  toast->StaticMethod("makeText", {Obj(), Text(), Int()},
+                      Body("makeText", [toastClass](StandIn&, Object*, Arguments args) {
+                        const ObjectRef made = Core::Require(toastClass.lock().get()).New();
+                        made->Set("text", args[1]);
+                        return Core::Any(made);
+                      }));
+  toast->Method("show", {}, Body("show", [](StandIn&, Object*, Arguments) { return Core::Any(); }));
+
+  Bridge::FindClass("com.vessa.player.VessaPlayer")
+      ->StaticMethod("sendMessage", {Text(), Text(), Text()},
+                     Body("sendMessage", [](StandIn& standIn, Object*, Arguments args) {
+                       standIn.SendMessage(TextOf(args[0]), TextOf(args[1]), TextOf(args[2]));
+                       return Core::Any();
+                     }));
+}
+
+void StandIn::SendMessage(const std::string& object, const std::string& method, const std::string& message) {
+  Engine::Tasks::Post([object, method, message] {
+    Engine::SceneObject* target = Engine::SceneObject::Find(object);
+    if (!target) return;  // as on the phone: a message to no object is lost
+    Core::Any argument(message);
+    target->SendMessage(method, std::span<Core::Any>(&argument, 1));
+  });
+}
+
+ObjectRef StandIn::StartedIntent() const {
+  std::lock_guard hold(mutex_);
+  return startedIntent_;
 }
 
 }  // namespace Desktop::Java

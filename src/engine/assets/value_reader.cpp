@@ -1,5 +1,6 @@
 #include "engine/assets/value_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -447,6 +448,11 @@ bool ValueReader::ReadEnum(const Type& type, void* target, const ContentNode& no
 bool ValueReader::ReadRecord(const Type& type, void* target, const ContentNode& node, bool skipClass) {
   const std::vector<const FieldInfo*> fields = type.Fields(InstanceMembers);
   if (fields.empty() && type.Properties().empty()) {
+    // A class without fields is still named by a map holding only its class, as in a list of derived entries.
+    const bool onlyClass = skipClass && node.IsMap() &&
+                           std::all_of(node.entries.begin(), node.entries.end(),
+                                       [](const auto& entry) { return entry.first.text == "class"; });
+    if (onlyClass) return true;
     return Fault(node, "values of " + NameOf(type) + " cannot be written in content: it describes no fields");
   }
   if (node.IsSequence()) {

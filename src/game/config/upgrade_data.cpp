@@ -3,24 +3,26 @@
 #include <cmath>
 
 #include "core/type_builder.h"
+#include "game/save/save_manager.h"
+#include "gameplay/player/player.h"
+#include "gameplay/player/player_state.h"
 
 int UpgradeData::IntValue() const { return int(std::nearbyint(Value)); }
 
-UpgradeWallet& UpgradeWallet::Current() {
-  static UpgradeWallet wallet;
-  return wallet;
-}
-
 bool CostUpgradeData::Enough() {
-  const UpgradeWallet& wallet = UpgradeWallet::Current();
-  if (!wallet.Coin || !wallet.Diamond) return false;
-  return wallet.Coin() >= CostCoin && wallet.Diamond() >= CostDiamond;
+  SaveManager* profile = SaveManager::Ins.Get();
+  return profile && profile->Coin.Value() >= CostCoin && profile->Diamond.Value() >= CostDiamond;
 }
 
 void CostUpgradeData::Upgrade() {
-  const UpgradeWallet& wallet = UpgradeWallet::Current();
-  if (wallet.PayCoin) wallet.PayCoin(CostCoin);
-  if (wallet.PayDiamond) wallet.PayDiamond(CostDiamond);
+  if (SaveManager* profile = SaveManager::Ins.Get()) {
+    profile->Coin.SetValue(profile->Coin.Value() - CostCoin);
+    profile->Diamond.SetValue(profile->Diamond.Value() - CostDiamond);
+  }
+  if (Player* player = Player::Main()) {
+    player->State->CostCoin += CostCoin;
+    player->State->CostDiamond += CostDiamond;
+  }
 }
 
 void Describe(Core::TypeBuilder<UpgradeData>& type) {

@@ -22,24 +22,15 @@ class UpgradeData : public Core::Object {
   REFLECT(UpgradeData);
 };
 
-/// The profile's wallet as the rows see it; the profile installs it. Without it nothing is affordable.
-struct UpgradeWallet {
-  Core::Func<int> Coin;
-  Core::Func<int> Diamond;
-  /// Subtract from the profile and add to the player's cost tallies.
-  Core::ActionOf<int> PayCoin;
-  Core::ActionOf<int> PayDiamond;
-  static UpgradeWallet& Current();
-};
-
 /// A row with a coin and a diamond price; Upgrade charges both.
 class CostUpgradeData : public UpgradeData {
  public:
   int CostCoin = 0;
   int CostDiamond = 0;
 
-  /// The wallet holds at least both prices.
+  /// The profile holds at least both prices (nothing is affordable without a profile).
   virtual bool Enough();
+  /// Takes both prices from the profile and adds them to the player's cost tallies.
   bool CanUpgrade() override { return Enough(); }
   void Upgrade() override;
 

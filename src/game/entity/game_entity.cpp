@@ -19,6 +19,7 @@
 #include "game/level/level.h"
 #include "game/level/upgrade_area.h"
 #include "game/save/save_manager.h"
+#include "runtime/particle/particle_spawner.h"
 #include "runtime/pool/pool_manager.h"
 #include "ui/framework/ui_controller.h"
 
@@ -91,6 +92,16 @@ void GameEntity::SetRight(const Core::Vector3& direction) {
 
 void GameEntity::SetUp(const Core::Vector3& direction) {
   Trans->SetRotation(Core::Quaternion::FromToRotation(Trans->Up(), direction) * Trans->Rotation());
+}
+
+void GameEntity::SpawnFx(const Core::Ref<Engine::SceneObject>& effect, Engine::Transform* parent) {
+  SpawnFx(effect, parent, parent ? parent->Position() : Core::Vector3::zero);
+}
+
+void GameEntity::SpawnFx(const Core::Ref<Engine::SceneObject>& effect, Engine::Transform* parent,
+                         const Core::Vector3& position) {
+  if (!effect) return;
+  Zyn::Particle::ParticleSpawner::Spawn(effect, parent, position, true, true, false);
 }
 
 void GameEntity::TryCatch(const Core::Action& action, std::string_view message) {

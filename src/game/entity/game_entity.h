@@ -146,6 +146,13 @@ class GameEntity : public Zyn::Events::MonoListener {
     return TSetting::Load();
   }
 
+  /// Plays a particle template under `parent` at the world `position` (the parent's own position, or the entity's
+  /// transform and position), in scaled time, given back when it ends; nothing for a null template.
+  void SpawnFx(const Core::Ref<Engine::SceneObject>& effect) const { SpawnFx(effect, Trans); }
+  static void SpawnFx(const Core::Ref<Engine::SceneObject>& effect, Engine::Transform* parent);
+  static void SpawnFx(const Core::Ref<Engine::SceneObject>& effect, Engine::Transform* parent,
+                      const Core::Vector3& position);
+
   /// Runs the action; what it throws is logged as an error, "message\n" and the error's text, and play goes on.
   static void TryCatch(const Core::Action& action, std::string_view message);
   static void Log(std::string_view text);

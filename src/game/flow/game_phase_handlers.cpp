@@ -6,6 +6,8 @@
 #include "core/type_builder.h"
 #include "engine/routines/waits.h"
 #include "engine/scene/time.h"
+#include "extensions/schedule_extension.h"
+#include "game/flow/camera_manager.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
@@ -15,7 +17,9 @@
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/player/player.h"
+#include "gameplay/player/player_move.h"
 #include "gameplay/player/player_render.h"
+#include "gameplay/player/player_render_base.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
 
@@ -44,8 +48,20 @@ void GameStart::Enter(const EventArgs& args) {
   State().StartTime = Engine::Time::RealtimeSinceStartup();
   Game().Enter<GamePlay>();
   Dispatch(GameEvent::Start);
+  Core::Ref<Player> player(Player::Main());
+  if (player) player->Move->DisableMove();
   SetGlobalScale(1);
   SDKUtil::Event("home_page_show");
+  // The level has slid in; a second later the camera comes down to the sweeper and the joystick takes over.
+  Zyn::Extension::ScheduleExtension::ExecuteDelay(
+      this,
+      [player] {
+        if (!player) return;
+        if (CameraManager* cameras = CameraManager::Ins.Get()) cameras->Switch("UpgradeArea", player->Trans);
+        player->Move->EnableMove();
+        if (PlayerRenderBase* visual = player->Render->RenderInstance.Get()) visual->DisableMove();
+      },
+      1);
 }
 
 void GamePlay::Enter(const EventArgs& args) {

@@ -16,7 +16,6 @@
 #include "game/flow/loading_phase.h"
 #include "game/level/land_area.h"
 #include "game/level/level.h"
-#include "game/level/level_hooks.h"
 #include "game/level/upgrade_area.h"
 #include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
@@ -46,29 +45,6 @@ void LogYellow(const std::string& text) {
 }
 
 }  // namespace
-
-void LevelManager::OnCreate() {
-  GameEntityOf<LevelManager>::OnCreate();
-  GameSaveHooks& hooks = GameSaveHooks::Current();
-  if (!hooks.FrameLoadCount) {
-    hooks.FrameLoadCount = [] { return GameManager::Ins ? Game().Get<GameReady>().FrameLoadCount : 1; };
-  }
-  if (!hooks.CreateRubbish) {
-    hooks.CreateRubbish = [](const RubbishSaveData& saved) {
-      ::Level* level = CurrentLevel();
-      ::LandArea* land = level ? level->LandArea.Get() : nullptr;
-      if (!land || saved.Area < 0 || saved.Area >= int(level->AreaDatas.size())) return false;
-      const LevelAreaData& area = level->AreaDatas[size_t(saved.Area)];
-      const LevelHooks& looks = LevelHooks::Current();
-      const auto& count = area.IsStepArea() ? looks.StepRubbishLookCount : looks.RubbishLookCount;
-      if (!count || saved.Prefab < 0 || saved.Prefab >= count(area)) return false;
-      GameEntity* piece = area.CreateRubbish(saved.Prefab, land->Trans, land->Trans->TransformPoint(saved.Pos));
-      if (!piece) return false;
-      land->RubbishList.emplace_back(piece);
-      return true;
-    };
-  }
-}
 
 void LevelManager::LevelStartLoading(int levelIndex, bool isBonusLevel) {
   StartRoutine(NextLevelCo(Core::Ref<LevelManager>(this), levelIndex, isBonusLevel));

@@ -51,10 +51,6 @@ class LevelManager : public GameEntityOf<LevelManager> {
   /// The routine runs now.
   bool IsLoading() const { return loading_; }
 
-  /// Publishes the manager and installs the snapshot's level hooks that are not installed yet: the pieces per
-  /// loading step of the Ready phase, and the re-creation of a saved piece under the land area.
-  void OnCreate() override;
-
   REFLECT(LevelManager);
 
  private:

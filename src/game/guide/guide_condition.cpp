@@ -9,12 +9,13 @@
 #include "game/guide/guide.h"
 #include "game/level/level.h"
 #include "game/save/save_manager.h"
+#include "gameplay/items/item_finish_game.h"
+#include "gameplay/items/item_money.h"
+#include "gameplay/player/player.h"
+#include "gameplay/player/player_render.h"
+#include "gameplay/player/player_state.h"
+#include "gameplay/player/stack_list.h"
 #include "ui/framework/ui_controller.h"
-
-GuideHooks& GuideHooks::Current() {
-  static GuideHooks hooks;
-  return hooks;
-}
 
 namespace {
 
@@ -30,14 +31,14 @@ bool GuideOnShow::Check() { return Guide::IsGuideShow(key); }
 bool GuideHasMoved::Check() { return GameManager::Ins && GameManager::Ins->NoobIndex == 1; }
 
 bool GuideCanRecycle::Check() {
-  const auto& count = GuideHooks::Current().StackCount;
-  const std::optional<int> carried = count ? count() : std::nullopt;
-  if (!carried) return false;
+  const Player* player = Player::Main();
+  if (!player || !player->Render->StackList) return false;
+  const int carried = player->Render->StackList->Count();
   if (_capacity < 0) {
     const CapacityData* row = UpgradeManager::GetData<CapacityData>(0);
     _capacity = row ? row->IntValue() : 0;
   }
-  return *carried >= _capacity;
+  return carried >= _capacity;
 }
 
 bool GuideCanUpgrade::Check() {
@@ -50,27 +51,26 @@ bool GuideCanUpgrade::Check() {
 }
 
 bool GuideExistMoney::Check() {
-  if (!RunningLevel()) return false;
-  const auto& coin = GuideHooks::Current().MoneyPileCoin;
-  const std::optional<int> onPile = coin ? coin() : std::nullopt;
-  return onPile && *onPile > Value;
+  const ItemMoney* pile = ItemMoney::Current.Get();
+  if (!RunningLevel() || !pile || !pile->Owner().ActiveInHierarchy()) return false;
+  return pile->Coin > Value;
 }
 
 bool GuideLevelPass::Check() {
-  const auto& touched = GuideHooks::Current().FinishGateTouched;
-  return RunningLevel() && touched && touched();
+  ::Level* level = ::Level::Current();
+  const ItemFinishGame* gate = level ? level->GetItem<ItemFinishGame>() : nullptr;
+  return gate && gate->TargetTouched();
 }
 
 bool GuidePlayerCanMove::Check() {
-  const auto& canMove = GuideHooks::Current().PlayerCanMove;
-  return canMove && canMove();
+  const Player* player = Player::Main();
+  return player && player->State->EnableRun && player->State->EnableInput;
 }
 
 bool GuideReachTruck::Check() {
-  const GuideHooks& hooks = GuideHooks::Current();
   if (!RunningLevel() || !SaveManager::Ins || SaveManager::Ins->LevelIndex.Value() != 2) return false;
-  const std::optional<bool> hasTruck = hooks.PlayerHasTruck ? hooks.PlayerHasTruck() : std::nullopt;
-  return hasTruck && !*hasTruck && hooks.PlayerIsFull && hooks.PlayerIsFull();
+  const Player* player = Player::Main();
+  return player && !player->State->EnableTransporter && player->IsFull();
 }
 
 bool GuideShowUIGame::Check() {

@@ -1,31 +1,11 @@
 #pragma once
 
-// The conditions of a tutorial step: each Check decides whether it holds now. Conditions on the player and the
-// level items read them through GuideHooks, which the player and item code installs; without a level or a player
-// those conditions are false.
+// The conditions of a tutorial step: each Check decides whether it holds now. Without a level or a player the
+// conditions on them are false.
 
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "core/type.h"
-
-struct GuideHooks {
-  /// Pieces on the player's carried stack; absent without a player.
-  std::function<std::optional<int>()> StackCount;
-  /// The player may both run and take input; false without a player.
-  std::function<bool()> PlayerCanMove;
-  /// The player's stack is full; false without a player.
-  std::function<bool()> PlayerIsFull;
-  /// The player has its truck; absent without a player.
-  std::function<std::optional<bool>()> PlayerHasTruck;
-  /// The running level's finish gate was touched.
-  std::function<bool()> FinishGateTouched;
-  /// The coins of the running level's money pile; absent while the pile is hidden or there is no level.
-  std::function<std::optional<int>()> MoneyPileCoin;
-
-  static GuideHooks& Current();
-};
 
 class GuideCondition : public Core::Object {
  public:

@@ -8,7 +8,7 @@
 #include "game/flow/game_settings.h"
 #include "game/flow/level_manager.h"
 #include "game/level/level.h"
-#include "game/level/level_hooks.h"
+#include "gameplay/items/item_buff.h"
 #include "runtime/pool/entity_pool.h"
 #include "sdk/abtest/ab_test_setting.h"
 #include "util/rand_util.h"
@@ -79,7 +79,7 @@ void LandArea::InitItems() {
     if (Zyn::Pool::EntityPool* pool = GamePool()) {
       Engine::SceneObject& item = pool->Spawn(source, level->Trans, {});
       item.GetTransform().SetPosition(point->Position());
-      if (LevelHooks::Current().BuffItemPlaced) LevelHooks::Current().BuffItemPlaced(item);
+      if (auto* buff = item.GetComponent<ItemRvBuff>()) buff->ItemSource = 2;
     }
   }
 }

@@ -7,19 +7,45 @@
 #include "engine/ui/selectable.h"
 #include "game/config/level_data.h"
 #include "game/config/upgrade_manager.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/game_settings.h"
+#include "game/flow/level_manager.h"
 #include "game/level/land_area.h"
-#include "game/level/level_hooks.h"
 #include "game/level/upgrade_area.h"
+#include "gameplay/items/item_base.h"
+#include "gameplay/player/player.h"
+#include "gameplay/player/player_state.h"
+#include "gameplay/rubbish/step_rubbish.h"
 #include "runtime/audio/audio.h"
 #include "runtime/pool/entity_pool.h"
 
 using Zyn::Media::Audio::Audio;
 using Zyn::Media::Audio::AudioGroupType;
 
-LevelHooks& LevelHooks::Current() {
-  static LevelHooks hooks;
-  return hooks;
+Level* Level::Current() {
+  LevelManager* manager = LevelManager::Ins.Get();
+  return manager ? manager->Level.Get() : nullptr;
+}
+
+::LandArea* Level::CurrentLandArea() {
+  Level* level = Current();
+  return level ? level->LandArea.Get() : nullptr;
+}
+
+void Level::SpawnPlayers() {
+  Zyn::Pool::EntityPool* pool = GamePool();
+  Core::Ref<Engine::SceneObject> source = GeneralSetting::Ins().PlayerTemplate;
+  if (!pool || !source) return;
+  std::vector<Player*> players;
+  for (int i = 0; i < PlayerCount; ++i) {
+    Player* player = pool->Spawn<Player>(source, Trans);
+    if (!player) continue;
+    player->State->Index = i;
+    player->State->IsPlayer = i == 0;
+    if (i == 0 && GameManager::Ins) GameManager::Ins->Player = player;
+    players.push_back(player);
+  }
+  for (Player* player : players) player->Init();
 }
 
 void Level::OnCreate() {
@@ -38,18 +64,19 @@ void Level::Init(int levelIndex, bool isBonusLevel) {
   }
   InitBlocks();
 
-  LevelHooks& hooks = LevelHooks::Current();
-  if (hooks.SpawnPlayers) hooks.SpawnPlayers(*this, PlayerCount);
+  SpawnPlayers();
   if (::LandArea* land = LandArea.Get()) land->Init();
   if (::UpgradeArea* upgrade = UpgradeArea.Get()) upgrade->Init();
 
   CollectItems();
-  if (hooks.InitItem) {
-    for (const Core::Ref<GameEntity>& item : ItemList) {
-      if (item) hooks.InitItem(*item);
-    }
+  for (const Core::Ref<GameEntity>& item : ItemList) {
+    if (auto* typed = dynamic_cast<ItemBase*>(item.Get())) typed->Init();
   }
-  if (hooks.InitStepRubbish) hooks.InitStepRubbish(*this, AreaDatas.empty() ? 0.0f : AreaDatas.front().Cost);
+  const float stepCost = AreaDatas.empty() ? 0.0f : AreaDatas.front().Cost;
+  for (StepRubbish* piece : Owner().GetComponentsInChildren<StepRubbish>()) {
+    piece->Cost = stepCost;
+    piece->Init();
+  }
   // Initialisation may have activated or added items.
   CollectItems();
 
@@ -84,10 +111,7 @@ void Level::InitBlocks() {
 void Level::CollectItems() {
   ItemList.clear();
   ItemDic.clear();
-  const LevelHooks& hooks = LevelHooks::Current();
-  if (!hooks.CollectItems) return;
-  for (GameEntity* item : hooks.CollectItems(*this)) {
-    if (!item) continue;
+  for (ItemBase* item : Owner().GetComponentsInChildren<ItemBase>()) {
     ItemList.emplace_back(item);
     ItemDic[&item->GetType()].emplace_back(item);
   }

@@ -39,6 +39,9 @@ class Level : public GameEntity {
   /// items, plays the music and gives every button its click sound.
   void Init(int levelIndex, bool isBonusLevel);
   void RemoveItem(GameEntity& item);
+  /// The running level of the level manager, or null; and its land area, or null.
+  static Level* Current();
+  static ::LandArea* CurrentLandArea();
   template <class T>
   std::vector<T*> GetItems() {
     std::vector<T*> found;
@@ -59,6 +62,8 @@ class Level : public GameEntity {
 
  private:
   void InitBlocks();
+  /// Spawns PlayerCount vehicles under the level, the first one the player, and initialises them all.
+  void SpawnPlayers();
   void CollectItems();
   static void AddClickSounds();
 };

@@ -5,17 +5,30 @@
 #include "game/config/level_data.h"
 #include "game/config/upgrade_manager.h"
 #include "game/flow/game_settings.h"
-#include "game/level/level_hooks.h"
 #include "game/save/save_manager.h"
+#include "gameplay/rubbish/rubbish.h"
+#include "gameplay/rubbish/rubbish_setting.h"
+#include "runtime/pool/entity_pool.h"
 #include "util/rand_util.h"
 
 namespace {
 using namespace Zyn::Util::RandUtil;
+
+const ::RubbishSetting* SettingOf(const LevelAreaData& area) {
+  return dynamic_cast<::RubbishSetting*>(area.RubbishSetting.Get());
 }
 
+}  // namespace
+
 bool LevelAreaData::IsStepArea() const {
-  const auto& count = LevelHooks::Current().RubbishLookCount;
-  return !count || count(*this) == 0;
+  const ::RubbishSetting* setting = SettingOf(*this);
+  return !setting || setting->RubbishList.empty();
+}
+
+int LevelAreaData::LookCount() const {
+  const ::RubbishSetting* setting = SettingOf(*this);
+  if (!setting) return 0;
+  return int(IsStepArea() ? setting->StepRubbishList.size() : setting->RubbishList.size());
 }
 
 Core::Vector3 LevelAreaData::WorldPoint(const Core::Vector3& vertex) const {
@@ -48,33 +61,54 @@ Core::Vector3 LevelAreaData::GetRandPosition() const {
 
 GameEntity* LevelAreaData::CreateRubbish(Engine::Transform* parent,
                                          const std::optional<Core::Vector3>& position) const {
-  const LevelHooks& hooks = LevelHooks::Current();
-  const auto& counter = IsStepArea() ? hooks.StepRubbishLookCount : hooks.RubbishLookCount;
-  const int looks = counter ? counter(*this) : 0;
-  return CreateRubbish(RandInt(0, looks), parent, position);
+  return CreateRubbish(RandInt(0, LookCount()), parent, position);
 }
 
 GameEntity* LevelAreaData::CreateRubbish(int templateIndex, Engine::Transform* parent,
                                          const std::optional<Core::Vector3>& position) const {
   const GeneralSetting& general = GeneralSetting::Ins();
-  RubbishSpawn spawn;
+  Zyn::Pool::EntityPool* pool = GameEntity::RubbishPool();
+  const ::RubbishSetting* setting = SettingOf(*this);
+  if (!pool || !setting) return nullptr;
+  const bool staged = IsStepArea();
   const Core::Vector3 base = position ? *position : GetRandPosition();
-  spawn.IsStepRubbish = IsStepArea();
-  if (!spawn.IsStepRubbish) {
-    spawn.EulerAngles = RandVector3(general.RubbishSpawnAngleFrom, general.RubbishSpawnAngleTo);
+  Core::Vector3 angles;
+  if (!staged) angles = RandVector3(general.RubbishSpawnAngleFrom, general.RubbishSpawnAngleTo);
+  const Core::Vector3 at = base + Core::Vector3{0, 1, 0} * RandFloat(0, general.RubbishSpawnHeightRandom);
+
+  Core::Ref<Engine::SceneObject> source;
+  Core::Ref<Engine::SceneObject> look;
+  const auto& looks = staged ? setting->StepRubbishList : setting->RubbishList;
+  if (templateIndex >= 0 && templateIndex < int(looks.size())) {
+    if (staged) {
+      source = looks[size_t(templateIndex)];
+    } else {
+      source = general.RubbishTemplate;
+      look = looks[size_t(templateIndex)];
+    }
   }
-  spawn.Position = base + Core::Vector3{0, 1, 0} * RandFloat(0, general.RubbishSpawnHeightRandom);
+  if (!source) return nullptr;
+  Rubbish* piece = pool->Spawn<Rubbish>(source, parent);
+  if (!piece) return nullptr;
+  piece->SetPosition(at);
+  if (!staged) piece->SetEulerAngles(angles);
   // Pieces scale with the main level's row, also while a bonus level is played.
   const LevelData* row = UpgradeManager::GetData<LevelData>(SaveManager::Ins->LevelIndex.Value() - 1);
-  spawn.AreaIndex = Index;
-  spawn.TemplateIndex = templateIndex;
-  spawn.Weight = Weight * (row ? row->Weight : 0);
-  spawn.Cost = Cost;
-  spawn.MoveSpeed = MoveSpeed * (row ? row->MoveSpeed : 0);
-  spawn.RequireSpeed = RequireSpeed;
-  spawn.LimitedSpeed = LimitedSpeed;
-  const auto& create = LevelHooks::Current().CreateRubbish;
-  return create ? create(*this, spawn, parent) : nullptr;
+  piece->AreaIndex = Index;
+  piece->TemplateIndex = templateIndex;
+  piece->IsStepRubbish = staged;
+  piece->Weight = Weight * (row ? row->Weight : 0);
+  piece->Cost = Cost;
+  piece->MoveSpeed = MoveSpeed * (row ? row->MoveSpeed : 0);
+  piece->RequireSpeed = RequireSpeed;
+  piece->LimitedSpeed = LimitedSpeed;
+  piece->StackRenderTemplate = setting->StackRubbish;
+  if (staged) {
+    piece->Init();
+  } else {
+    piece->Init(look);
+  }
+  return piece;
 }
 
 void Describe(Core::TypeBuilder<LevelAreaData>& type) {

@@ -31,6 +31,8 @@ class LevelAreaData {
 
   void Init() {}
   bool IsStepArea() const;
+  /// The looks the area draws from: its staged looks in a staged area, else its plain looks.
+  int LookCount() const;
   /// Every vertex in world space (rotation, scale and position of the mesh's object) plus a fresh random offset in x
   /// and z of at most the general settings' RubbishSpawnPosRandom, in vertex order.
   std::vector<Core::Vector3> GetPositionList() const;

@@ -7,13 +7,30 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 #include "core/type_builder.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/log.h"
 #include "engine/system/worker_tasks.h"
+#include "game/config/level_data.h"
+#include "game/config/upgrade_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_phase_handlers.h"
 #include "game/flow/loading_phase.h"
+#include "game/level/land_area.h"
+#include "game/level/level.h"
+#include "game/save/save_manager.h"
+#include "gameplay/items/item_money.h"
+#include "gameplay/items/item_recycle_bin.h"
+#include "gameplay/items/item_transporter.h"
+#include "gameplay/player/player.h"
+#include "gameplay/player/player_render.h"
+#include "gameplay/player/player_state.h"
+#include "gameplay/player/stack_list.h"
+#include "gameplay/rubbish/rubbish.h"
+#include "gameplay/rubbish/step_rubbish.h"
 #include "storage/json/json_mapper.h"
 #include "storage/json/json_util.h"
 
@@ -48,11 +65,6 @@ std::string Number(double value) {
 
 }  // namespace
 
-GameSaveHooks& GameSaveHooks::Current() {
-  static GameSaveHooks hooks;
-  return hooks;
-}
-
 std::string GameSaveData::SavePath() { return Engine::DataFolder::File("GameSaveData.save"); }
 
 int GameSaveData::RemainMoneyOf(int pileMoney, float stackCost, int spawnMoneyCount, float levelCost) {
@@ -74,17 +86,101 @@ int GameSaveData::PendingWrites() {
   return Order().pending;
 }
 
+namespace {
+
+float StackCost(const StackList* stack) {
+  float cost = 0;
+  if (!stack) return cost;
+  for (const auto& piece : stack->List) {
+    if (piece) cost += piece->Cost;
+  }
+  return cost;
+}
+
+// Whether a member of the land area's rubbish set still belongs on the field.
+bool StillLies(const GameEntity& entity) {
+  const auto* piece = dynamic_cast<const Rubbish*>(&entity);
+  if (!piece || !piece->Owner().ActiveInHierarchy() || piece->IsStacked) return false;
+  const auto* staged = dynamic_cast<const StepRubbish*>(piece);
+  return !staged || staged->Active;
+}
+
+void Fill(GameSaveData& data) {
+  ::Level* level = ::Level::Current();
+  Player* player = Player::Main();
+  if (player) {
+    data.RecycleCount = player->State->RecycleCount;
+    data.GainCoin = player->State->GainCoin;
+    data.GainDiamond = player->State->GainDiamond;
+  }
+  data.IsBonusLevel = level && level->IsBonusLevel;
+  if (SaveManager* profile = SaveManager::Ins.Get()) {
+    data.LevelIndex = data.IsBonusLevel ? profile->BonusLevelIndex.Value() : profile->LevelIndex.Value();
+  }
+  float carried = player && player->Render->StackList ? StackCost(player->Render->StackList.Get()) : 0;
+  ::LandArea* land = level ? level->LandArea.Get() : nullptr;
+  if (land && land->Transporter) {
+    if (auto* truck = land->Transporter->GetComponentInChildren<ItemTransporter>(true))
+      carried += StackCost(truck->StackList.Get());
+  }
+  const ItemMoney* pile = ItemMoney::Current.Get();
+  const ItemRecycleBin* bin = ItemRecycleBin::Current.Get();
+  const LevelData* row =
+      SaveManager::Ins ? UpgradeManager::GetData<LevelData>(SaveManager::Ins->LevelIndex.Value() - 1) : nullptr;
+  data.RemainMoney =
+      GameSaveData::RemainMoneyOf(pile ? pile->Coin : 0, carried, bin ? bin->SpawnMoneyCount : 10, row ? row->Cost : 0);
+  if (!land) return;
+  std::set<const GameEntity*> seen;
+  for (const auto& member : land->RubbishList) {
+    const GameEntity* entity = member.Get();
+    if (!entity || !seen.insert(entity).second || !StillLies(*entity)) continue;
+    const auto& piece = static_cast<const Rubbish&>(*entity);
+    RubbishSaveData saved;
+    saved.Area = piece.AreaIndex;
+    saved.Prefab = piece.TemplateIndex;
+    saved.Pos = land->Trans->InverseTransformPoint(piece.Position());
+    data.SceneRubbishList.push_back(saved);
+  }
+}
+
+}  // namespace
+
 void GameSaveData::CreateSaveData() {
   Data = std::make_shared<GameSaveData>();
-  if (GameSaveHooks::Current().Fill) GameSaveHooks::Current().Fill(*Data);
+  Fill(*Data);
+}
+
+GameEntity* GameSaveData::CreateRubbish(const RubbishSaveData& saved) {
+  ::Level* level = ::Level::Current();
+  ::LandArea* land = level ? level->LandArea.Get() : nullptr;
+  if (!land || saved.Area < 0 || saved.Area >= int(level->AreaDatas.size())) return nullptr;
+  const LevelAreaData& area = level->AreaDatas[size_t(saved.Area)];
+  if (saved.Prefab < 0 || saved.Prefab >= area.LookCount()) return nullptr;
+  GameEntity* piece = area.CreateRubbish(saved.Prefab, land->Trans, land->Trans->TransformPoint(saved.Pos));
+  if (!piece) return nullptr;
+  land->RubbishList.emplace_back(piece);
+  return piece;
 }
 
 void GameSaveData::SaveAsync(Core::Action onDone) {
   if (!NeedSave) return;
+  double createTime = 0;
   try {
     const auto createStart = std::chrono::steady_clock::now();
     CreateSaveData();
-    const double createTime = ElapsedMs(createStart);
+    createTime = ElapsedMs(createStart);
+  } catch (const std::exception& error) {
+    Engine::Log::Exception(error);
+    return;
+  }
+  Write(std::move(onDone), createTime);
+}
+
+void GameSaveData::WriteAsync(Core::Action onDone) { Write(std::move(onDone), 0); }
+
+void GameSaveData::Write(Core::Action onDone, double createTime) {
+  if (!NeedSave || !Data) return;
+  try {
     const std::string path = SavePath();
     // The worker formats its own copy, so that a later snapshot never changes what this write holds.
     auto snapshot = std::make_shared<GameSaveData>(*Data);
@@ -182,23 +278,24 @@ void GameSaveData::RegisterGameLoading() {
     NeedSave = true;
     return;
   }
-  GameSaveHooks& hooks = GameSaveHooks::Current();
-  if (hooks.RestoreTallies) hooks.RestoreTallies(*data);
+  if (Player* player = Player::Main()) {
+    player->State->GainCoin = data->GainCoin;
+    player->State->GainDiamond = data->GainDiamond;
+    player->State->RecycleCount = data->RecycleCount;
+  }
   LoadRubbish(data->SceneRubbishList);
-  if (hooks.AddCoin) hooks.AddCoin(data->RemainMoney);
+  if (SaveManager* profile = SaveManager::Ins.Get()) profile->Coin.SetValue(profile->Coin.Value() + data->RemainMoney);
 }
 
 void GameSaveData::LoadRubbish(std::vector<RubbishSaveData> saved) {
-  GameSaveHooks& hooks = GameSaveHooks::Current();
-  const int perStep = std::max(1, hooks.FrameLoadCount ? hooks.FrameLoadCount() : 1);
+  const int perStep = std::max(1, GameManager::Ins ? GameEntity::Game().Get<GameReady>().FrameLoadCount : 1);
   const int count = int(saved.size());
   auto pieces = std::make_shared<std::vector<RubbishSaveData>>(std::move(saved));
   LoadingQueue::Shared().RegisterLoading(
       (count + perStep - 1) / perStep, Core::ActionOf<int>([pieces, perStep, count](int step) {
-        const auto& create = GameSaveHooks::Current().CreateRubbish;
         for (int i = step * perStep; i < std::min((step + 1) * perStep, count); ++i) {
           const RubbishSaveData& piece = (*pieces)[size_t(i)];
-          if (!create || !create(piece)) {
+          if (!CreateRubbish(piece)) {
             Engine::Log::Error("the saved piece " + std::to_string(i) + " names area " + std::to_string(piece.Area) +
                                " and look " + std::to_string(piece.Prefab) + ", which the level lacks");
           }

@@ -12,8 +12,8 @@
 // (each logged). Restoring re-creates the saved pieces FrameLoadCount a loading step; a piece whose area or look no
 // longer exists is logged and skipped.
 //
-// The running level reaches this class through GameSaveHooks, which the player and level code install. Main thread,
-// except the write itself.
+// The snapshot is built from and restored into the running level, its player and its items. Main thread, except the
+// write itself.
 
 #include <functional>
 #include <memory>
@@ -25,6 +25,8 @@
 #include "core/time/date_time.h"
 #include "core/type.h"
 
+class GameEntity;
+
 class RubbishSaveData : public Core::Object {
  public:
   /// Index of the piece's spawn area in the level's area list.
@@ -34,23 +36,6 @@ class RubbishSaveData : public Core::Object {
   /// Local position under the land area.
   Core::Vector3 Pos;
   REFLECT(RubbishSaveData);
-};
-
-class GameSaveData;
-
-/// What the snapshot reads from and writes into the running level.
-struct GameSaveHooks {
-  /// Fills the tallies, the level and RemainMoney, and appends the lying pieces, in the land area's order.
-  std::function<void(GameSaveData&)> Fill;
-  /// Sets the player state's GainCoin, GainDiamond and RecycleCount from the snapshot.
-  std::function<void(const GameSaveData&)> RestoreTallies;
-  /// Re-creates one piece under the land area and adds it to its rubbish set; false when its area or look is missing.
-  std::function<bool(const RubbishSaveData&)> CreateRubbish;
-  /// Adds coins to the profile.
-  std::function<void(int)> AddCoin;
-  /// Pieces per loading step (at least 1).
-  std::function<int()> FrameLoadCount;
-  static GameSaveHooks& Current();
 };
 
 class GameSaveData : public Core::Object {
@@ -79,11 +64,17 @@ class GameSaveData : public Core::Object {
   /// Builds Data and writes it; `onDone` runs on the main thread once the file is written. Nothing, and no
   /// `onDone`, while NeedSave is false. A failure is logged as an error and `onDone` does not run.
   static void SaveAsync(Core::Action onDone = {});
+  /// Writes Data as it is, under the same rules as SaveAsync.
+  static void WriteAsync(Core::Action onDone = {});
   /// Deletes the file and cancels the writes not yet done.
   static void Clear();
   static std::shared_ptr<GameSaveData> Load();
-  /// Builds Data from the running level.
+  /// Builds Data from the running level: the player's tallies, the coins owed, and every piece of the land area's
+  /// rubbish set that still lies or flies on the field (pieces stacked, recycled or finished are left out).
   static void CreateSaveData();
+  /// Re-creates one saved piece under the running land area and adds it to its rubbish set; null when the level,
+  /// the piece's area or its look is missing.
+  static GameEntity* CreateRubbish(const RubbishSaveData& saved);
   /// Restores the running level from Data: tallies, pieces (over loading steps) and the coins owed.
   static void RegisterGameLoading();
   /// Registers the loading job that re-creates `saved`, FrameLoadCount pieces a step; NeedSave turns true when it
@@ -96,4 +87,7 @@ class GameSaveData : public Core::Object {
   static int PendingWrites();
 
   REFLECT(GameSaveData);
+
+ private:
+  static void Write(Core::Action onDone, double createTime);
 };

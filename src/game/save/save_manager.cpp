@@ -26,18 +26,6 @@ void SaveManager::OnCreate() {
   diamondHandler_ = Core::ActionOf<int32_t>(this, &SaveManager::OnDiamondValueChange);
   Coin.SetOnChangeValue(Coin.OnChangeValue() += coinHandler_);
   Diamond.SetOnChangeValue(Diamond.OnChangeValue() += diamondHandler_);
-
-  // The upgrade rows pay from this profile while it lives.
-  const Core::Ref<SaveManager> self(this);
-  UpgradeWallet& wallet = UpgradeWallet::Current();
-  wallet.Coin = [self] { return self ? self->Coin.Value() : 0; };
-  wallet.Diamond = [self] { return self ? self->Diamond.Value() : 0; };
-  wallet.PayCoin = Core::ActionOf<int>([self](int price) {
-    if (self) self->Coin.SetValue(self->Coin.Value() - price);
-  });
-  wallet.PayDiamond = Core::ActionOf<int>([self](int price) {
-    if (self) self->Diamond.SetValue(self->Diamond.Value() - price);
-  });
 }
 
 void SaveManager::OnDestroy() {

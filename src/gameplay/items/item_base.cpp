@@ -1,7 +1,9 @@
 #include "gameplay/items/item_base.h"
 
 #include "game/level/level.h"
-#include "gameplay/level_wiring.h"
+#include "gameplay/player/player.h"
+#include "gameplay/player/player_render.h"
+#include "gameplay/vibration_controller.h"
 #include "runtime/pool/entity_pool.h"
 #include "tween/engine/tween_animation.h"
 #include "util/rand_util.h"
@@ -62,7 +64,7 @@ void ItemBase::CacheComponents() {
 
 void ItemBase::DeSpawn() {
   Active = false;
-  if (::Level* level = LevelWiring::CurrentLevel()) level->RemoveItem(*this);
+  if (::Level* level = ::Level::Current()) level->RemoveItem(*this);
   if (Zyn::Pool::EntityPool* pool = GamePool()) {
     for (const auto& instance : RenderInstanceList) {
       if (instance) pool->DeSpawn(instance.Get());
@@ -70,6 +72,23 @@ void ItemBase::DeSpawn() {
   }
   Owner().SetActive(false);
 }
+
+namespace {
+
+const Core::Ref<Engine::SceneObject>* RandomOf(const std::vector<Core::Ref<Engine::SceneObject>>& list) {
+  if (list.empty()) return nullptr;
+  return &list[size_t(Zyn::Util::RandUtil::RandInt(0, int(list.size())))];
+}
+
+Engine::Transform* AnchorOf(Core::Object* target) {
+  if (auto* player = dynamic_cast<Player*>(target); player && player->Render && player->Render->RenderTrans)
+    return player->Render->RenderTrans.Get();
+  if (auto* entity = dynamic_cast<GameEntity*>(target)) return entity->Trans;
+  if (auto* component = dynamic_cast<Engine::Component*>(target)) return &component->GetTransform();
+  return nullptr;
+}
+
+}  // namespace
 
 void ItemBase::RunEffect(Core::Object* target, const Core::Action& onTargetEffect) {
   for (const auto& condition : Conditions) {
@@ -91,10 +110,18 @@ void ItemBase::RunEffect(Core::Object* target, const Core::Action& onTargetEffec
     if (item) item->Active = false;
   }
   TryCatch(onTargetEffect, "On Item Effect");
+  VibrationController::Instance().Impact(VibrationType);
   if (DeActiveRender && RendererTrans) RendererTrans->Owner().SetActive(false);
   if (EffectCounter == 1) {
     for (const auto& object : ActiveList) SetActive(object, true);
     for (const auto& object : DeActiveList) SetActive(object, false);
+  }
+  Engine::Transform* root = ::Level::Current() ? ::Level::Current()->Trans : nullptr;
+  for (const auto& fx : SelfFx) SpawnFx(fx, root, Position());
+  if (const auto* fx = RandomOf(SelfRandomFx)) SpawnFx(*fx, root, Position());
+  if (Engine::Transform* anchor = AnchorOf(target)) {
+    for (const auto& fx : TargetFx) SpawnFx(fx, anchor);
+    if (const auto* fx = RandomOf(TargetRandomFx)) SpawnFx(*fx, anchor);
   }
   auto* targetEntity = dynamic_cast<GameEntity*>(target);
   for (const ItemAnimatorData& data : AnimatorDataList) {
@@ -105,6 +132,12 @@ void ItemBase::RunEffect(Core::Object* target, const Core::Action& onTargetEffec
     }
   }
   for (const auto& player : TweenAnimationList) Zyn::Movrakit::TweenPlayerExtension::Play(player.Get(), true);
+  // A linked step that is already done, or does not show yet, keeps the item in play.
+  for (const auto& guide : GuideList) {
+    if (!guide) continue;
+    if (guide->IsComplete() || !guide->CheckShow()) return;
+    guide->Complete();
+  }
   if (DeSpawnMode == ItemDeSpawnMode::Effect || (!Active && DeSpawnMode != ItemDeSpawnMode::None)) DeSpawn();
 }
 
@@ -132,9 +165,14 @@ void Describe(Core::TypeBuilder<ItemBase>& type) {
       .Field("ActiveList", &ItemBase::ActiveList)
       .Field("DeActiveList", &ItemBase::DeActiveList)
       .Field("ExcludeItems", &ItemBase::ExcludeItems)
+      .Field("SelfFx", &ItemBase::SelfFx)
+      .Field("SelfRandomFx", &ItemBase::SelfRandomFx)
+      .Field("TargetFx", &ItemBase::TargetFx)
+      .Field("TargetRandomFx", &ItemBase::TargetRandomFx)
       .Field("VibrationType", &ItemBase::VibrationType)
       .Field("TweenAnimationList", &ItemBase::TweenAnimationList)
       .Field("AnimatorDataList", &ItemBase::AnimatorDataList)
+      .Field("GuideList", &ItemBase::GuideList)
       .Field("Active", &ItemBase::Active)
       .Field("EffectCounter", &ItemBase::EffectCounter)
       .Method("Init", &ItemBase::Init)

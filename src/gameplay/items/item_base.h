@@ -18,9 +18,10 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/entity/game_entity.h"
-#include "gameplay/contact_listeners.h"
+#include "game/guide/guide.h"
 #include "gameplay/items/item_condition.h"
 #include "gameplay/items/item_types.h"
+#include "runtime/physical/collider_listener.h"
 #include "tween/engine/movra_player.h"
 #include "util/rand_util.h"
 
@@ -55,12 +56,21 @@ class ItemBase : public GameEntity {
   std::vector<Core::Ref<Engine::SceneObject>> DeActiveList;
   /// Made inactive whenever this item takes effect.
   std::vector<Core::Ref<ItemBase>> ExcludeItems;
+  /// Particle templates: all, and one at random, at the item at every effect.
+  std::vector<Core::Ref<Engine::SceneObject>> SelfFx;
+  std::vector<Core::Ref<Engine::SceneObject>> SelfRandomFx;
+  /// The same on the target.
+  std::vector<Core::Ref<Engine::SceneObject>> TargetFx;
+  std::vector<Core::Ref<Engine::SceneObject>> TargetRandomFx;
+  /// Haptic kind of every effect; -1 for none.
   int VibrationType = -1;
   std::vector<Core::Ref<Zyn::Movrakit::MovraPlayer>> TweenAnimationList;
   std::vector<ItemAnimatorData> AnimatorDataList;
+  /// Tutorial steps that an effect completes while they show, in order.
+  std::vector<Core::Ref<Guide>> GuideList;
 
   std::vector<Core::Ref<Engine::Collider>> ColliderList;
-  std::vector<Core::Ref<ColliderListener>> ColliderListeners;
+  std::vector<Core::Ref<Zyn::Physical::ColliderListener>> ColliderListeners;
   bool Active = false;
   /// Visuals spawned by InitRenderer; the item gives them back.
   std::vector<Core::Ref<Engine::SceneObject>> RenderInstanceList;
@@ -80,7 +90,8 @@ class ItemBase : public GameEntity {
   REFLECT(ItemBase);
 
  protected:
-  /// The effect processing after the target was taken: counting, exclusion, the show, removal.
+  /// The effect processing after the target was taken: counting, exclusion, the show, removal. The target's effects
+  /// play on the player's visual root, else on the target's own transform.
   void RunEffect(Core::Object* target, const Core::Action& onTargetEffect);
   bool HasTarget() const { return targetObject_ != nullptr; }
   void SetTargetObject(Core::Object* target) { targetObject_ = target; }
@@ -101,6 +112,9 @@ class ItemBaseOf : public ItemBase {
     ItemBase::Init();
     Target = nullptr;
     SetTargetObject(nullptr);
+    for (const auto& guide : GuideList) {
+      if (guide) guide->Refresh();
+    }
   }
 
   virtual void OnEnter(TTarget* target) {
@@ -141,18 +155,19 @@ class ItemBaseOf : public ItemBase {
     for (const auto& collider : ColliderList) {
       if (!collider) continue;
       Engine::SceneObject& object = collider->Owner();
-      ColliderListener* listener = object.GetComponent<ColliderListener>();
-      if (!listener) listener = &object.AddComponent<ColliderListener>();
+      auto* listener = object.GetComponent<Zyn::Physical::ColliderListener>();
+      if (!listener) listener = &object.AddComponent<Zyn::Physical::ColliderListener>();
       listener->Clear();
-      listener->onTriggerEnter.Add<TTarget>(LayerMask, [self](TTarget* target) {
-        if (self) self->OnEnter(target);
-      });
-      listener->onTriggerStay.Add<TTarget>(LayerMask, [self](TTarget* target) {
-        if (self) self->OnStay(target);
-      });
-      listener->onTriggerExit.Add<TTarget>(LayerMask, [self](TTarget* target) {
-        if (self) self->OnExit(target);
-      });
+      const Engine::LayerMask mask(LayerMask);
+      listener->onTriggerEnter.template Add<TTarget>(mask, Core::ActionOf<TTarget*>([self](TTarget* target) {
+                                                       if (self) self->OnEnter(target);
+                                                     }));
+      listener->onTriggerStay.template Add<TTarget>(mask, Core::ActionOf<TTarget*>([self](TTarget* target) {
+                                                      if (self) self->OnStay(target);
+                                                    }));
+      listener->onTriggerExit.template Add<TTarget>(mask, Core::ActionOf<TTarget*>([self](TTarget* target) {
+                                                      if (self) self->OnExit(target);
+                                                    }));
       ColliderListeners.emplace_back(listener);
     }
   }

@@ -1,8 +1,10 @@
 #include "gameplay/items/item_breakable_spawner.h"
 
 #include "extensions/schedule_extension.h"
+#include "game/flow/game_settings.h"
 #include "gameplay/items/item_breakable.h"
 #include "gameplay/player/player.h"
+#include "gameplay/sound.h"
 #include "runtime/pool/entity_pool.h"
 #include "tween/api/movra_transforms.h"
 #include "util/rand_util.h"
@@ -43,11 +45,13 @@ void ItemBreakableSpawner::OnTargetStay(Player* player) {
   (void)player;
   _timer += DeltaTime();
   if (_timer >= Step2Duration && !_step2) {
+    Sound::PlayOneShot(Sound::Group::SE, AudioSetting::Ins().BreakSoundFx);
     _step2 = true;
     if (Step2Breakable) Step2Breakable->Explode();
     Refresh();
   }
   if (_timer >= Step2Duration + Step3Duration && !_step3) {
+    Sound::PlayOneShot(Sound::Group::SE, AudioSetting::Ins().DiamondFx);
     _step3 = true;
     if (Step3Breakable) Step3Breakable->Explode();
     // The land points come from the level's land area.

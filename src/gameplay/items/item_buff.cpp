@@ -3,10 +3,12 @@
 #include "engine/scene/time.h"
 #include "extensions/schedule_extension.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_settings.h"
 #include "gameplay/ab_flag.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
 #include "gameplay/player/player_state.h"
+#include "gameplay/sound.h"
 #include "ui/framework/ui_controller.h"
 
 namespace Schedule = Zyn::Extension::ScheduleExtension;
@@ -29,7 +31,10 @@ void ItemRvBuff::Init() {
 
 void ItemRvBuff::OnEnter(Player* target) {
   if (PlayerBuff::IsDisabled(Type.Type()) || isFly) return;
-  if (isFirstEnter) isFirstEnter = false;
+  if (isFirstEnter) {
+    Sound::PlayOneShot(Sound::Group::SE, AudioSetting::Ins().SuperItemFx, 1);
+    isFirstEnter = false;
+  }
   ItemBuff::OnEnter(target);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/system/preferences.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_phase_handlers.h"
+#include "game/guide/guide.h"
 #include "gameplay/ab_flag.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_move.h"
@@ -62,7 +63,8 @@ void ItemFinishGame::WorldStep() {
 
 void ItemFinishGame::OnFrame() {
   if (!ActiveFx) return;
-  if (Engine::Preferences::HasKey("has_reward_diamond_1")) ActiveFx->SetActive(PassLevel());
+  if (Guide::IsGuideComplete("Guide Upgrade") || Engine::Preferences::HasKey("has_reward_diamond_1"))
+    ActiveFx->SetActive(PassLevel());
 }
 
 void Describe(Core::TypeBuilder<ItemFinishGame>& type) {

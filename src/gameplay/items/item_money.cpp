@@ -6,11 +6,13 @@
 #include "game/config/upgrade_manager.h"
 #include "game/entity/utils.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_settings.h"
 #include "game/save/save_manager.h"
 #include "gameplay/items/fly_coin.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
 #include "gameplay/player/player_state.h"
+#include "gameplay/sound.h"
 #include "runtime/pool/entity_pool.h"
 
 void ItemMoney::Init() {
@@ -66,6 +68,11 @@ void ItemMoney::OnTargetStay(Player* player) {
   FlyCoin::Fly(FlyCoin::Coins, camera ? camera->WorldToScreenPoint(Position()) : Core::Vector3::zero, 1, arrive);
   --Coin;
   RefreshShowMoney();
+}
+
+void ItemMoney::OnEnter(Player* target) {
+  ItemLandBase<Player>::OnEnter(target);
+  if (Coin > 0) Sound::PlayOneShot(Sound::Group::SE, AudioSetting::Ins().CashFx, 1);
 }
 
 void ItemMoney::OnFrame() {

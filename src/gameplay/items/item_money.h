@@ -34,6 +34,8 @@ class ItemMoney : public ItemLandBase<Player> {
   /// Offset of slot `index` from the pile's position (not rotated with the pile).
   Core::Vector3 GetMoneyPosition(int index) const;
   void SpawnMoney(bool addSaveData);
+  /// The common entry, then the cash sound while money waits.
+  void OnEnter(Player* target) override;
   void OnTargetEffect(Player* player) override { (void)player; }
   void OnTargetStay(Player* player) override;
   void OnFrame() override;

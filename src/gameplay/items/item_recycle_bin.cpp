@@ -5,14 +5,15 @@
 #include "extensions/schedule_extension.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_settings.h"
 #include "game/level/level.h"
 #include "gameplay/items/item_money.h"
-#include "gameplay/level_wiring.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
 #include "gameplay/rubbish/rubbish.h"
+#include "gameplay/sound.h"
 #include "tween/api/movra_values.h"
 #include "util/rand_util.h"
 
@@ -22,7 +23,7 @@ namespace RandUtil = Zyn::Util::RandUtil;
 namespace {
 
 Engine::Transform* LevelRoot() {
-  ::Level* level = LevelWiring::CurrentLevel();
+  ::Level* level = ::Level::Current();
   return level ? level->Trans : nullptr;
 }
 
@@ -120,6 +121,7 @@ void ItemRecycleBin::Arrive(Rubbish& piece) {
   while (_spawnMoneyCounter >= perCrush) {
     Core::Ref<Engine::SceneObject> fx = GetFx(kind);
     if (fx) fx->SetActive(true);
+    if (!IsPlayCrush) Sound::Play(Sound::Group::Voice, AudioSetting::Ins().CrusherFx, true, 0);
     IsPlayCrush = true;
     ++CrushCount;
     AddFxCount(fx);
@@ -173,7 +175,10 @@ void ItemRecycleBin::Payout(Core::Ref<Engine::SceneObject> fx) {
     pending -= 1;
     if (pending < 1) fx->SetActive(false);
   }
-  if (IsPlayCrush && CrushCount < 1) IsPlayCrush = false;
+  if (IsPlayCrush && CrushCount < 1) {
+    Sound::Stop(Sound::Group::Voice, 0);
+    IsPlayCrush = false;
+  }
 }
 
 Core::Ref<Engine::SceneObject> ItemRecycleBin::GetFx(const Core::Ref<Engine::SceneObject>& look) const {

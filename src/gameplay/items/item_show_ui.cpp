@@ -2,7 +2,11 @@
 
 #include "engine/scene/time.h"
 #include "extensions/schedule_extension.h"
+#include "game/flow/camera_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_phase_handlers.h"
+#include "game/flow/level_manager.h"
+#include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_state.h"
@@ -11,6 +15,21 @@
 
 namespace Movra = Zyn::Movrakit::Movra;
 namespace Schedule = Zyn::Extension::ScheduleExtension;
+
+namespace {
+
+Engine::Transform* PlayerTransform() {
+  Player* main = Player::Main();
+  return main ? &main->GetTransform() : nullptr;
+}
+
+void SwitchCamera(const std::string& key, Engine::Transform* follow) {
+  if (!key.empty() && CameraManager::Ins) CameraManager::Ins->Switch(key, follow);
+}
+
+bool Playing() { return GameManager::Ins && GameManager::Ins->GamePhase == GamePhaseType::Gaming; }
+
+}  // namespace
 
 void ItemShowUI::OnTargetEffect(Player* player) {
   if (!player || !player->State->IsPlayer) return;
@@ -33,19 +52,27 @@ void ItemShowUI::Show() {
       Movra::EulerAngles(main->GetTransform(), PlayerPos->EulerAngles(), 0.5f);
     }
   }
+  SwitchCamera(ShowCamera, PlayerTransform());
   UIController* ui = UIController::Ins.Get();
-  const Core::Type* window = WindowType.Type();
-  if (UIMode == ItemShowUIMode::Window && ui && window) {
-    GameEntity::EventArgs args;
-    for (const std::string& arg : Args) args.emplace_back(arg);
+  if (!ui) return;
+  GameEntity::EventArgs args;
+  for (const std::string& arg : Args) args.emplace_back(arg);
+  if (UIMode == ItemShowUIMode::SceneItem) {
+    if (SceneItemTemplate) UISceneItemInstance = ui->ShowSceneItem(*SceneItemTemplate, SceneItemTarget.Get(), args);
+  } else if (const Core::Type* window = WindowType.Type()) {
     ui->ShowWindow(*window, args);
   }
 }
 
 void ItemShowUI::Hide() {
+  SwitchCamera(HideCamera, PlayerTransform());
   UIController* ui = UIController::Ins.Get();
-  const Core::Type* window = WindowType.Type();
-  if (UIMode == ItemShowUIMode::Window && ui && window) ui->HideWindow(*window);
+  if (!ui) return;
+  if (UIMode == ItemShowUIMode::SceneItem) {
+    if (UISceneItemInstance) ui->HideSceneItem(UISceneItemInstance.Get());
+  } else if (const Core::Type* window = WindowType.Type()) {
+    ui->HideWindow(*window);
+  }
 }
 
 bool ItemLockedBox::IsUnLock() const {
@@ -64,27 +91,70 @@ void ItemLockedBox::Init() {
   if (level == UnlockLevel && !Unlocked()) {
     if (LockedLook) LockedLook->SetActive(true);
     if (OpenLook) OpenLook->SetActive(false);
-    const Core::Ref<ItemLockedBox> box(this);
-    Schedule::ExecuteWhen(
-        this, [box] { UnlockShow(box); },
-        [] { return GameManager::Ins && GameManager::Ins->GamePhase == GamePhaseType::Gaming; });
+    ScheduleUnlockShow();
   }
   if (!Unlocked() && UnlockLevel < level) SetUnlocked();
 }
 
+void ItemLockedBox::ScheduleUnlockShow() {
+  const Core::Ref<ItemLockedBox> box(this);
+  Schedule::ExecuteWhen(
+      this, [box] { UnlockShow(box); }, [] { return Playing(); });
+}
+
 void ItemLockedBox::UnlockShow(Core::Ref<ItemLockedBox> box) {
   if (!box) return;
+  SwitchCamera(box->UnlockCamera(), &box->GetTransform());
   Schedule::ExecuteDelay(
       box.Get(),
       [box] {
         if (!box) return;
+        SwitchCamera(box->UnlockCamera(), &box->GetTransform());
         if (box->UnlockFx) box->UnlockFx->SetActive(true);
         if (box->LockedLook) box->LockedLook->SetActive(false);
         if (box->OpenLook) box->OpenLook->SetActive(true);
         Zyn::Movrakit::TweenPlayerExtension::Play(box->UnlockAnimation.Get(), true);
-        box->SetUnlocked();
+        // The bonus-level gate sets its flag when it schedules the show.
+        if (!dynamic_cast<ItemBonusLevel*>(box.Get())) box->SetUnlocked();
+        Schedule::ExecuteDelay(
+            box.Get(), [] { SwitchCamera("UpgradeArea", PlayerTransform()); }, 1);
       },
       1);
+}
+
+bool ItemBonusLevel::IsUnLock() const { return LevelManager::Ins && LevelManager::Ins->CanEnterBonusLevel(); }
+
+void ItemBonusLevel::Init() {
+  ItemShowUI::Init();
+  const bool open = IsUnLock();
+  if (OpenLook) OpenLook->SetActive(open);
+  if (LockedLook) LockedLook->SetActive(!open);
+  if (UnlockFx) UnlockFx->SetActive(false);
+  if (open && !Unlocked()) {
+    SetUnlocked();
+    if (LockedLook) LockedLook->SetActive(true);
+    if (OpenLook) OpenLook->SetActive(false);
+    ScheduleUnlockShow();
+  }
+}
+
+void ItemBonusLevel::OnTargetEffect(Player* player) {
+  (void)player;
+  if (!IsUnLock()) {
+    Show();
+    return;
+  }
+  StartRoutine(GameWin::FinishGameCo([] {
+    // The bonus level replaces the level in progress, whose snapshot would otherwise bring it back.
+    GameSaveData::Clear();
+    if (LevelManager* levels = LevelManager::Ins.Get(); levels && SaveManager::Ins)
+      levels->LevelStartLoading(SaveManager::Ins->BonusLevelIndex.Value(), true);
+  }));
+}
+
+bool ItemBonusLevel::Unlocked() const { return SaveManager::Ins && SaveManager::Ins->UnlockBonusLevel.Value(); }
+void ItemBonusLevel::SetUnlocked() {
+  if (SaveManager::Ins) SaveManager::Ins->UnlockBonusLevel.SetValue(true);
 }
 
 bool ItemStoreBox::Unlocked() const { return SaveManager::Ins && SaveManager::Ins->UnlockStore.Value(); }
@@ -105,6 +175,8 @@ void Describe(Core::TypeBuilder<ItemShowUI>& type) {
       .Field("AutoHideAfterExit", &ItemShowUI::AutoHideAfterExit)
       .Field("Args", &ItemShowUI::Args)
       .Field("PlayerPos", &ItemShowUI::PlayerPos)
+      .Field("SceneItemTemplate", &ItemShowUI::SceneItemTemplate)
+      .Field("SceneItemTarget", &ItemShowUI::SceneItemTarget)
       .Field("ShowCamera", &ItemShowUI::ShowCamera)
       .Field("HideCamera", &ItemShowUI::HideCamera);
 }
@@ -130,4 +202,11 @@ void Describe(Core::TypeBuilder<ItemDaily>& type) {
       .Base<ItemLockedBox>()
       .Field("Daily", &ItemDaily::OpenLook)
       .Field("DailyLocked", &ItemDaily::LockedLook);
+}
+void Describe(Core::TypeBuilder<ItemBonusLevel>& type) {
+  type.Name("ItemBonusLevel")
+      .Module("Game")
+      .Base<ItemLockedBox>()
+      .Field("BonusLevel", &ItemBonusLevel::OpenLook)
+      .Field("BonusLevelLocked", &ItemBonusLevel::LockedLook);
 }

@@ -8,6 +8,7 @@
 
 #include "gameplay/items/item_base.h"
 #include "runtime/types/type_reference.h"
+#include "ui/framework/ui_scene_item.h"
 
 class Player;
 
@@ -22,6 +23,11 @@ class ItemShowUI : public ItemBaseOf<Player> {
   std::vector<std::string> Args;
   /// Where the player is moved while the window shows; may be empty.
   Core::Ref<Engine::Transform> PlayerPos;
+  /// Element shown over SceneItemTarget in SceneItem mode, and the one shown last.
+  Core::Ref<UISceneItem> SceneItemTemplate;
+  Core::Ref<GameEntity> SceneItemTarget;
+  Core::Ref<UISceneItem> UISceneItemInstance;
+  /// Camera keys switched to on show and on hide; empty switches nothing.
   std::string ShowCamera;
   std::string HideCamera;
   float _lastShowTime = 0;
@@ -51,12 +57,16 @@ class ItemLockedBox : public ItemShowUI {
   Core::Ref<Engine::SceneObject> UnlockFx;
   Core::Ref<Zyn::Movrakit::MovraPlayer> UnlockAnimation;
 
-  bool IsUnLock() const;
+  virtual bool IsUnLock() const;
   void Init() override;
 
   REFLECT(ItemLockedBox);
 
  protected:
+  /// The camera key of the unlock show.
+  virtual std::string UnlockCamera() const = 0;
+  /// Runs the unlock show once the game plays: the camera swings to the box, the box opens, the camera returns.
+  void ScheduleUnlockShow();
   /// The profile flag: the unlock show was seen.
   virtual bool Unlocked() const = 0;
   virtual void SetUnlocked() = 0;
@@ -70,6 +80,9 @@ class ItemStoreBox : public ItemLockedBox {
   REFLECT(ItemStoreBox);
 
  protected:
+  std::string UnlockCamera() const override { return "StoreUnlock"; }
+
+ protected:
   bool Unlocked() const override;
   void SetUnlocked() override;
 };
@@ -79,6 +92,25 @@ class ItemDaily : public ItemLockedBox {
   REFLECT(ItemDaily);
 
  protected:
+  std::string UnlockCamera() const override { return "DailyUnlock"; }
+
+ protected:
+  bool Unlocked() const override;
+  void SetUnlocked() override;
+};
+
+/// The bonus-level gate: locked while no bonus level can be entered. Touched while locked it shows its UI; touched
+/// while open it empties the stack and the money pile, clears the mid-level snapshot and loads the bonus level.
+class ItemBonusLevel : public ItemLockedBox {
+ public:
+  bool IsUnLock() const override;
+  void Init() override;
+  void OnTargetEffect(Player* player) override;
+
+  REFLECT(ItemBonusLevel);
+
+ protected:
+  std::string UnlockCamera() const override { return "StoreUnlock"; }
   bool Unlocked() const override;
   void SetUnlocked() override;
 };

@@ -2,16 +2,18 @@
 
 #include "extensions/schedule_extension.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_settings.h"
 #include "game/level/level.h"
+#include "game/level/upgrade_area.h"
 #include "gameplay/ab_flag.h"
 #include "gameplay/items/item_buff.h"
-#include "gameplay/level_wiring.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
 #include "gameplay/player/player_item.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
+#include "gameplay/sound.h"
 #include "runtime/pool/entity_pool.h"
 #include "ui/framework/ui_controller.h"
 
@@ -50,7 +52,7 @@ const Core::Type* ItemSpawner::BuffTypeOf(const Core::Ref<Engine::SceneObject>& 
 
 void ItemSpawner::Update() {
   if (!Player) return;
-  if (::Level* level = LevelWiring::CurrentLevel(); level && level->DisableSuperItem) return;
+  if (::Level* level = ::Level::Current(); level && level->DisableSuperItem) return;
   if ((Instance && Instance->Active) || !CheckCondition()) return;
   Timer += Player->DeltaTime();
   if (ABFlag(&ABTestSetting::NewSuperItem) && !Player->Item->CheckInterval()) return;
@@ -73,7 +75,8 @@ void ItemSpawner::Spawn() {
     return;
   }
   if (!pool || !source) return;
-  ItemRvBuff* item = pool->Spawn<ItemRvBuff>(source, nullptr, Player->Position());
+  ::Level* level = ::Level::Current();
+  ItemRvBuff* item = pool->Spawn<ItemRvBuff>(source, level ? level->Trans : nullptr, Player->Position());
   if (!item) return;
   Instance = item;
   item->Init();
@@ -99,6 +102,7 @@ void ItemSpawner::Spawn() {
           Player->Item->ShowUIDelay);
     }
   }
+  Sound::PlayOneShot(Sound::Group::SE, AudioSetting::Ins().SuperItemFx, 1);
 }
 
 void ItemSpawner::LoopTemplateIndex() {
@@ -143,11 +147,17 @@ void TimeItemSpawner::LoopTemplateIndex() {
   TemplateIndex = 0;
 }
 
-// The upgrade area's place comes with the level; without one the player is never far from it.
-bool DistanceItemSpawner::CheckCondition() { return false; }
+bool DistanceItemSpawner::CheckCondition() {
+  const ::Level* level = ::Level::Current();
+  const ::UpgradeArea* area = level ? level->UpgradeArea.Get() : nullptr;
+  return area && Core::Vector3::Distance(Player->Position(), area->Position()) >= Distance;
+}
 
-// Needs the upgrade area's edge from the general settings; until then never.
-bool IncomeItemSpawner::CheckCondition() { return false; }
+bool IncomeItemSpawner::CheckCondition() {
+  const ::StackList* stack = Player->Render->StackList.Get();
+  return !Player->Buff->HasBuff(Core::Type::Find("BuffMoreIncome")) && stack && stack->Count() > 0 &&
+         Player->Position().z <= GeneralSetting::Ins().UpgradeAreaPosZ + 2;
+}
 
 void Describe(Core::TypeBuilder<ItemSpawner>& type) {
   type.Name("ItemSpawner")

@@ -10,7 +10,6 @@
 #include "game/level/level.h"
 #include "game/save/save_manager.h"
 #include "gameplay/items/item_recycle_bin.h"
-#include "gameplay/level_wiring.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_render_base.h"
@@ -125,7 +124,7 @@ void ItemTransporter::OnTargetStay(Player* player) {
 }
 
 std::vector<Core::Ref<Engine::Transform>> ItemTransporter::TransporterPath() const {
-  ::LandArea* land = LevelWiring::CurrentLandArea();
+  ::LandArea* land = ::Level::CurrentLandArea();
   return land ? land->TransporterPath : std::vector<Core::Ref<Engine::Transform>>{};
 }
 
@@ -167,7 +166,7 @@ Engine::Routine ItemTransporter::Trip(Core::Ref<ItemTransporter> truck) {
         Rubbish* piece = stack.List.empty() ? nullptr : stack.List.back().Get();
         if (!piece) break;
         stack.Remove(piece, false);
-        ::Level* level = LevelWiring::CurrentLevel();
+        ::Level* level = ::Level::Current();
         piece->SetParent(level ? level->Trans : nullptr);
         if (ItemRecycleBin* bin = ItemRecycleBin::Current.Get()) bin->RecycleRubbish(*piece, false);
       }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/routines/waits.h"
+#include "game/level/level.h"
 #include "gameplay/player/player.h"
 #include "runtime/pool/entity_pool.h"
 #include "tween/api/movra_values.h"
@@ -76,7 +77,8 @@ Engine::Routine StackDownAnimation::Run(Core::Ref<StackDownAnimation> self, Core
   const int count = int(list.size());
   std::vector<Core::Ref<Engine::SceneObject>> chips;
   for (int i = 0; i < count; ++i) {
-    Engine::SceneObject& chip = pool->Spawn(chipTemplate, nullptr);
+    ::Level* level = ::Level::Current();
+    Engine::SceneObject& chip = pool->Spawn(chipTemplate, level ? level->Trans : nullptr);
     chip.GetTransform().SetLocalScale({self->Scale, self->Scale, self->Scale});
     chip.GetTransform().SetPosition(start + Core::Vector3(0, float(i) * self->Height, 0));
     chips.emplace_back(&chip);
@@ -96,18 +98,18 @@ Engine::Routine StackDownAnimation::Run(Core::Ref<StackDownAnimation> self, Core
     const Core::Ref<Engine::SceneObject> chip = chips[size_t(u)];
     if (!chip) continue;
     const Core::Vector3 from = chip->GetTransform().Position();
-    const Core::Vector3 end = start + Core::Vector3(0, 0, float(u) * self->DumpDistance);
-    const Core::Vector3 scattered =
-        end + Core::Vector3(Zyn::Util::RandUtil::RandFloat(-self->RandPos, self->RandPos), 0,
-                            Zyn::Util::RandUtil::RandFloat(-self->RandPos, self->RandPos));
+    const Core::Vector3 endPos = start + Core::Vector3(0, 0, float(u) * self->DumpDistance);
+    const Core::Vector3 endPosRand =
+        endPos + Core::Vector3(Zyn::Util::RandUtil::RandFloat(-self->RandPos, self->RandPos), 0,
+                               Zyn::Util::RandUtil::RandFloat(-self->RandPos, self->RandPos));
     const bool last = u == count - 1;
     const float duration = (self->DumpSpeed > 0 ? distance / self->DumpSpeed : 0) + self->Delay * float(u);
-    auto& tween = Movra::Value(0.0f, 1.0f, duration, [self, chip, from, end, scattered, last](float v) {
+    auto& tween = Movra::Value(0.0f, 1.0f, duration, [self, chip, from, endPos, endPosRand, last](float v) {
       if (!self || !chip) return;
       const float d = self->DumpCurve.Keys().empty() ? v : self->DumpCurve.Evaluate(v);
       const float o = self->OffsetCurve.Keys().empty() ? 0 : self->OffsetCurve.Evaluate(v);
-      const Core::Vector3 position = Core::Vector3::LerpUnclamped(Core::Vector3::LerpUnclamped(from, end, d),
-                                                                  Core::Vector3::LerpUnclamped(from, scattered, d), o);
+      const Core::Vector3 position = Core::Vector3::LerpUnclamped(Core::Vector3::LerpUnclamped(from, endPos, d),
+                                                                  Core::Vector3::LerpUnclamped(from, endPosRand, d), o);
       chip->GetTransform().SetPosition(position);
       EndlessRainbow* rainbow = self->Rainbow.Get();
       if (!last || !self->WithRainbow || !rainbow) return;
@@ -124,7 +126,12 @@ Engine::Routine StackDownAnimation::Run(Core::Ref<StackDownAnimation> self, Core
         }
       }
     });
-    (void)tween;
+    if (last) {
+      tween.SetOnStop([self, chip] {
+        ::Level* level = ::Level::Current();
+        if (self && chip) SpawnFx(self->WinFx, level ? level->Trans : nullptr, chip->GetTransform().Position());
+      });
+    }
   }
   co_yield Engine::WaitForSeconds(self->WaitForWin + (self->DumpSpeed > 0 ? distance / self->DumpSpeed : 0) +
                                   self->Delay * float(count));
@@ -169,6 +176,7 @@ void Describe(Core::TypeBuilder<StackDownAnimation>& type) {
       .Field("OffsetCurve", &StackDownAnimation::OffsetCurve)
       .Field("DumpSpeed", &StackDownAnimation::DumpSpeed)
       .Field("Delay", &StackDownAnimation::Delay)
+      .Field("WinFx", &StackDownAnimation::WinFx)
       .Field("WaitForWin", &StackDownAnimation::WaitForWin)
       .Field("WithRainbow", &StackDownAnimation::WithRainbow)
       .Field("Rainbow", &StackDownAnimation::Rainbow);

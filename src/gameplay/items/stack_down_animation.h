@@ -61,6 +61,8 @@ class StackDownAnimation : public GameEntity {
   Core::AnimationCurve OffsetCurve;
   float DumpSpeed = 1;
   float Delay = 0;
+  /// Spawned where the last chip lands.
+  Core::Ref<Engine::SceneObject> WinFx;
   float WaitForWin = 0;
   bool WithRainbow = true;
   Core::Ref<EndlessRainbow> Rainbow;

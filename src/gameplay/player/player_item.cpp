@@ -2,7 +2,7 @@
 
 #include "game/flow/game_settings.h"
 #include "game/level/land_area.h"
-#include "gameplay/level_wiring.h"
+#include "game/level/level.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_state.h"
 
@@ -15,7 +15,7 @@ void PlayerItem::InitComponent() {
 }
 
 bool PlayerItem::CheckInTransporterSafeRange() const {
-  ::LandArea* land = LevelWiring::CurrentLandArea();
+  ::LandArea* land = ::Level::CurrentLandArea();
   if (!land || !land->Transporter) return false;
   return Core::Vector3::Distance(Position(), land->Transporter->GetTransform().Position()) <= TransporterSafeRange;
 }

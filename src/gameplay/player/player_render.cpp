@@ -3,16 +3,21 @@
 #include <algorithm>
 
 #include "engine/scene/time.h"
+#include "extensions/schedule_extension.h"
 #include "game/config/upgrade_manager.h"
 #include "game/entity/layer_setting.h"
 #include "game/entity/sub_component_attribute.h"
 #include "game/entity/utils.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_settings.h"
+#include "game/guide/guide.h"
 #include "game/level/land_area.h"
+#include "game/level/level.h"
+#include "game/level/upgrade_area.h"
+#include "game/save/save_manager.h"
 #include "gameplay/ab_flag.h"
-#include "gameplay/contact_listeners.h"
-#include "gameplay/level_wiring.h"
+#include "gameplay/items/item_money.h"
+#include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_move.h"
 #include "gameplay/player/player_render_base.h"
@@ -20,6 +25,7 @@
 #include "gameplay/player/stack_list.h"
 #include "gameplay/player/sweeper.h"
 #include "gameplay/rubbish/rubbish.h"
+#include "gameplay/sound.h"
 #include "runtime/events/listen_attribute.h"
 #include "runtime/pool/entity_pool.h"
 #include "tween/api/movra_transforms.h"
@@ -103,21 +109,19 @@ void PlayerRender::CacheStack() {
 
 void PlayerRender::CacheCleaner() {
   if (!SweeperTrans) return;
-  CollisionListener* listener = SweeperTrans->Owner().GetComponent<CollisionListener>();
+  using Zyn::Physical::CollisionListener;
+  auto* listener = SweeperTrans->Owner().GetComponent<CollisionListener>();
   if (!listener) listener = &SweeperTrans->Owner().AddComponent<CollisionListener>();
   CleanerListener = listener;
   listener->Clear();
-  const std::optional<int> mask = LayerSetting::Ins ? std::optional<int>(LayerSetting::Ins->Rubbish) : std::nullopt;
-  const Core::Ref<PlayerRender> self(this);
-  listener->onCollisionEnter.Add<Rubbish>(mask, [self](Rubbish* piece) {
-    if (self) self->OnRubbishEnter(piece);
-  });
-  listener->onCollisionStay.Add<Rubbish>(mask, [self](Rubbish* piece) {
-    if (self) self->OnRubbishStay(piece);
-  });
-  listener->onCollisionExit.Add<Rubbish>(mask, [self](Rubbish* piece) {
-    if (self) self->OnRubbishExit(piece);
-  });
+  const std::optional<Engine::LayerMask> mask =
+      LayerSetting::Ins ? std::optional<Engine::LayerMask>(LayerSetting::Ins->Rubbish) : std::nullopt;
+  listener->onCollisionEnter.Add<Rubbish>(Core::Type::Of<Rubbish>(), mask,
+                                          Core::ActionOf<Rubbish*>(this, &PlayerRender::OnRubbishEnter));
+  listener->onCollisionStay.Add<Rubbish>(Core::Type::Of<Rubbish>(), mask,
+                                         Core::ActionOf<Rubbish*>(this, &PlayerRender::OnRubbishStay));
+  listener->onCollisionExit.Add<Rubbish>(Core::Type::Of<Rubbish>(), mask,
+                                         Core::ActionOf<Rubbish*>(this, &PlayerRender::OnRubbishExit));
 }
 
 void PlayerRender::RefreshWeight() {
@@ -177,7 +181,7 @@ void PlayerRender::StackRubbish(Rubbish& piece) {
   if (found != CacheRubbishList.end()) CacheRubbishList.erase(found);
   Move->RefreshActuallyMoveSpeed();
   Rubbish* item = &piece;
-  ::LandArea* land = LevelWiring::CurrentLandArea();
+  ::LandArea* land = ::Level::CurrentLandArea();
   Zyn::Pool::EntityPool* rubbishPool = RubbishPool();
   const Core::Ref<Engine::SceneObject> stackedTemplate = GeneralSetting::Ins().RubbishTemplate;
   if (piece.StackRenderTemplate && _stackEffect && land && rubbishPool && stackedTemplate) {
@@ -213,6 +217,38 @@ void PlayerRender::StackRubbish(Rubbish& piece) {
   _needRefreshWeight = true;
 }
 
+namespace {
+
+Engine::Transform* TransformOf(const Core::Ref<Engine::SceneObject>& object) {
+  return object ? &object->GetTransform() : nullptr;
+}
+
+// What the guidance arrow points at now, in order of precedence; null when nothing applies.
+Engine::Transform* ArrowTarget(const Player& player) {
+  const ::Level* level = ::Level::Current();
+  const ::UpgradeArea* upgrade = level ? level->UpgradeArea.Get() : nullptr;
+  const ::LandArea* land = level ? level->LandArea.Get() : nullptr;
+  if (Guide::IsGuideShow("Next Level") && upgrade && upgrade->ItemFinishGame)
+    return TransformOf(upgrade->ItemFinishGame);
+  if (Guide::IsGuideShow("Truck") && land && land->Transporter) return TransformOf(land->Transporter);
+  SaveManager* profile = SaveManager::Ins.Get();
+  const ItemRecycleBin* bin = ItemRecycleBin::Current.Get();
+  if (player.IsFull() && profile && profile->LevelIndex.Value() == 1 && bin && bin->RecyclePos)
+    return bin->RecyclePos.Get();
+  if (Guide::IsGuideShow("Money") && ItemMoney::Current) return &ItemMoney::Current->GetTransform();
+  if (Guide::IsGuideShow("Upgrade") && upgrade && upgrade->ItemUpgrade) return TransformOf(upgrade->ItemUpgrade);
+  return nullptr;
+}
+
+}  // namespace
+
+void PlayerRender::UpdateArrow() {
+  if (!TipArrow) return;
+  Engine::Transform* target = ArrowTarget(*Self);
+  TipArrow->Owner().SetActive(target != nullptr);
+  if (target) TipArrow->SetForward(target->Position() - Position());
+}
+
 void PlayerRender::UpdateRubbishSfx() {
   const float now = Engine::Time::RealtimeSinceStartup();
   if (now - _lastSweeperTime <= _sweeperSfxDuration) {
@@ -226,9 +262,26 @@ void PlayerRender::UpdateRubbishSfx() {
   }
 }
 
-void PlayerRender::StartSweep() { Dispatch(GameEvent::GetRubbishStart); }
+void PlayerRender::StartSweep() {
+  Dispatch(GameEvent::GetRubbishStart);
+  const AudioSetting& audio = AudioSetting::Ins();
+  Sound::Play(Sound::Group::SE, audio.SweepStartfx, false, 0.25f);
+  const Core::Ref<Engine::AudioClip> loop = audio.SweepSLoopfx;
+  if (!loop) return;
+  const Core::Ref<PlayerRender> self(this);
+  Zyn::Extension::ScheduleExtension::ExecuteDelay(
+      this,
+      [self, loop] {
+        // The loop belongs to this sweep only; an end that came first has stopped it.
+        if (self && self->_playSweeperSfx) Sound::Play(Sound::Group::SE, loop, true, 0);
+      },
+      0.25f);
+}
 
-void PlayerRender::EndSweep() {}
+void PlayerRender::EndSweep() {
+  Sound::Stop(Sound::Group::SE, 0);
+  Sound::Play(Sound::Group::SE, AudioSetting::Ins().SweepSEndfx, false, 0);
+}
 
 void PlayerRender::OnFrame() {
   if (!IsPhaseGaming()) return;
@@ -243,7 +296,7 @@ void PlayerRender::OnFrame() {
     local.y = StackList->Position().y + StackList->Height * 0.5f;
     FullTip->SetLocalPosition(local);
   }
-  if (TipArrow) TipArrow->Owner().SetActive(false);
+  UpdateArrow();
   UpdateRubbishSfx();
 }
 

@@ -10,8 +10,8 @@
 
 #include "engine/scene/transform.h"
 #include "gameplay/player/player_base.h"
+#include "runtime/physical/collision_listener.h"
 
-class CollisionListener;
 class PlayerRenderBase;
 class Rubbish;
 class StackList;
@@ -27,7 +27,7 @@ class PlayerRender : public PlayerBase {
   /// Mount of the brush and of the contact listener.
   Core::Ref<Engine::Transform> SweeperTrans;
   Core::Ref<Sweeper> SweeperInstance;
-  Core::Ref<CollisionListener> CleanerListener;
+  Core::Ref<Zyn::Physical::CollisionListener> CleanerListener;
   Core::Ref<::StackList> StackList;
   /// Pieces in flight to the brush, in the order they started.
   std::vector<Core::Ref<Rubbish>> CacheRubbishList;
@@ -53,6 +53,8 @@ class PlayerRender : public PlayerBase {
   void OnRubbishExit(Rubbish* piece);
   /// A piece's flight ended: it goes on the stack.
   void StackRubbish(Rubbish& piece);
+  /// Shows the guidance arrow towards the guide's target, or hides it when no target applies.
+  void UpdateArrow();
   void UpdateRubbishSfx();
   void StartSweep();
   void EndSweep();

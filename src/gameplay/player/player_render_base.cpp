@@ -10,6 +10,7 @@ void PlayerRenderBase::StartLowSpeed() {
   for (const auto& object : NormalSpeedState) {
     if (object) object->SetActive(false);
   }
+  for (const auto& player : LowSpeedAnimation) Zyn::Movrakit::TweenPlayerExtension::Play(player.Get(), true);
 }
 
 void PlayerRenderBase::EndLowSpeed() {
@@ -19,6 +20,7 @@ void PlayerRenderBase::EndLowSpeed() {
   for (const auto& object : NormalSpeedState) {
     if (object) object->SetActive(true);
   }
+  for (const auto& player : LowSpeedAnimation) Zyn::Movrakit::TweenPlayerExtension::Stop(player.Get());
   SetLocalPosition(Core::Vector3::zero);
 }
 
@@ -76,6 +78,7 @@ void Describe(Core::TypeBuilder<PlayerRenderBase>& type) {
       .Field("SweeperPos", &PlayerRenderBase::SweeperPos)
       .Field("LowSpeedState", &PlayerRenderBase::LowSpeedState)
       .Field("NormalSpeedState", &PlayerRenderBase::NormalSpeedState)
+      .Field("LowSpeedAnimation", &PlayerRenderBase::LowSpeedAnimation)
       .Field("ActiveWheel", &PlayerRenderBase::ActiveWheel);
 }
 void Describe(Core::TypeBuilder<Forklift>& type) {

@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
 #include "game/entity/game_entity.h"
+#include "tween/engine/movra_player.h"
 
 class PlayerRenderBase : public GameEntity {
  public:
@@ -19,6 +20,8 @@ class PlayerRenderBase : public GameEntity {
   Core::Ref<Engine::Transform> SweeperPos;
   std::vector<Core::Ref<Engine::SceneObject>> LowSpeedState;
   std::vector<Core::Ref<Engine::SceneObject>> NormalSpeedState;
+  /// Played in the low-speed look.
+  std::vector<Core::Ref<Zyn::Movrakit::MovraPlayer>> LowSpeedAnimation;
   bool ActiveWheel = false;
 
   virtual void Init() { DisableMove(); }

@@ -5,7 +5,6 @@
 #include "game/flow/game_event.h"
 #include "game/level/level.h"
 #include "game/save/save_manager.h"
-#include "gameplay/level_wiring.h"
 #include "gameplay/player/player_move.h"
 #include "gameplay/player/player_setting.h"
 #include "runtime/events/listen_attribute.h"
@@ -14,7 +13,7 @@ using Zyn::Events::ListenAttribute;
 
 const std::vector<int>& PlayerState::RecycleTarget() const {
   static const std::vector<int> none;
-  ::Level* level = LevelWiring::CurrentLevel();
+  ::Level* level = ::Level::Current();
   return level ? level->RecycleTarget : none;
 }
 

@@ -48,6 +48,7 @@ void StackList::Add(int count, bool refreshPos) {
 void StackList::Add(Rubbish& item, bool refreshPos) {
   item.GetTransform().SetParent(Trans, true);
   item.SetLocalScale({Scale, Scale, Scale});
+  item.IsStacked = true;
   if (auto* body = item.Owner().GetComponent<Engine::Rigidbody>()) body->SetIsKinematic(true);
   HashList.insert(&item);
   List.emplace_back(&item);

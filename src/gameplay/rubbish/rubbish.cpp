@@ -20,6 +20,7 @@ void SetLayerRecursion(Engine::SceneObject& object, int layer) {
 
 void Rubbish::Init(const Core::Ref<Engine::SceneObject>& look) {
   LayerMask = RubbishMask();
+  IsStacked = false;
   Show(look);
   CacheRendererComponent();
   Collider = nullptr;

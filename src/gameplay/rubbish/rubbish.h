@@ -31,6 +31,8 @@ class Rubbish : public GameEntity {
   Core::Ref<Engine::Collider> Collider;
   /// The look template last shown.
   Core::Ref<Engine::SceneObject> RecycleType;
+  /// The piece went onto a carried stack since its Init; it stays out of the snapshot from then on.
+  bool IsStacked = false;
 
   /// Changes whenever the piece goes back to its pool.
   uint32_t UseCount() const { return Owner().DeactivationCount(); }

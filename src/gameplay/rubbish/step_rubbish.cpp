@@ -6,7 +6,6 @@
 #include "game/level/land_area.h"
 #include "game/level/level.h"
 #include "gameplay/items/item_breakable.h"
-#include "gameplay/level_wiring.h"
 #include "gameplay/player/player.h"
 #include "runtime/pool/entity_pool.h"
 #include "tween/api/movra_transforms.h"
@@ -47,7 +46,7 @@ void RubbishStepData::Exit() { Zyn::Movrakit::TweenPlayerExtension::Stop(Animati
 
 void RubbishStepData::Spawn(StepRubbish& parent) {
   if (Breakable) Breakable->Explode();
-  ::LandArea* land = LevelWiring::CurrentLandArea();
+  ::LandArea* land = ::Level::CurrentLandArea();
   GameManager* game = GameManager::Ins.Get();
   if (RubbishList.empty() || !land || !game) return;
   const Core::Vector3 origin = parent.Position();
@@ -79,8 +78,8 @@ void RubbishStepData::Spawn(StepRubbish& parent) {
         [from, looks, height, duration, origin, place, levelObject, levelUse] {
           if (!levelObject || levelObject->DeactivationCount() != levelUse) return;
           const GeneralSetting& settings = GeneralSetting::Ins();
-          ::Level* level = LevelWiring::CurrentLevel();
-          ::LandArea* area = LevelWiring::CurrentLandArea();
+          ::Level* level = ::Level::Current();
+          ::LandArea* area = ::Level::CurrentLandArea();
           Zyn::Pool::EntityPool* pool = GameEntity::RubbishPool();
           if (!level || !area || !pool || !settings.RubbishTemplate) return;
           Rubbish* piece = pool->Spawn<Rubbish>(settings.RubbishTemplate, level->Trans);

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <set>
 
+#include "core/type_builder.h"
+
 namespace Zyn::Types {
 
 Assembly::Assembly(std::string name) : name_(std::move(name)), fullName_(FullNameOf(name_)) {}
@@ -67,6 +69,13 @@ const Core::Type* TypeReference::CacheType() {
   // An unknown module resolves to nothing, not to the type found before.
   cacheType_ = assembly ? assembly->GetType(TypeName) : nullptr;
   return cacheType_;
+}
+
+void Describe(Core::TypeBuilder<TypeReference>& type) {
+  type.Name("TypeReference", "Zyn.Types")
+      .Module("Zyn")
+      .Field("AssemblyName", &TypeReference::AssemblyName)
+      .Field("TypeName", &TypeReference::TypeName);
 }
 
 }  // namespace Zyn::Types

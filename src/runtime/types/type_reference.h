@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/type.h"
+
 #include "runtime/types/type_caches.h"
 
 namespace Zyn::Types {
@@ -27,6 +29,8 @@ class TypeReference {
 
   /// How many times the module list was searched, for tests.
   int Lookups() const { return lookups_; }
+
+  REFLECT(TypeReference);
 
  private:
   const Assembly* CacheAssembly();

@@ -1,37 +1,10 @@
 #include "sdk/abtest/ab_test_setting.h"
 
-#include <charconv>
-
 #include "core/errors.h"
+#include "core/text/number_text.h"
 #include "core/type_builder.h"
-#include "engine/system/log.h"
-
-namespace ABTestDetail {
-
-bool ToBool(const std::string& text, bool& value) {
-  std::string lower;
-  for (char c : text) lower += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  if (lower == "true") return value = true, true;
-  if (lower == "false") return value = false, true;
-  value = false;
-  return false;
-}
-
-bool ToInt(const std::string& text, int& value) {
-  const char* end = text.data() + text.size();
-  auto [at, failed] = std::from_chars(text.data(), end, value);
-  if (failed != std::errc() || at != end) {
-    value = 0;
-    return false;
-  }
-  return true;
-}
-
-void LogCastFailure(const std::string& text, const char* typeName) {
-  Engine::Log::Error("cannot convert \"" + text + "\" to " + typeName);
-}
-
-}  // namespace ABTestDetail
+#include "extensions/list_extension.h"
+#include "sdk/publisher/halcy.h"
 
 void ABTestGroup::Init() {
   configDic_.clear();
@@ -40,13 +13,29 @@ void ABTestGroup::Init() {
       throw Core::DuplicateKeyError("the variant " + ConfigList[i].Key + " of " + Key + " is listed twice");
     }
   }
+  SaveKey = std::make_shared<Zyn::Data::Persistent::sString>(Key, std::nullopt);
+  const std::optional<std::string> stored = SaveKey->Value();
+  if (!stored || stored->empty()) {
+    std::vector<int> weights;
+    for (const ABTestConfig& config : ConfigList) weights.push_back(config.Weight);
+    SaveKey->SetValue(Zyn::Extension::IListExtension::Random(ConfigList, weights).Key);
+  }
 }
 
 std::string ABTestGroup::CurrentKey() const {
   if (!TestKey.empty() && configDic_.count(TestKey)) return TestKey;
-  // Without a publisher SDK the remote parameter has no value, which counts as "0".
-  const size_t index = 0;
-  return index < ConfigList.size() ? ConfigList[index].Key : std::string();
+  std::optional<std::string> answer;
+  try {
+    Halcy::ABTest& remote = Halcy::Halcy::Instance().ABTest();
+    remote.triggerDiversion(Div);
+    answer = remote.GetParamStringValue(Param, "0");
+  } catch (const Core::MissingMemberError&) {
+    // No publisher SDK on the Java side: the server has no say, and the answer counts as missing.
+  }
+  const std::optional<int> index = Core::TryParseInt<int>(answer && !answer->empty() ? *answer : "0");
+  if (ConfigList.empty()) return {};
+  if (!index || *index < 0 || size_t(*index) >= ConfigList.size()) return ConfigList.front().Key;
+  return ConfigList[size_t(*index)].Key;
 }
 
 std::optional<std::string> ABTestGroup::CurrentValue() const {
@@ -73,6 +62,7 @@ void ABTestSetting::Init() {
       throw Core::DuplicateKeyError("the A/B group " + GroupList[i].Key + " is listed twice");
     }
   }
+  // A failure in one group ends the load.
   for (ABTestGroup& group : GroupList) group.Init();
 }
 

@@ -4,16 +4,23 @@
 // asks a group for the value of its current variant as a bool, an int or a text.
 //
 // The current variant is the one picked by hand in the choice panel (TestKey) when the group has it; otherwise the
-// publisher decides through the group's diversion and parameter. While no publisher SDK is installed, its answer is
-// empty, which counts as variant 0: the first variant of the list. Main thread only.
+// publisher's server decides: the group's diversion is triggered and its parameter read as the index of the variant.
+// An empty, missing, unparsable or out-of-range index gives the first variant. Every such read makes two synchronous
+// calls to the Java side (a Java side without the publisher SDK counts as no answer). At its first load on a device
+// each group also draws one variant by weight and stores its key under the group's key; that pick is kept but never
+// read. Main thread only.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/type.h"
+#include "extensions/object_extension.h"
 #include "game/entity/setting_base.h"
+#include "storage/s_string.h"
 
 /// One variant.
 struct ABTestConfig {
@@ -30,9 +37,13 @@ struct ABTestGroup {
   std::string Div;
   std::string Param;
   std::vector<ABTestConfig> ConfigList;
+  /// The variant drawn at the first start, stored under Key; made by Init.
+  std::shared_ptr<Zyn::Data::Persistent::sString> SaveKey;
 
-  /// Indexes the variants by key; a repeated key raises DuplicateKeyError.
-  void Init();
+  virtual ~ABTestGroup() = default;
+  /// Indexes the variants by key (a repeated key raises DuplicateKeyError) and, when no pick is stored yet, draws
+  /// one by weight and stores it (a group without variants raises ArgumentOutOfRangeError).
+  virtual void Init();
   std::string CurrentKey() const;
   const ABTestConfig* CurrentConfig() const { return GetConfig(CurrentKey()); }
   std::optional<std::string> CurrentValue() const;
@@ -89,26 +100,11 @@ class ABTestSetting : public SettingBase<ABTestSetting> {
   std::map<std::string, size_t> groupDic_;
 };
 
-namespace ABTestDetail {
-bool ToBool(const std::string& text, bool& value);
-bool ToInt(const std::string& text, int& value);
-void LogCastFailure(const std::string& text, const char* typeName);
-}  // namespace ABTestDetail
-
 template <class T>
 T ABTestGroup::GetValue(const std::string& configKey, const T& defaultValue) const {
+  static_assert(std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::string>,
+                "A/B values are bool, int or text");
   const std::optional<std::string> text = GetValue(configKey, std::optional<std::string>());
   if (!text || text->empty()) return defaultValue;
-  if constexpr (std::is_same_v<T, std::string>) {
-    return *text;
-  } else if constexpr (std::is_same_v<T, bool>) {
-    bool value = false;
-    if (!ABTestDetail::ToBool(*text, value)) ABTestDetail::LogCastFailure(*text, "bool");
-    return value;
-  } else {
-    static_assert(std::is_same_v<T, int>, "A/B values are bool, int or text");
-    int value = 0;
-    if (!ABTestDetail::ToInt(*text, value)) ABTestDetail::LogCastFailure(*text, "int");
-    return value;
-  }
+  return Zyn::Extension::ObjectExtension::CastType<T>(Core::Any(*text));
 }

@@ -282,7 +282,7 @@ std::string JsonMapper::ToJson(const Core::Type& type, const void* value, bool p
 }
 
 void JsonMapper::ToJson(const Core::Type& type, const void* value, JsonWriter& writer) {
-  const Core::Any none;
+  const Core::Any none{};
   if (!value) {
     Detail::WriteValue(Core::Type::Of<Core::Any>(), &none, writer, 0);
   } else {

@@ -52,6 +52,7 @@ void UIController::OnCreate() {
       if (entry.first == type) throw Core::DuplicateKeyError("two windows of class " + type->Name());
     }
     windows_.emplace_back(type, Core::Ref<UIWindow>(window));
+    window->PublishInstance();
     window->Owner().SetActive(false);
   }
   HideAllWindow();

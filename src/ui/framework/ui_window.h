@@ -33,6 +33,12 @@ class UIWindow : public UIBase {
   static std::string BannerKey();
 
   REFLECT(UIWindow);
+
+ protected:
+  friend class UIController;
+  /// Publishes the window as the single instance of its class; the controller calls it when it registers the window,
+  /// so that a window hidden before its own creation (as in a copied hierarchy) is still reachable.
+  virtual void PublishInstance() {}
 };
 
 template <class T>
@@ -41,6 +47,9 @@ class UiWindowOf : public UIWindow {
   static inline Core::Ref<T> Ins;
   void OnCreate() override {
     UIWindow::OnCreate();
-    Ins = Core::Ref<T>(dynamic_cast<T*>(this));
+    PublishInstance();
   }
+
+ protected:
+  void PublishInstance() override { Ins = Core::Ref<T>(dynamic_cast<T*>(this)); }
 };

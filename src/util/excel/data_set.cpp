@@ -17,7 +17,7 @@ void Describe(Core::TypeBuilder<DataSet>& type) {
 }
 
 const Core::Any& DataTable::Cell(int row, int column) const {
-  static const Core::Any empty;
+  static const Core::Any empty{};
   if (row < 0 || row >= RowCount() || column < 0) return empty;
   const std::vector<Core::Any>& cells = Rows[static_cast<size_t>(row)];
   return static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)] : empty;

@@ -4,6 +4,7 @@
 #include "game/config/config_table.h"
 #include "game/config/upgrade_manager.h"
 #include "game/game_types.h"
+#include "game/save/save_manager.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
 
@@ -72,12 +73,10 @@ class UpgradeManagerTest : public testing::Test {
                               "ID,Value,CostCoin,CostDiamond\n1,10,50,0\n2,20,0,0\n3,30,0,0\n");
     engine.DataFolder().Write("content/Config/MoveSpeedData.csv", "ID,Value\n1,4\n");
     Engine::Resources::SetRoot(engine.DataFolder().Path() + "/content");
-    UpgradeWallet::Current().Coin = [this] { return coins; };
-    UpgradeWallet::Current().Diamond = [] { return 0; };
-    UpgradeWallet::Current().PayCoin = Core::ActionOf<int>([this](int paid) { coins -= paid; });
+    profile = &Engine::SceneObject::Create("SaveManager").AddComponent<SaveManager>();
   }
   Testing::TestEngine engine;
-  int coins = 0;
+  SaveManager* profile = nullptr;
 };
 
 TEST_F(UpgradeManagerTest, ATrackPaysTheCurrentRowAndKeepsItsLevel) {
@@ -88,9 +87,9 @@ TEST_F(UpgradeManagerTest, ATrackPaysTheCurrentRowAndKeepsItsLevel) {
   EXPECT_FALSE(track.CanUpgrade());
   EXPECT_FALSE(track.Upgrade());
 
-  coins = 50;
+  profile->Coin.SetValue(50);
   EXPECT_TRUE(track.Upgrade());
-  EXPECT_EQ(coins, 0);
+  EXPECT_EQ(profile->Coin.Value(), 0);
   EXPECT_EQ(track.Current()->Value, 20);
   EXPECT_TRUE(track.ForceUpgrade());
   EXPECT_TRUE(track.IsMaxLevel());

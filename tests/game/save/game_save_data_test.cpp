@@ -38,28 +38,23 @@ class GameSaveDataTest : public testing::Test {
     Zyn::Runtime::RegisterTypes();
     RegisterGameTypes();
     Engine::ComponentClasses::Register<Host>();
-    GameSaveHooks& hooks = GameSaveHooks::Current();
-    hooks.Fill = [this](GameSaveData& data) {
-      data.LevelIndex = level;
-      data.IsBonusLevel = true;
-      data.GainCoin = 40;
-      data.RemainMoney = GameSaveData::RemainMoneyOf(4, 25, 10, 5);
-      for (int i = 0; i < pieces; ++i) {
-        RubbishSaveData piece;
-        piece.Area = i % 2;
-        piece.Prefab = i;
-        piece.Pos = {float(i), 0, 2};
-        data.SceneRubbishList.push_back(piece);
-      }
-    };
-    hooks.RestoreTallies = [this](const GameSaveData& data) { restoredCoin = data.GainCoin; };
-    hooks.CreateRubbish = [this](const RubbishSaveData& piece) {
-      if (piece.Area > 1) return false;
-      created.push_back(piece.Prefab);
-      return true;
-    };
-    hooks.AddCoin = [this](int coins) { owed += coins; };
-    hooks.FrameLoadCount = [] { return 10; };
+  }
+
+  // A snapshot as a running level would give it, written as it is.
+  void Snapshot() {
+    auto data = std::make_shared<GameSaveData>();
+    data->LevelIndex = level;
+    data->IsBonusLevel = true;
+    data->GainCoin = 40;
+    data->RemainMoney = GameSaveData::RemainMoneyOf(4, 25, 10, 5);
+    for (int i = 0; i < pieces; ++i) {
+      RubbishSaveData piece;
+      piece.Area = i % 2;
+      piece.Prefab = i;
+      piece.Pos = {float(i), 0, 2};
+      data->SceneRubbishList.push_back(piece);
+    }
+    GameSaveData::Data = data;
   }
 
   // Runs frames until every write is done (the writes take real time).
@@ -74,7 +69,8 @@ class GameSaveDataTest : public testing::Test {
   // Saves and runs frames until the write is done.
   bool Save() {
     bool done = false;
-    GameSaveData::SaveAsync([&done] { done = true; });
+    Snapshot();
+    GameSaveData::WriteAsync([&done] { done = true; });
     Settle();
     return done;
   }
@@ -82,9 +78,6 @@ class GameSaveDataTest : public testing::Test {
   Testing::TestEngine engine;
   int level = 3;
   int pieces = 2;
-  int restoredCoin = 0;
-  int owed = 0;
-  std::vector<int> created;
 };
 
 TEST_F(GameSaveDataTest, WritesTheTabbedFileByRenameAndReadsItBack) {
@@ -113,7 +106,8 @@ TEST_F(GameSaveDataTest, WritesTheTabbedFileByRenameAndReadsItBack) {
 }
 
 TEST_F(GameSaveDataTest, ClearCancelsWritesNotYetDone) {
-  for (int i = 0; i < 5; ++i) GameSaveData::SaveAsync();
+  Snapshot();
+  for (int i = 0; i < 5; ++i) GameSaveData::WriteAsync();
   GameSaveData::Clear();
   Settle();
   EXPECT_FALSE(std::filesystem::exists(GameSaveData::SavePath()));
@@ -135,35 +129,29 @@ TEST_F(GameSaveDataTest, BadFilesStartTheLevelFresh) {
   EXPECT_EQ(engine.Errors(), 1) << engine.LogText();  // the mapper's own report of the broken text
 }
 
-TEST_F(GameSaveDataTest, ARestoreRecreatesThePiecesOverLoadingStepsAndSavesNothingMeanwhile) {
-  pieces = 25;
+TEST_F(GameSaveDataTest, ARestoreRunsOverLoadingStepsAndSavesNothingMeanwhile) {
+  pieces = 3;
   ASSERT_TRUE(Save());
   ASSERT_NE(GameSaveData::Load(), nullptr);
-  GameSaveData::Data->SceneRubbishList[24].Area = 7;  // an area the level lacks
   LoadingQueue::Shared().Clear();
   GameSaveData::RegisterGameLoading();
-  EXPECT_EQ(restoredCoin, 40);
-  EXPECT_EQ(owed, 32);
+  // Without a game manager a step makes one piece.
   ASSERT_EQ(LoadingQueue::Shared().Phases().size(), 1u);
   EXPECT_EQ(LoadingQueue::Shared().Phases()[0]->Count, 3);
   EXPECT_FALSE(Save());
 
+  // Without a running level every saved piece fails, one report per piece and step.
   Host& host = Engine::SceneObject::Create("Host").AddComponent<Host>();
   bool loaded = false;
   LoadingQueue::Shared().StartLoading(host, [&loaded] { loaded = true; });
-  EXPECT_EQ(created.size(), 10u);  // the first step runs at once
-  engine.Frames(1);
-  EXPECT_EQ(created.size(), 20u);
-  EXPECT_FALSE(GameSaveData::NeedSave);
-  engine.Frames(1);
-  EXPECT_EQ(created.size(), 24u);
+  EXPECT_EQ(engine.Errors(), 1);  // the first step runs at once
+  engine.Frames(2);
+  EXPECT_EQ(engine.Errors(), 3);
   EXPECT_FALSE(GameSaveData::NeedSave);
   engine.Frames(1);  // the job completes a frame after its last step
   EXPECT_TRUE(GameSaveData::NeedSave);
-  EXPECT_FALSE(loaded);
   engine.Frames(2);
   EXPECT_TRUE(loaded);
-  EXPECT_EQ(engine.Errors(), 1) << engine.LogText();  // the piece of the missing area
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "game/guide/guide.h"
+#include "game/guide/guide_condition.h"
 #include "gameplay/items/item_point.h"
 #include "gameplay/play_scene.h"
+#include "gameplay/vibration_controller.h"
 
 namespace {
 
@@ -74,6 +77,54 @@ TEST(ItemBaseTest, EffectModesDecideHowOftenAnItemActsAndWhenItLeaves) {
   EXPECT_EQ(guarded.effects, 0);
   EXPECT_EQ(guarded.EffectCounter, 0);
   EXPECT_TRUE(guarded.Active);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+TEST(ItemBaseTest, AnEffectCompletesItsShowingGuidesInOrderAndVibratesAtMostTwiceASecond) {
+  Testing::TestEngine engine;
+  PlayScene scene(engine);
+  Player& player = scene.MakePlayer();
+  auto guide = [](const char* key, bool shows) -> Guide& {
+    SceneObject& object = SceneObject::Create(key);
+    object.SetActive(false);  // the key is its identity from its first enable on
+    Guide& made = object.AddComponent<Guide>();
+    made.Key = key;
+    if (shows) {
+      made.ShowConditionList.push_back(std::make_shared<GuideTrue>());
+    } else {
+      made.ShowConditionList.push_back(std::make_shared<GuideFalse>());
+    }
+    object.SetActive(true);
+    return made;
+  };
+  Guide& first = guide("First", true);
+  Guide& hidden = guide("Hidden", false);
+  Guide& after = guide("After", true);
+
+  // The first step completes; the hidden one stops the walk, so the item stays and the last step waits.
+  ProbeItem& item = SceneObject::Create("taught").AddComponent<ProbeItem>();
+  item.VibrationType = 1;
+  item.GuideList = {Core::Ref<Guide>(&first), Core::Ref<Guide>(&hidden), Core::Ref<Guide>(&after)};
+  item.Init();
+  item.OnEnter(&player);
+  EXPECT_EQ(item.effects, 1);
+  EXPECT_TRUE(first.IsComplete());
+  EXPECT_FALSE(after.IsComplete());
+  EXPECT_TRUE(item.Owner().ActiveSelf());
+
+  // Without a linked guide in the way the once-item leaves; the second vibration within 0.5 s is dropped.
+  ProbeItem& plain = SceneObject::Create("plain").AddComponent<ProbeItem>();
+  plain.VibrationType = 1;
+  plain.Init();
+  const int played = VibrationController::Instance().Played();
+  plain.OnEnter(&player);
+  EXPECT_FALSE(plain.Owner().ActiveSelf());
+  EXPECT_EQ(VibrationController::Instance().Played(), played);
+  engine.Seconds(0.6);
+  item.OnEnter(&player);  // inactive since its once-effect: no effect, no vibration
+  plain.Init();
+  plain.OnEnter(&player);
+  EXPECT_EQ(VibrationController::Instance().Played(), played + 1);
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 

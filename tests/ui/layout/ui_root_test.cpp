@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
@@ -14,6 +16,9 @@
 #include "game/save/save_manager.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
+#include "ui/common/pello_sdk.h"
+#include "ui/common/rate_behaviour.h"
+#include "ui/common/rate_manager.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/layout/ui_always_state.h"
 #include "ui/layout/ui_root.h"
@@ -146,3 +151,43 @@ TEST_F(UIRootTest, CarriesTheControllerAndCountersThatFollowTheWallet) {
 }
 
 }  // namespace
+
+// Keeps a picture of the interface root with a toast and the loading dialog up (ui/uiroot-540x960.png in the build
+// folder), so that a person can judge the look.
+TEST_F(UIRootTest, PictureWithAToastAndTheLoadingDialog) {
+  engine.OpenScreen(540, 960);
+  SceneObject& cameraObject = SceneObject::Create("Camera");
+  auto& camera = cameraObject.AddComponent<Engine::Camera>();
+  camera.clearFlags = Engine::CameraClearFlags::SolidColor;
+  camera.backgroundColor = {0.36f, 0.78f, 0.86f, 1};
+  SceneObject& save = SceneObject::Create("SaveManager");
+  SaveManager& profile = save.AddComponent<SaveManager>();
+  MakeRoot();
+  profile.Coin.SetValue(12850);
+  profile.Diamond.SetValue(36);
+  PelloSDK::ShowToastText("观看视频成功！");
+  PelloSDK::ShowLoading();
+  engine.Frames(3);
+  std::filesystem::create_directories(Testing::BuildPath("ui"));
+  const std::string png = Testing::BuildPath("ui/uiroot-540x960.png");
+  engine.SaveFrame(png);
+  EXPECT_GT(std::filesystem::file_size(png), 1000u);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// The rating prompt over the interface root (ui/rate-540x960.png), with three stars lit.
+TEST_F(UIRootTest, PictureOfTheRatingPrompt) {
+  engine.OpenScreen(540, 960);
+  SceneObject& cameraObject = SceneObject::Create("Camera");
+  auto& camera = cameraObject.AddComponent<Engine::Camera>();
+  camera.clearFlags = Engine::CameraClearFlags::SolidColor;
+  camera.backgroundColor = {0.36f, 0.78f, 0.86f, 1};
+  MakeRoot();
+  RateManager::Instance().Show({}, 1);
+  engine.Frames(2);
+  RateBehaviour* rate = Engine::FindObjectOfType<RateBehaviour>();
+  ASSERT_NE(rate, nullptr);
+  rate->OnLightStar(3);
+  std::filesystem::create_directories(Testing::BuildPath("ui"));
+  engine.SaveFrame(Testing::BuildPath("ui/rate-540x960.png"));
+}

@@ -1,0 +1,34 @@
+#include "ui/widgets/kw_button.h"
+
+#include "core/type.h"
+#include "engine/scene/scene_object.h"
+#include "ui/framework/ui_controller.h"
+
+void KWButton::OnStart() {
+  if (!mButton) mButton = Core::Ref<Engine::Button>(Owner().GetComponent<Engine::Button>());
+  Engine::Button* button = mButton.Get();
+  if (!button) return;
+  const Core::Ref<KWButton> self(this);
+  button->onClick.AddListener(Core::Action([self] {
+    if (self) self->OnClick();
+  }));
+}
+
+void KWButton::OnClick() {
+  UIController* controller = UIController::Ins.Get();
+  // The purchase box is found by its class name, so that this widget does not depend on the purchase screens.
+  const Core::Type* box = Core::Type::Find("UIIAPBox");
+  if (controller && box) controller->ShowWindow(*box);
+}
+
+void Describe(Core::TypeBuilder<KWButton>& type) {
+  type.Name("KWButton")
+      .Module("Game")
+      .Base<Engine::Component>()
+      .Field("mButton", &KWButton::mButton)
+      .Method("OnClick", &KWButton::OnClick);
+}
+
+void Describe(Core::TypeBuilder<KWRadioButton>& type) {
+  type.Name("KWRadioButton").Module("Game").Base<Engine::Component>().Field("mList", &KWRadioButton::mList);
+}

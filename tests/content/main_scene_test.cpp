@@ -1,0 +1,179 @@
+// The shipped game scene, played as a person plays it: the stored level loads behind the slide, a drag on the screen
+// is the joystick, the brush sweeps the rubbish onto the carried pile, the crusher takes the pile and pays bundles
+// onto the money pile, and driving over the pile turns them into coins. Pictures of the field, the dock and the
+// stations go to the build folder (content/*.png) for a person to judge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "binding/register_binding_types.h"
+#include "desktop/java/stand_in.h"
+#include "engine/assets/content_loader.h"
+#include "engine/assets/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/game_types.h"
+#include "game/level/land_area.h"
+#include "game/level/level.h"
+#include "game/save/save_manager.h"
+#include "gameplay/items/item_money.h"
+#include "gameplay/items/item_recycle_bin.h"
+#include "gameplay/player/player.h"
+#include "gameplay/player/player_render.h"
+#include "gameplay/player/player_state.h"
+#include "gameplay/player/stack_list.h"
+#include "runtime/runtime_types.h"
+#include "support/engine_fixture.h"
+#include "util/util_types.h"
+
+namespace {
+
+using Core::Vector2;
+using Core::Vector3;
+
+class MainSceneTest : public testing::Test {
+ protected:
+  MainSceneTest() {
+    Zyn::Runtime::RegisterTypes();
+    Zyn::Util::RegisterTypes();
+    Zyn::DataBinding::RegisterBindingTypes();
+    RegisterGameTypes();
+    Engine::Resources::SetRoot(Testing::SourcePath("content"));
+    std::filesystem::create_directories(Testing::BuildPath("content"));
+  }
+
+  void LoadMain() {
+    Engine::SceneManager::SetSource(Engine::ContentLoader::MakeSceneSource());
+    Engine::SceneManager::LoadScene("Main");
+  }
+
+  // Runs frames until the level plays and the sweeper may move; false after `seconds`.
+  bool WaitForPlay(double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+      Player* player = Player::Main();
+      if (GameManager::Ins && GameManager::Ins->GamePhase == GamePhaseType::Gaming && player &&
+          player->State->EnableInput)
+        return true;
+      engine.Seconds(0.1);
+    }
+    return false;
+  }
+
+  static Player& Sweeper() { return *Player::Main(); }
+  static int Carried() { return Sweeper().Render->StackList->Count(); }
+
+  // One stretch of joystick: a drag from the screen's centre in the ground direction (x, z).
+  void Steer(Vector3 direction, int frames) {
+    const Vector2 centre(270, 480);
+    const Vector3 flat = Vector3(direction.x, 0, direction.z).Normalized();
+    engine.Drag(centre, centre + Vector2(flat.x, flat.z) * 160, frames);
+  }
+
+  // Steers in short stretches until the sweeper is within `reach` of the point; false when it never gets there.
+  bool DriveTo(Vector3 target, float reach = 1.2f, int stretches = 120) {
+    for (int i = 0; i < stretches; ++i) {
+      const Vector3 offset = target - Sweeper().Position();
+      if (std::hypot(offset.x, offset.z) <= reach) return true;
+      Steer(offset, 8);
+    }
+    const Vector3 offset = target - Sweeper().Position();
+    return std::hypot(offset.x, offset.z) <= reach;
+  }
+
+  // Drawing costs most of a frame's time, so the screen opens only for the pictures.
+  void Save(const std::string& name) {
+    if (!screen_) engine.OpenScreen(540, 960);
+    screen_ = true;
+    engine.SaveFrame(Testing::BuildPath("content/" + name + ".png"));
+  }
+
+  std::string State() const {
+    std::string text = "phase " + std::to_string(GameManager::Ins ? int(GameManager::Ins->GamePhase) : -9);
+    Player* player = Player::Main();
+    text += player ? " player input " + std::to_string(player->State->EnableInput) : " no player";
+    return text + "\n" + engine.LogText();
+  }
+
+  bool screen_ = false;
+
+  Testing::TestEngine engine;
+  // The phone's side, as the program offers it.
+  const Desktop::Java::StandInScope javaSide;
+};
+
+TEST(ShippedContent, HasNoFault) {
+  Testing::TestEngine engine;
+  const Desktop::Java::StandInScope javaSide;
+  Zyn::Runtime::RegisterTypes();
+  Zyn::Util::RegisterTypes();
+  Zyn::DataBinding::RegisterBindingTypes();
+  RegisterGameTypes();
+  Engine::Resources::SetRoot(Testing::SourcePath("content"));
+  const std::vector<std::string> faults = Engine::ContentLoader::Check();
+  std::string all;
+  for (const std::string& fault : faults) all += fault + "\n";
+  EXPECT_TRUE(faults.empty()) << all;
+}
+
+TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMoney) {
+  LoadMain();
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  Level& level = *LevelManager::Ins->Level;
+  EXPECT_EQ(level.LevelIndex, 1);
+  EXPECT_EQ(level.LandArea->Position(), Vector3::zero);
+  const size_t lying = level.LandArea->RubbishList.size();
+  EXPECT_EQ(lying, 250u);
+
+  // Up the field, then across and back down a lane beside it: the pile grows as the brush passes.
+  std::vector<int> carried{Carried()};
+  for (const Vector3& point :
+       {Vector3(0, 0, 30), Vector3(6, 0, 30), Vector3(6, 0, 8), Vector3(-6, 0, 8), Vector3(-6, 0, 40)}) {
+    ASSERT_TRUE(DriveTo(point)) << "stuck at " << Sweeper().Position().z;
+    carried.push_back(Carried());
+  }
+  EXPECT_EQ(carried.front(), 0);
+  EXPECT_TRUE(std::is_sorted(carried.begin(), carried.end()));
+  EXPECT_GE(carried.back(), 8);
+  EXPECT_LT(level.LandArea->RubbishList.size(), lying);
+
+  // Onto the bin's pad: the pile flies into the crusher and bundles land on the money pile.
+  ASSERT_TRUE(DriveTo(Vector3(-8, 0, -5)));
+  engine.Seconds(4);
+  EXPECT_EQ(Carried(), 0);
+  ASSERT_TRUE(ItemMoney::Current);
+  const int bundles = ItemMoney::Current->Coin;
+  EXPECT_GT(bundles, 0);
+
+  // Over the money pile: each bundle becomes the level's price in coins.
+  const int coins = SaveManager::Ins->Coin.Value();
+  ASSERT_TRUE(DriveTo(ItemMoney::Current->Position() + Vector3(1.2f, 0, 1)));
+  engine.Seconds(3);
+  EXPECT_EQ(ItemMoney::Current->Coin, 0);
+  EXPECT_EQ(SaveManager::Ins->Coin.Value(), coins + bundles * 10);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// Pictures for a person to judge: the dock as the level starts, the field behind a sweeper that has cleared a lane,
+// and the stations close up.
+TEST_F(MainSceneTest, PicturesOfTheDockTheFieldAndTheStations) {
+  LoadMain();
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  engine.Seconds(1);
+  Save("dock");
+
+  ASSERT_TRUE(DriveTo(Vector3(0, 0, 34)));
+  engine.Seconds(0.5);
+  Save("field");
+
+  ASSERT_TRUE(DriveTo(Vector3(-8, 0, -5)));
+  engine.Seconds(2);
+  Save("stations");
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+}  // namespace

@@ -1,0 +1,478 @@
+// The play bot: plays the shipped content's "Main" scene without a window, faster than real time, through the pointer
+// alone. It reads the scene to choose where to go (the nearest rubbish, the bin when full, the money pile, the
+// upgrade station, the finish gate) and steers by dragging the floating joystick; windows are answered by tapping
+// their buttons at their screen positions. It changes nothing in the scene itself.
+//
+//   play_bot --levels N [--seed S] [--data-dir DIR] [--shots DIR] [--content DIR]
+//
+// The last line of its output is one JSON object: frames, levels_won, coins, errors (errors and exceptions logged)
+// and state_hash (the same for the same seed and content). It exits with 1 when errors is not 0, 2 when it is stuck
+// (nothing moved forward for a long while), 3 when the content cannot be played at all.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "binding/register_binding_types.h"
+#include "core/maths/vector2.h"
+#include "desktop/java/stand_in.h"
+#include "desktop/program.h"
+#include "engine/assets/content_loader.h"
+#include "engine/assets/resources.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/system/data_folder.h"
+#include "engine/system/environment.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "game/flow/game_manager.h"
+#include "game/game_types.h"
+#include "game/level/land_area.h"
+#include "game/level/level.h"
+#include "game/level/upgrade_area.h"
+#include "game/save/save_manager.h"
+#include "gameplay/items/item_finish_game.h"
+#include "gameplay/items/item_money.h"
+#include "gameplay/items/item_recycle_bin.h"
+#include "gameplay/player/player.h"
+#include "gameplay/player/player_control.h"
+#include "gameplay/player/player_render.h"
+#include "gameplay/player/player_state.h"
+#include "gameplay/player/stack_list.h"
+#include "gameplay/rubbish/rubbish.h"
+#include "gameplay/rubbish/step_rubbish.h"
+#include "runtime/runtime_types.h"
+#include "support/engine_fixture.h"
+#include "ui/framework/ui_controller.h"
+#include "ui/framework/ui_window.h"
+#include "util/rand_util.h"
+#include "util/util_types.h"
+
+namespace {
+
+using Core::Vector2;
+using Core::Vector3;
+
+constexpr double FrameTime = 1.0 / 60;
+constexpr int ScreenWidth = 540;
+constexpr int ScreenHeight = 960;
+// Game seconds without progress after which the bot gives up.
+constexpr double StuckSeconds = 120;
+
+struct Options {
+  int levels = 1;
+  int seed = 1;
+  std::string dataDir;
+  std::string shots;
+  std::string content;
+};
+
+std::optional<Options> Parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc) return std::nullopt;
+    const std::string value = argv[++i];
+    try {
+      if (name == "--levels") {
+        options.levels = std::max(1, std::stoi(value));
+      } else if (name == "--seed") {
+        options.seed = std::stoi(value);
+      } else if (name == "--data-dir") {
+        options.dataDir = value;
+      } else if (name == "--shots") {
+        options.shots = value;
+      } else if (name == "--content") {
+        options.content = value;
+      } else {
+        return std::nullopt;
+      }
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+// FNV-1a over what the bot saw, so that two runs can be compared by one number.
+class StateHash {
+ public:
+  void Add(int64_t value) {
+    for (int i = 0; i < 8; ++i) {
+      hash_ ^= uint64_t(value >> (i * 8)) & 0xff;
+      hash_ *= 1099511628211ull;
+    }
+  }
+  // Positions to a millimetre, so that the hash does not hang on the last bits of a float.
+  void Add(const Vector3& value) {
+    Add(std::llround(value.x * 1000));
+    Add(std::llround(value.y * 1000));
+    Add(std::llround(value.z * 1000));
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 14695981039346656037ull;
+};
+
+Vector2 Centre(const Engine::SceneObject& object) {
+  if (auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform())) {
+    const Core::Rect area = rect->WorldRect();
+    return {area.x + area.width / 2, area.y + area.height / 2};
+  }
+  return {};
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+  std::string a(text);
+  std::string b(part);
+  std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  std::transform(b.begin(), b.end(), b.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return a.find(b) != std::string::npos;
+}
+
+class Bot {
+ public:
+  Bot(Testing::TestEngine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
+
+  int Run() {
+    const int maxFrames = options_.levels * 60 * 60 * 12;
+    while (frames_ < maxFrames) {
+      Step();
+      if (won_ >= options_.levels) break;
+      if (SecondsSince(lastProgress_) > StuckSeconds) {
+        stuck_ = true;
+        break;
+      }
+    }
+    if (frames_ >= maxFrames) stuck_ = true;
+    Release();
+    return Report();
+  }
+
+ private:
+  double Now() const { return frames_ * FrameTime; }
+  double SecondsSince(double then) const { return Now() - then; }
+
+  void Frame() {
+    engine_.Frames(1, FrameTime);
+    ++frames_;
+  }
+
+  void Progress() { lastProgress_ = Now(); }
+
+  void Shot(const std::string& what) {
+    if (options_.shots.empty()) return;
+    if (!shotsTaken_.insert(what).second) return;
+    std::filesystem::create_directories(options_.shots);
+    char name[64];
+    std::snprintf(name, sizeof name, "%03d-", int(shotsTaken_.size()));
+    Engine::Renderer::SaveFrame((std::filesystem::path(options_.shots) / (name + what + ".png")).string());
+  }
+
+  // One decision and one frame.
+  void Step() {
+    GameManager* game = GameManager::Ins.Get();
+    const GamePhaseType phase = game ? game->GamePhase : GamePhaseType::None;
+    if (phase != lastPhase_) {
+      if (phase == GamePhaseType::Win) ++won_;
+      lastPhase_ = phase;
+      Progress();
+    }
+    SaveManager* profile = SaveManager::Ins.Get();
+    const int coins = profile ? profile->Coin.Value() : 0;
+    if (coins != lastCoins_) {
+      lastCoins_ = coins;
+      Progress();
+    }
+    if (AnswerWindow()) return;
+    if (phase == GamePhaseType::Gaming) {
+      Drive();
+    } else {
+      Release();
+      Frame();
+    }
+  }
+
+  // The top window, when it is not the heads-up display, is answered by a tap on one of its buttons.
+  bool AnswerWindow() {
+    UIController* ui = UIController::Ins.Get();
+    UIWindow* window = ui ? ui->Current() : nullptr;
+    if (!window) return false;
+    const std::string kind = window->GetType().Name();
+    if (kind == "UIGame") return false;
+    Release();
+    if (Contains(kind, "Upgrade")) visitedUpgrade_ = true;
+    Shot(kind);
+    if (SecondsSince(lastTap_) < 0.6) {
+      Frame();
+      return true;
+    }
+    std::vector<Engine::Button*> buttons;
+    for (Engine::Button* button : window->Owner().GetComponentsInChildren<Engine::Button>()) {
+      if (button->IsInteractable()) buttons.push_back(button);
+    }
+    Engine::Button* chosen = Choose(kind, buttons);
+    if (!chosen) {
+      Frame();
+      return true;
+    }
+    const Vector2 at = Centre(chosen->Owner());
+    hash_.Add(int64_t(std::lround(at.x)) * 10000 + std::lround(at.y));
+    Engine::Input::Tap(at);
+    lastTap_ = Now();
+    ++taps_[kind + "/" + chosen->Owner().name];
+    Frame();
+    Frame();
+    return true;
+  }
+
+  // Which button of the window to press: the upgrade window's upgrades while they are affordable (each at most a few
+  // times a visit), then its close; any other window's way on (next, continue, claim, confirm), else its close.
+  Engine::Button* Choose(const std::string& kind, const std::vector<Engine::Button*>& buttons) {
+    auto named = [&](std::initializer_list<std::string_view> parts, bool avoidVideo) -> Engine::Button* {
+      for (std::string_view part : parts) {
+        for (Engine::Button* button : buttons) {
+          const std::string& name = button->Owner().name;
+          if (avoidVideo && (Contains(name, "video") || Contains(name, "rv") || Contains(name, "ad"))) continue;
+          if (Contains(name, part)) return button;
+        }
+      }
+      return nullptr;
+    };
+    if (Contains(kind, "Upgrade")) {
+      for (Engine::Button* button : buttons) {
+        const std::string& name = button->Owner().name;
+        if (Contains(name, "close") || Contains(name, "video") || Contains(name, "rv")) continue;
+        int& used = taps_[kind + "/" + name];
+        if (used < 3 + won_) return button;
+      }
+      if (Engine::Button* close = named({"close", "back", "exit"}, false)) return close;
+    }
+    if (Engine::Button* on = named({"next", "continue", "claim", "confirm", "agree", "ok", "start", "enter"}, true))
+      return on;
+    if (Engine::Button* close = named({"close", "back", "skip", "exit", "no"}, false)) return close;
+    return buttons.empty() ? nullptr : buttons.front();
+  }
+
+  // The target of the vehicle now, in world space.
+  std::optional<Vector3> Target(Player& player) {
+    ::Level* level = ::Level::Current();
+    ::LandArea* land = level ? level->LandArea.Get() : nullptr;
+    const ::UpgradeArea* upgrade = level ? level->UpgradeArea.Get() : nullptr;
+    const StackList* stack = player.Render->StackList.Get();
+    const int carried = stack ? stack->Count() : 0;
+    const Vector3 here = player.Position();
+    ItemRecycleBin* bin = ItemRecycleBin::Current.Get();
+    ItemMoney* pile = ItemMoney::Current.Get();
+    ItemFinishGame* gate = level ? level->GetItem<ItemFinishGame>() : nullptr;
+
+    // Rubbish left to take: the nearest pickable piece, else the nearest staged heap still standing.
+    std::optional<Vector3> rubbish;
+    float best = 1e30f;
+    if (land) {
+      for (int pass = 0; pass < 2 && !rubbish; ++pass) {
+        for (const auto& member : land->RubbishList) {
+          auto* piece = dynamic_cast<Rubbish*>(member.Get());
+          if (!piece || !piece->Owner().ActiveInHierarchy() || piece->IsStacked) continue;
+          auto* staged = dynamic_cast<StepRubbish*>(piece);
+          if (pass == 0 && (staged || !piece->RecycleImmediately)) continue;
+          if (pass == 1 && (!staged || !staged->Active)) continue;
+          const float distance = Vector3::Distance(here, piece->Position());
+          if (distance < best) {
+            best = distance;
+            rubbish = piece->Position();
+          }
+        }
+      }
+    }
+    const bool full = player.IsFull();
+    const bool passed = gate && gate->PassLevel();
+    const bool done = player.State->FullStar() || (!rubbish && passed);
+
+    if ((full || (carried > 0 && (!rubbish || done))) && bin) {
+      mode_ = "bin";
+      return bin->Position();
+    }
+    if (pile && pile->Coin > 0 && (mode_ == "bin" || mode_ == "pile" || done)) {
+      mode_ = "pile";
+      return pile->Position();
+    }
+    if (mode_ == "pile" && upgrade && upgrade->ItemUpgrade && SaveManager::Ins && SaveManager::Ins->Coin.Value() > 0) {
+      mode_ = "upgrade";
+      visitedUpgrade_ = false;
+    }
+    if (mode_ == "upgrade" && upgrade && upgrade->ItemUpgrade && !visitedUpgrade_) {
+      return upgrade->ItemUpgrade->GetTransform().Position();
+    }
+    if (done && gate) {
+      mode_ = "gate";
+      return gate->Position();
+    }
+    mode_ = "sweep";
+    return rubbish;
+  }
+
+  void Drive() {
+    Player* player = Player::Main();
+    if (!player) {
+      Frame();
+      return;
+    }
+    const Vector3 here = player->Position();
+    const int recycled = player->State->RecycleCount;
+    if (recycled != lastRecycled_) {
+      lastRecycled_ = recycled;
+      Progress();
+    }
+    std::optional<Vector3> target = Target(*player);
+    Shot("station-" + mode_);
+    if (!target) {
+      Release();
+      Frame();
+      return;
+    }
+    Vector3 way = *target - here;
+    way.y = 0;
+    // At the upgrade station the window opens; leaving without buying marks the visit done.
+    if (mode_ == "upgrade" && way.Magnitude() < 1.0f) visitedUpgrade_ = true;
+    if (way.Magnitude() < 0.3f) {
+      Release();
+      Frame();
+      return;
+    }
+    Vector3 direction = way.Normalized();
+    // Unstick: while the vehicle has not moved for a second, slide sideways for a moment.
+    if (Vector3::Distance(here, lastPlace_) > 0.5f) {
+      lastPlace_ = here;
+      lastMove_ = Now();
+    } else if (SecondsSince(lastMove_) > 1.0) {
+      const float side = (int(Now()) % 2 == 0) ? 1.0f : -1.0f;
+      direction = (direction + Vector3(direction.z * side, 0, -direction.x * side) * 2.0f).Normalized();
+      if (SecondsSince(lastMove_) > 2.0) lastMove_ = Now();
+    }
+    hash_.Add(here);
+    Steer(*player, direction);
+    Frame();
+  }
+
+  // Holds the pointer in an empty part of the screen and keeps it ahead of the joystick's anchor in the direction
+  // wanted: screen right is world +x, screen up world +z.
+  void Steer(Player& player, const Vector3& direction) {
+    const Vector2 anchorStart{ScreenWidth * 0.5f, ScreenHeight * 0.35f};
+    auto* control = dynamic_cast<PlayerControlOmnidirectional*>(player.Control.Get());
+    if (!pressed_ || !control || !control->IsMouseDown) {
+      Release();
+      Engine::Input::PressPointer(anchorStart);
+      pressed_ = true;
+      pointer_ = anchorStart;
+      return;
+    }
+    const Vector3 anchor = control->_lastMousePosition;
+    pointer_ = {anchor.x + direction.x * 90, anchor.y + direction.z * 90};
+    // Keep the finger on the screen; the anchor follows it back.
+    pointer_.x = std::clamp(pointer_.x, 20.0f, ScreenWidth - 20.0f);
+    pointer_.y = std::clamp(pointer_.y, 120.0f, ScreenHeight - 200.0f);
+    Engine::Input::MovePointer(pointer_);
+  }
+
+  void Release() {
+    if (!pressed_) return;
+    Engine::Input::ReleasePointer(pointer_);
+    pressed_ = false;
+  }
+
+  int Report() {
+    SaveManager* profile = SaveManager::Ins.Get();
+    const int coins = profile ? profile->Coin.Value() : 0;
+    hash_.Add(frames_);
+    hash_.Add(won_);
+    hash_.Add(coins);
+    const int errors = engine_.Errors();
+    if (errors > 0 || stuck_) {
+      for (const Engine::LogEntry& entry : engine_.Log()) {
+        if (entry.kind == Engine::LogKind::Error || entry.kind == Engine::LogKind::Exception ||
+            entry.kind == Engine::LogKind::Assert)
+          std::fprintf(stderr, "%s: %s\n", Engine::LogKindName(entry.kind), entry.message.c_str());
+      }
+    }
+    if (stuck_) std::fprintf(stderr, "play_bot: stuck while heading for the %s\n", mode_.c_str());
+    for (const auto& [button, count] : taps_) std::fprintf(stderr, "tapped %s %d times\n", button.c_str(), count);
+    std::printf("{\"frames\": %d, \"levels_won\": %d, \"coins\": %d, \"errors\": %d, \"state_hash\": \"%016llx\"}\n",
+                frames_, won_, coins, errors, static_cast<unsigned long long>(hash_.Value()));
+    std::fflush(stdout);
+    if (errors > 0) return 1;
+    return stuck_ ? 2 : 0;
+  }
+
+  Testing::TestEngine& engine_;
+  Options options_;
+  int frames_ = 0;
+  int won_ = 0;
+  bool stuck_ = false;
+  GamePhaseType lastPhase_ = GamePhaseType::None;
+  int lastCoins_ = -1;
+  int lastRecycled_ = -1;
+  double lastProgress_ = 0;
+  double lastTap_ = -10;
+  double lastMove_ = 0;
+  Vector3 lastPlace_;
+  bool pressed_ = false;
+  Vector2 pointer_;
+  std::string mode_ = "sweep";
+  bool visitedUpgrade_ = true;
+  std::map<std::string, int> taps_;
+  std::set<std::string> shotsTaken_;
+  StateHash hash_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = Parse(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "usage: play_bot --levels N [--seed S] [--data-dir DIR] [--shots DIR] [--content DIR]\n");
+    return 64;
+  }
+  Testing::TestEngine engine;
+  Zyn::Runtime::RegisterTypes();
+  Zyn::Util::RegisterTypes();
+  Zyn::DataBinding::RegisterBindingTypes();
+  RegisterGameTypes();
+  const Desktop::Java::StandInScope javaSide;
+  if (!options->dataDir.empty()) {
+    std::filesystem::create_directories(options->dataDir);
+    Engine::Environment::SetDataFolderPath(options->dataDir);
+  }
+  Engine::Environment::SetRandomSeed(options->seed);
+  Zyn::Util::RandUtil::SetRandSeed(options->seed);
+  const std::string content = options->content.empty() ? Desktop::DefaultContentFolder() : options->content;
+  Engine::Resources::SetRoot(content);
+  try {
+    Engine::DataFolder::Open();
+    Engine::SceneManager::SetSource(Engine::ContentLoader::MakeSceneSource());
+    if (!Engine::ContentLoader::SceneExists("Main")) {
+      std::fprintf(stderr, "play_bot: the content at %s has no scene Main\n", content.c_str());
+      return 3;
+    }
+    engine.OpenScreen(ScreenWidth, ScreenHeight);
+    Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);
+    Engine::SceneManager::LoadScene("Main");
+    Engine::Startup::Run(Engine::Startup::When::AfterFirstScene);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "play_bot: %s\n", failure.what());
+    return 3;
+  }
+  return Bot(engine, *options).Run();
+}
