@@ -4,6 +4,7 @@
 
 #include "core/text/number_text.h"
 #include "engine/system/log.h"
+#include "sdk/abtest/mainland_ab_test_manager.h"
 #include "sdk/publisher/halcy.h"
 
 namespace AdParameters {
@@ -23,20 +24,48 @@ int Int(const std::string& key, const std::string& defaultText, int fallback) {
   return value ? *value : fallback;
 }
 
-bool IsSwitchAdOpen() { return true; }
-int GetSplashGapTime() { return Int("splash_time_interval", "0", 5); }
-bool IsNativeBiJia() { return Text("nativefullscreen", "0") == "1"; }
-bool IsTestNativeAd() { return Text("native_ad_optimize_0322", "0") == "1"; }
+namespace {
 
-float GetSplashEcpmLimit() {
-  const std::optional<float> value = Core::TryParseFloat(Text("splash_limit_price", "-1"));
-  return value ? *value : -1.0f;
+// One getter of the remote A/B layer; a failure of the Java side gives the getter's default.
+template <class T, class F>
+T Ask(const char* key, T fallback, F getter) {
+  try {
+    return getter(mainland::ABTestManager::Instance());
+  } catch (const std::exception& error) {
+    Engine::Log::Error(std::string("HalcyTuCache remote parameter ") + key + " failed: " + error.what());
+    return fallback;
+  }
 }
 
-int GetInterstitialInterval() { return Int("CD_ingame_interstitial", "120", 120); }
-bool IsShowNativeBottomAds() { return Int("native_ad_0608", "0", 0) == 1; }
-int GetNativeStartLevel() { return Int("native_ad_start", "2", 2); }
-int GetNativeAdDuration() { return Int("native_ad_duration", "10", 10); }
-int GetNativeAdInterval() { return Int("native_ad_interval", "50", 50); }
+}  // namespace
+
+bool IsSwitchAdOpen() { return mainland::ABTestManager::Instance().IsSwitchAdOpen(); }
+int GetSplashGapTime() {
+  return Ask("splash_time_interval", 0, [](mainland::ABTestManager& ab) { return ab.GetSplashGapTime(); });
+}
+bool IsNativeBiJia() {
+  return Ask("nativefullscreen", false, [](mainland::ABTestManager& ab) { return ab.IsNativeBiJia(); });
+}
+bool IsTestNativeAd() {
+  return Ask("native_ad_optimize_0322", false, [](mainland::ABTestManager& ab) { return ab.IsTestNativeAd(); });
+}
+float GetSplashEcpmLimit() {
+  return Ask("splash_limit_price", -1.0f, [](mainland::ABTestManager& ab) { return ab.GetSplashEcpmLimit(); });
+}
+int GetInterstitialInterval() {
+  return Ask("CD_ingame_interstitial", 120, [](mainland::ABTestManager& ab) { return ab.GetInterstitialInterval(); });
+}
+bool IsShowNativeBottomAds() {
+  return Ask("native_ad_0608", false, [](mainland::ABTestManager& ab) { return ab.IsShowNativeBottomAds(); });
+}
+int GetNativeStartLevel() {
+  return Ask("native_ad_start", 2, [](mainland::ABTestManager& ab) { return ab.GetNativeStartLevel(); });
+}
+int GetNativeAdDuration() {
+  return Ask("native_ad_duration", 10, [](mainland::ABTestManager& ab) { return ab.GetNativeAdDuration(); });
+}
+int GetNativeAdInterval() {
+  return Ask("native_ad_interval", 50, [](mainland::ABTestManager& ab) { return ab.GetNativeAdInterval(); });
+}
 
 }  // namespace AdParameters

@@ -1,8 +1,9 @@
 #pragma once
 
-// The remote parameters the ad layer reads, each asked again at every call (never cached here), with the default
-// text that applies when the publisher's server sends none. A call of the SDK that fails is logged and counts as no
-// answer, so that an ad decision never throws. Main thread only.
+// The remote parameters the ad layer reads, each asked again at every call (never cached here): the typed getters of
+// the remote A/B layer (mainland::ABTestManager), and raw texts with the default that applies when the publisher's
+// server sends none. A call of the SDK that fails is logged and gives the default, so that an ad decision never
+// throws. Main thread only.
 
 #include <string>
 

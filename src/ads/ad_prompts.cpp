@@ -1,14 +1,26 @@
 #include "ads/ad_prompts.h"
 
+#include <exception>
+
 #include "core/text/number_text.h"
 #include "engine/system/log.h"
-#include "game/save/time_util.h"
+#include "ui/common/pello_sdk.h"
 
 namespace {
 
 std::shared_ptr<AdPrompts::Surface>& TheSurface() {
   static std::shared_ptr<AdPrompts::Surface> surface;
   return surface;
+}
+
+// A prompt that cannot be shown (its template missing) must not stop the ad flow.
+template <class F>
+void Guarded(F show) {
+  try {
+    show();
+  } catch (const std::exception& error) {
+    Engine::Log::Error(std::string("[Ad] prompt failed: ") + error.what());
+  }
 }
 
 }  // namespace
@@ -23,7 +35,7 @@ AdPrompts::Hold::Hold() {
   if (TheSurface()) {
     TheSurface()->OpenLoading();
   } else {
-    Engine::Log::Message("[Ad] loading dialog up");
+    Guarded([] { PelloSDK::ShowLoading(); });
   }
 }
 
@@ -44,7 +56,7 @@ void AdPrompts::Hold::Release() {
   if (TheSurface()) {
     TheSurface()->CloseLoading();
   } else {
-    Engine::Log::Message("[Ad] loading dialog down");
+    Guarded([] { PelloSDK::HideLoading(); });
   }
 }
 
@@ -53,9 +65,7 @@ std::shared_ptr<AdPrompts::Hold> AdPrompts::HoldLoading() { return std::make_sha
 void AdPrompts::ShowToastText(const std::string& text, float seconds) {
   if (TheSurface()) {
     TheSurface()->ShowToast(text, seconds);
-  } else if (GameUtil::ShowToast) {
-    GameUtil::ShowToast(text);
   } else {
-    Engine::Log::Message("[Ad] toast " + text + " (" + Core::FloatToString(seconds) + " s)");
+    Guarded([&text, seconds] { PelloSDK::ShowToastText(text, seconds); });
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the ad layer puts in front of the player besides the ads: the loading dialog while a rewarded video loads, and
-// short toasts. The layer talks to a small surface (AdPrompts::Surface) that the game's UI provides; without one,
-// toasts go to the game's toast hook (GameUtil::ShowToast) and the dialog is only logged.
+// short toasts. They go to the game's own dialog and toasts (PelloSDK), or to a surface set in their place (tests);
+// a prompt that fails to show is logged and the ad flow goes on.
 //
 // The loading dialog is shared: each request that wants it asks for it once and lets go once (a second let-go of
 // the same request does nothing), and the dialog is up while at least one request holds it, so that overlapping

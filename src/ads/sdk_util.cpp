@@ -30,6 +30,8 @@
 #include "runtime/timers/delay.h"
 #include "sdk/abtest/ab_test_setting.h"
 #include "sdk/publisher/halcy.h"
+#include "ui/common/pello_sdk.h"
+#include "ui/common/rate_manager.h"
 #include "ui/framework/ui_controller.h"
 #include "util/markup/markup_util.h"
 
@@ -336,11 +338,17 @@ void SDKUtil::NativeBannerTick(float duration, float interval) {
   }
 }
 
-void SDKUtil::Rate() { Engine::Log::Message("[SDK] the rating prompt belongs to the game's UI"); }
+void SDKUtil::Rate() {
+  try {
+    PelloSDK::Rate().Show();
+  } catch (const std::exception& error) {
+    LogFailure(error);
+  }
+}
 
 void SDKUtil::GetAbTriggerDiversion(const std::string& diversion) {
   try {
-    Halcy::Halcy::Instance().ABTest().triggerDiversion(diversion);
+    PelloSDK::ABTest().triggerDiversion(diversion);
   } catch (const std::exception& error) {
     LogFailure(error);
   }
