@@ -14,7 +14,7 @@ std::string Text(const std::string& key, const std::string& defaultText) {
     std::optional<std::string> value = Halcy::Halcy::Instance().ABTest().GetParamStringValue(key, defaultText);
     return value ? *value : defaultText;
   } catch (const std::exception& error) {
-    Engine::Log::Error("HalcyTuCache remote parameter " + key + " failed: " + error.what());
+    Engine::Log::Warning("HalcyTuCache remote parameter " + key + " failed: " + error.what());
     return defaultText;
   }
 }
@@ -32,7 +32,7 @@ T Ask(const char* key, T fallback, F getter) {
   try {
     return getter(mainland::ABTestManager::Instance());
   } catch (const std::exception& error) {
-    Engine::Log::Error(std::string("HalcyTuCache remote parameter ") + key + " failed: " + error.what());
+    Engine::Log::Warning(std::string("HalcyTuCache remote parameter ") + key + " failed: " + error.what());
     return fallback;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <exception>
+#include <utility>
 
 #include "ads/ad_config.h"
 #include "ads/ad_manager.h"
@@ -60,6 +61,19 @@ bool IsPlayerInLandArea() {
   return game->Player->Position().z >= GeneralSetting::Ins().UpgradeAreaPosZ;
 }
 
+// The position keys; empty, with one warning, when the game ships no SDKSetting asset.
+const SDKSetting* Keys() {
+  static bool warned = false;
+  try {
+    return &SDKSetting::Ins();
+  } catch (const std::exception& error) {
+    if (!std::exchange(warned, true)) Engine::Log::Warning(std::string("SDK keys missing: ") + error.what());
+    return nullptr;
+  }
+}
+std::string BannerKey() { return Keys() ? Keys()->BannerKey : std::string(); }
+std::string InterstitialKey() { return Keys() ? Keys()->InterstitialKey : std::string(); }
+
 std::string Flag(bool value) { return value ? "True" : "False"; }
 
 template <class N>
@@ -75,9 +89,13 @@ bool TryNumber(const Core::Any& value, std::string& text) {
   return ((value.Is<N>() ? (text = Digits(value.Get<N>()), true) : false) || ...);
 }
 
+// The level of an upgrade track; a track whose table is not there (a test scene) adds no field.
 template <class Row>
-std::string TrackLevel() {
-  return std::to_string(UpgradeManager::GetInfo<Row>().Level());
+void AddTrackLevel(std::map<std::string, std::string>& pairs, const char* key) {
+  try {
+    pairs[key] = std::to_string(UpgradeManager::GetInfo<Row>().Level());
+  } catch (const std::exception&) {
+  }
 }
 
 }  // namespace
@@ -97,7 +115,7 @@ void SDKUtil::Init() {
     OnAdEnd.emplace_back(&RunGameTime);
     Schedule::ExecuteNextFrame(DelayHost(), [] {
       Event("home_page_show");
-      ShowBanner(SDKSetting::Ins().BannerKey);
+      ShowBanner(BannerKey());
       StartInterstitialTimer();
       StartNativeBannerListener();
     });
@@ -140,13 +158,13 @@ void SDKUtil::Event(const std::string& eventName, const std::vector<Core::Any>& 
       pairs["diamond"] = std::to_string(save->Diamond.Value());
     }
     if (UpgradeManager::Ins) {
-      pairs["sweep_num"] = TrackLevel<BrushData>();
-      pairs["sweep_size"] = TrackLevel<PickupRangeData>();
-      pairs["rotation_speed"] = TrackLevel<RotateSpeedData>();
-      pairs["car_capacity"] = TrackLevel<CapacityData>();
-      pairs["move_speed"] = TrackLevel<MoveSpeedData>();
-      pairs["hauler_capacity"] = TrackLevel<TransporterCapacityData>();
-      pairs["hauler_speed"] = TrackLevel<TransporterMoveSpeedData>();
+      AddTrackLevel<BrushData>(pairs, "sweep_num");
+      AddTrackLevel<PickupRangeData>(pairs, "sweep_size");
+      AddTrackLevel<RotateSpeedData>(pairs, "rotation_speed");
+      AddTrackLevel<CapacityData>(pairs, "car_capacity");
+      AddTrackLevel<MoveSpeedData>(pairs, "move_speed");
+      AddTrackLevel<TransporterCapacityData>(pairs, "hauler_capacity");
+      AddTrackLevel<TransporterMoveSpeedData>(pairs, "hauler_speed");
     }
     for (size_t i = 0; i + 1 < args.size(); i += 2) {
       auto [at, added] = pairs.emplace(Text(args[i]), Text(args[i + 1]));
@@ -240,7 +258,7 @@ void SDKUtil::HideBanner(const std::string&) {
 
 void SDKUtil::NoAdsCallback() {
   try {
-    HideBanner(SDKSetting::Ins().BannerKey);
+    HideBanner(BannerKey());
   } catch (const std::exception& error) {
     LogFailure(error);
   }
@@ -267,10 +285,10 @@ void SDKUtil::InterstitialTick(float interval) {
   };
   if (ABTestSetting::Ins().ADBreak()) {
     // The notice would otherwise open again at every frame while the gate refuses.
-    if (!InterAdUtils::ShouldShowInterstitialAd(SDKSetting::Ins().InterstitialKey + "_timer")) return;
+    if (!InterAdUtils::ShouldShowInterstitialAd(InterstitialKey() + "_timer")) return;
     AdTimer = 0;
   }
-  ShowIsInterstitial(SDKSetting::Ins().InterstitialKey + "_timer", closed);
+  ShowIsInterstitial(InterstitialKey() + "_timer", closed);
 }
 
 void SDKUtil::StartNativeBannerListener() {
