@@ -27,7 +27,7 @@ class ADEvent {
   std::vector<Handler> handlers_;
 };
 
-/// A framework log line: "[AD] " and the text.
+/// A framework log line under the studio framework's title "AD".
 void Log(const std::string& text);
 
 }  // namespace Zyn::AD

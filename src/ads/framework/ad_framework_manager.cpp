@@ -1,7 +1,5 @@
 #include "ads/framework/ad_framework_manager.h"
 
-#include <exception>
-
 #include "ads/framework/ad_editor.h"
 #include "engine/system/log.h"
 
@@ -17,10 +15,8 @@ void ADManager::CreateSdkInstance() {
     Log("Init Editor.");
     Instance = std::make_shared<ADEditor>();
   }
-  ADSetting* setting = nullptr;
-  try {
-    setting = &ADSetting::Ins();
-  } catch (const std::exception&) {
+  ADSetting* setting = ADSetting::Ins();
+  if (!setting) {
     Engine::Log::Error("ADSetting not found!!!");
     return;
   }

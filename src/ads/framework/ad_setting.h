@@ -1,17 +1,17 @@
 #pragma once
 
-// The settings asset of the generic ad framework ("Setting/ADSetting"): the network's application id and the
-// locations of each kind.
+// The settings asset of the generic ad framework, loaded by the studio framework's rules ("Setting/Android/ADSetting",
+// else "Setting/ADSetting"): the network's application id and the locations of each kind.
 
 #include <string>
 #include <vector>
 
 #include "ads/framework/ad_location.h"
-#include "game/entity/setting_base.h"
+#include "sdk/studio/sdk_setting.h"
 
 namespace Zyn::AD {
 
-class ADSetting : public SettingBase<ADSetting> {
+class ADSetting : public Zyn::SDK::SDKSettingBase<ADSetting> {
  public:
   std::string AppID;
   std::vector<ADLocationParam> Banners;

@@ -1,11 +1,11 @@
 #include "ads/framework/ad_source.h"
 
-#include "engine/system/log.h"
 #include "runtime/async/vessa_thread.h"
+#include "sdk/studio/sdk_debug.h"
 
 namespace Zyn::AD {
 
-void Log(const std::string& text) { Engine::Log::Message("[AD] " + text); }
+void Log(const std::string& text) { Zyn::SDK::SDKDebug::Log("AD", text); }
 
 const char* ADLocationTypeName(ADLocationType type) {
   switch (type) {
