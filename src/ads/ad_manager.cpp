@@ -177,6 +177,7 @@ void AdManager::HideInfoFlowAd(int32_t tu, const std::string& uniqueId, bool bCa
 
 void AdManager::StartBannerAd(int32_t tu, const std::string&, Core::Action onShown, const std::string& position) {
   if (!NetworkGate("StartBannerAd", position)) return;
+  Engine::Log::Message("[Ad]StartBannerAd: tu:[" + std::to_string(tu) + "] bottom banner for " + position);
   if (helper) helper->showBannerAd(tu, 0, onShown, position);
 }
 
