@@ -1,8 +1,13 @@
 #include "ui/ui_types.h"
 
 #include "engine/scene/component.h"
+#include "ui/flow/flow_types.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/guide/guide_types.h"
+#include "ui/hud/hud_types.h"
+#include "ui/launch/launch_types.h"
 #include "ui/ui_kit_types.h"
+#include "ui/upgrade/upgrade_types.h"
 
 void RegisterUiTypes() {
   static bool registered = false;
@@ -11,5 +16,10 @@ void RegisterUiTypes() {
   Core::Type::Of<UIBase>();
   Core::Type::Of<UIWindow>();
   Engine::ComponentClasses::Register<UIController>();
+  RegisterLaunchTypes();
   RegisterUiKitTypes();
+  RegisterHudTypes();
+  RegisterFlowTypes();
+  RegisterGuideTypes();
+  RegisterUpgradeUiTypes();
 }

@@ -18,6 +18,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/game_types.h"
+#include "game/guide/guide.h"
 #include "game/level/land_area.h"
 #include "game/level/level.h"
 #include "game/save/save_manager.h"
@@ -27,6 +28,7 @@
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
+#include "gameplay/rubbish/step_rubbish.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
 #include "util/util_types.h"
@@ -56,8 +58,8 @@ class MainSceneTest : public testing::Test {
   bool WaitForPlay(double seconds) {
     for (double t = 0; t < seconds; t += 0.1) {
       Player* player = Player::Main();
-      if (GameManager::Ins && GameManager::Ins->GamePhase == GamePhaseType::Gaming && player &&
-          player->State->EnableInput)
+      if (GameManager::Ins && GameManager::Ins->GamePhase == GamePhaseType::Gaming && !LevelManager::Ins->IsLoading() &&
+          player && player->State->EnableInput)
         return true;
       engine.Seconds(0.1);
     }
@@ -127,7 +129,7 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
   EXPECT_EQ(level.LevelIndex, 1);
   EXPECT_EQ(level.LandArea->Position(), Vector3::zero);
   const size_t lying = level.LandArea->RubbishList.size();
-  EXPECT_EQ(lying, 250u);
+  EXPECT_EQ(lying, 500u);
 
   // Up the field, then across and back down a lane beside it: the pile grows as the brush passes.
   std::vector<int> carried{Carried()};
@@ -142,26 +144,60 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
   EXPECT_LT(level.LandArea->RubbishList.size(), lying);
 
   // Onto the bin's pad: the pile flies into the crusher and bundles land on the money pile.
-  ASSERT_TRUE(DriveTo(Vector3(-8, 0, -5)));
+  ASSERT_TRUE(DriveTo(Vector3(-5.6, 0, -4)));
   engine.Seconds(4);
   EXPECT_EQ(Carried(), 0);
   ASSERT_TRUE(ItemMoney::Current);
   const int bundles = ItemMoney::Current->Coin;
   EXPECT_GT(bundles, 0);
+  // The tutorial has moved on to the money pile.
+  EXPECT_TRUE(Guide::IsGuideComplete("Recycle"));
+  EXPECT_TRUE(Guide::IsGuideShow("Money"));
 
   // Over the money pile: each bundle becomes the level's price in coins.
   const int coins = SaveManager::Ins->Coin.Value();
-  ASSERT_TRUE(DriveTo(ItemMoney::Current->Position() + Vector3(1.2f, 0, 1)));
+  ASSERT_TRUE(DriveTo(ItemMoney::Current->Position() + Vector3(1.8f, 0, 0.7f)));
   engine.Seconds(3);
   EXPECT_EQ(ItemMoney::Current->Coin, 0);
   EXPECT_EQ(SaveManager::Ins->Coin.Value(), coins + bundles * 10);
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
-// Pictures for a person to judge: the dock as the level starts, the field behind a sweeper that has cleared a lane,
-// and the stations close up.
+// Every level of the tables builds from its template: its rubbish, its truck where it has a route, its heaps and its
+// stations, without a fault.
+TEST_F(MainSceneTest, EveryLevelLoadsWithItsRubbishTruckAndHeaps) {
+  LoadMain();
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  struct Case {
+    int level;
+    bool bonus;
+    size_t pieces;
+    bool truck;
+    size_t heaps;
+  };
+  for (const Case& c : {Case{2, false, 600, true, 0}, Case{3, false, 600, false, 5}, Case{1, true, 400, false, 0},
+                        Case{1, false, 500, false, 0}}) {
+    LevelManager::Ins->LevelStartLoading(c.level, c.bonus);
+    engine.Seconds(1);
+    ASSERT_TRUE(WaitForPlay(12)) << c.level << " " << State();
+    Level& level = *LevelManager::Ins->Level;
+    EXPECT_EQ(level.LevelIndex, c.level);
+    EXPECT_EQ(level.IsBonusLevel, c.bonus);
+    EXPECT_EQ(level.LandArea->RubbishList.size(), c.pieces) << c.level;
+    EXPECT_EQ(bool(level.LandArea->Transporter), c.truck) << c.level;
+    EXPECT_EQ(level.Owner().GetComponentsInChildren<StepRubbish>().size(), c.heaps) << c.level;
+    EXPECT_EQ(level.LandArea->Position(), Vector3::zero);
+    EXPECT_TRUE(ItemRecycleBin::Current && ItemMoney::Current);
+  }
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// Pictures for a person to judge: the island as the level loads, the dock as the level starts, the field behind a
+// sweeper that has cleared a lane, and the stations close up.
 TEST_F(MainSceneTest, PicturesOfTheDockTheFieldAndTheStations) {
   LoadMain();
+  engine.Seconds(0.5);
+  Save("island");  // the new field sliding in beside the dock
   ASSERT_TRUE(WaitForPlay(12)) << State();
   engine.Seconds(1);
   Save("dock");
@@ -170,7 +206,7 @@ TEST_F(MainSceneTest, PicturesOfTheDockTheFieldAndTheStations) {
   engine.Seconds(0.5);
   Save("field");
 
-  ASSERT_TRUE(DriveTo(Vector3(-8, 0, -5)));
+  ASSERT_TRUE(DriveTo(Vector3(-5.6, 0, -4)));
   engine.Seconds(2);
   Save("stations");
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();

@@ -22,6 +22,9 @@
 #include "gameplay/player/player_render_base.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
+#include "ui/flow/ui_win.h"
+#include "ui/framework/ui_controller.h"
+#include "ui/hud/ui_game.h"
 
 void GameReady::Enter(const EventArgs& args) {
   (void)args;
@@ -46,11 +49,13 @@ void GameReady::RegisterGameLoading() {
 void GameStart::Enter(const EventArgs& args) {
   (void)args;
   State().StartTime = Engine::Time::RealtimeSinceStartup();
+  if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UIGame>();
   Game().Enter<GamePlay>();
   Dispatch(GameEvent::Start);
   Core::Ref<Player> player(Player::Main());
   if (player) player->Move->DisableMove();
   SetGlobalScale(1);
+  if (UIGame* hud = UIGame::Ins.Get()) hud->Init();
   SDKUtil::Event("home_page_show");
   // The level has slid in; a second later the camera comes down to the sweeper and the joystick takes over.
   Zyn::Extension::ScheduleExtension::ExecuteDelay(
@@ -110,8 +115,11 @@ Engine::Routine GameWin::FinishGameCo(Core::Action onDone) {
 
 void GameWin::Enter(const EventArgs& args) {
   (void)args;
+  // An open diamond offer is paid now, before the level it belongs to is left.
+  if (UIGame* hud = UIGame::Ins.Get()) hud->SettleRewardDiamond();
   Game().SpecialSellIncomeTime = 0;
   State().EndTime = Engine::Time::RealtimeSinceStartup();
+  if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UIWin>();
   Dispatch(GameEvent::Win);
   SDKUtil::Event("game_settlement", {Core::Any(std::string("level_time")), Core::Any(State().TotalTime())});
 }
@@ -119,6 +127,7 @@ void GameWin::Enter(const EventArgs& args) {
 void GameLose::Enter(const EventArgs& args) {
   (void)args;
   State().EndTime = Engine::Time::RealtimeSinceStartup();
+  if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UILose>();
   Dispatch(GameEvent::Lose);
 }
 

@@ -23,6 +23,7 @@
 #include "sdk/abtest/ab_test_setting.h"
 #include "tween/api/movra_transforms.h"
 #include "tween/engine/ease_type.h"
+#include "ui/flow/ui_loading.h"
 #include "ui/framework/ui_controller.h"
 #include "util/markup/markup_util.h"
 
@@ -62,7 +63,7 @@ void LevelManager::SwitchLoadingCamera() {
 
 Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int levelIndex, bool isBonusLevel) {
   manager->loading_ = true;
-  // The loading window shows the progress of the shared loading queue.
+  if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UILoading>();
   if (::Level* running = manager->Level.Get()) {
     manager->SetWaterSpeed(true);
     manager->SwitchLoadingCamera();
@@ -99,7 +100,12 @@ Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int l
   manager->SetWaterSpeed(true);
 
   auto loaded = std::make_shared<bool>(false);
-  LoadingQueue::Shared().StartLoading(*manager, Core::Action([loaded] { *loaded = true; }));
+  Core::Action done([loaded] { *loaded = true; });
+  if (UILoading* window = UILoading::Ins.Get()) {
+    window->StartLoading(done);
+  } else {
+    LoadingQueue::Shared().StartLoading(*manager, done);
+  }
   while (!*loaded) co_yield nullptr;
 
   manager->SwitchLoadingCamera();

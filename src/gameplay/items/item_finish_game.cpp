@@ -10,6 +10,7 @@
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_render_base.h"
 #include "gameplay/player/player_state.h"
+#include "ui/flow/ui_world.h"
 #include "ui/framework/ui_controller.h"
 
 bool ItemFinishGame::PassLevel() const {
@@ -54,7 +55,7 @@ void ItemFinishGame::WinStep(Core::Ref<ItemFinishGame> gate) {
 void ItemFinishGame::WorldStep() {
   if (GameManager* game = GameManager::Ins.Get()) game->Enter(GamePhaseType::World);
   UIController* ui = UIController::Ins.Get();
-  if (const Core::Type* window = Core::Type::Find("UIWorld"); ui && window) ui->ShowWindow(*window);
+  if (ui) ui->ShowWindow<UIWorld>();
   if (Player* main = Player::Main()) {
     main->Move->DisableMove();
     if (PlayerRenderBase* visual = main->Render->RenderInstance.Get()) visual->DisableMove();

@@ -8,12 +8,12 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_settings.h"
 #include "game/save/save_manager.h"
-#include "gameplay/items/fly_coin.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/sound.h"
 #include "runtime/pool/entity_pool.h"
+#include "ui/hud/ui_fly_coin.h"
 
 void ItemMoney::Init() {
   ItemLandBase<Player>::Init();
@@ -65,7 +65,7 @@ void ItemMoney::OnTargetStay(Player* player) {
     if (Player* main = Player::Main()) main->State->GainCoin += cost;
   });
   Engine::Camera* camera = Utils::cameraGame();
-  FlyCoin::Fly(FlyCoin::Coins, camera ? camera->WorldToScreenPoint(Position()) : Core::Vector3::zero, 1, arrive);
+  UIFlyCoin::FlyTo(UIFlyCoin::Coin, camera ? camera->WorldToScreenPoint(Position()) : Core::Vector3::zero, 1, arrive);
   --Coin;
   RefreshShowMoney();
 }

@@ -3,9 +3,10 @@
 #include "game/entity/utils.h"
 #include "game/flow/game_manager.h"
 #include "game/save/save_manager.h"
-#include "gameplay/items/fly_coin.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_state.h"
+#include "ui/hud/ui_fly_coin.h"
+#include "ui/hud/ui_game.h"
 
 namespace {
 
@@ -15,17 +16,20 @@ bool IsRealPlayer(Player* player) { return player && player->State->IsPlayer; }
 
 void ItemCoin::OnTargetEffect(Player* player) {
   if (!IsRealPlayer(player)) return;
-  FlyCoin::Fly(FlyCoin::Coins, Core::Vector3::zero, Value, [] {
-    if (SaveManager* save = SaveManager::Ins.Get()) save->Coin.SetValue(save->Coin.Value() + 1);
-  });
+  const UIGame* hud = UIGame::Ins.Get();
+  UIFlyCoin::FlyTo(UIFlyCoin::Coin, hud && hud->FlyCoinStart ? hud->FlyCoinStart->Position() : Core::Vector3::zero,
+                   Value, [] {
+                     if (SaveManager* save = SaveManager::Ins.Get()) save->Coin.SetValue(save->Coin.Value() + 1);
+                   });
 }
 
 void ItemDiamond::OnTargetEffect(Player* player) {
   if (!IsRealPlayer(player)) return;
   Engine::Camera* camera = Utils::cameraGame();
-  FlyCoin::Fly(FlyCoin::Diamonds, camera ? camera->WorldToScreenPoint(Position()) : Core::Vector3::zero, Value, [] {
-    if (SaveManager* save = SaveManager::Ins.Get()) save->Diamond.SetValue(save->Diamond.Value() + 1);
-  });
+  UIFlyCoin::FlyTo(UIFlyCoin::Diamond, camera ? camera->WorldToScreenPoint(Position()) : Core::Vector3::zero, Value,
+                   [] {
+                     if (SaveManager* save = SaveManager::Ins.Get()) save->Diamond.SetValue(save->Diamond.Value() + 1);
+                   });
 }
 
 void ItemChangeGamePhase::OnTargetEffect(Player* player) {

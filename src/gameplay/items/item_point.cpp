@@ -6,6 +6,7 @@
 
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_state.h"
+#include "ui/hud/ui_tip.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ void ItemPoint::OnTargetEffect(Player* player) {
   const int delta = int(std::trunc(float(AddValue) + MultiplyValue * float(state.Point))) - state.Point;
   if (delta < 0 && state.IsInvincible) return;
   state.ChangePoint(delta);
+  if (!ShowTip) return;
+  if (UITip* tips = UITip::Ins.Get()) {
+    if (UITipItem* tip = tips->ShowTip(Position())) tip->Set(TextValue, delta < 1 ? BadTipColor : GoodTipColor);
+  }
 }
 
 void Describe(Core::TypeBuilder<ItemPoint>& type) {

@@ -19,6 +19,7 @@
 #include "runtime/events/listen_attribute.h"
 #include "tween/api/movra_transforms.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/hud/ui_trash_truck.h"
 #include "util/rand_util.h"
 
 namespace Movra = Zyn::Movrakit::Movra;
@@ -27,12 +28,11 @@ namespace {
 
 void ShowTruckWindow(bool show) {
   UIController* ui = UIController::Ins.Get();
-  const Core::Type* window = Core::Type::Find("UITrashTruck");
-  if (!ui || !window) return;
+  if (!ui) return;
   if (show) {
-    ui->ShowWindow(*window);
+    ui->ShowWindow<UITrashTruck>();
   } else {
-    ui->HideWindow(*window);
+    ui->HideWindow<UITrashTruck>();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/player/player_move.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
+#include "ui/hud/ui_game.h"
 
 bool PlayerBuff::IsDisabled(const Core::Type* buffType) {
   const std::vector<const Core::Type*>& disabled = DisableBuffTypeList();
@@ -26,6 +27,11 @@ void PlayerBuff::AddBuff(const Core::Type* buffType, float duration, const std::
                          const std::vector<Core::Ref<Engine::SceneObject>>& assets,
                          const std::vector<Core::AnimationCurve>& curves) {
   BuffManager.AddBuff(buffType, duration, args, assets, curves);
+  const auto active = std::count_if(BuffManager.BuffList.begin(), BuffManager.BuffList.end(),
+                                    [](const std::shared_ptr<BuffBase>& buff) { return buff && buff->Active; });
+  if (active > 1) {
+    if (UIGame* hud = UIGame::Ins.Get()) hud->ShowBoostTip();
+  }
 }
 
 bool PlayerBuff::HasBuff(const Core::Type* buffType) const { return buffType && BuffManager.HasBuff(buffType); }
@@ -60,7 +66,9 @@ void PlayerBuff::RefreshUpgradeRow(const Core::Type& rowClass) {
 void PlayerBuff::RefreshSweeper() { Render->RefreshSweeper(); }
 void PlayerBuff::RefreshSpeed() { Move->RefreshActuallyMoveSpeed(); }
 
-// The heads-up display's marker; the display shows it from the capacity state as well.
-void PlayerBuff::ShowMaxCapacity(bool show) { (void)show; }
+void PlayerBuff::ShowMaxCapacity(bool show) {
+  UIGame* hud = UIGame::Ins.Get();
+  if (hud && hud->MaxCapacity) hud->MaxCapacity->SetActive(show);
+}
 
 void Describe(Core::TypeBuilder<PlayerBuff>& type) { type.Name("PlayerBuff").Module("Game").Base<PlayerBase>(); }

@@ -19,6 +19,8 @@ Core::DateTime LocalEpoch() {
 
 }  // namespace
 
+SystemLanguage GetSystemLanguage() { return DeviceLanguage::Get(); }
+
 int GetAppVersion() { return ParseAppVersion(Engine::Environment::Version()); }
 
 int ParseAppVersion(std::string_view version) {

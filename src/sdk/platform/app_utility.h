@@ -8,9 +8,12 @@
 #include <string_view>
 
 #include "core/time/date_time.h"
+#include "ui/common/system_language.h"
 
 namespace AppUtility {
 
+/// The device's system language.
+SystemLanguage GetSystemLanguage();
 /// The version with every "." removed, as a whole number (1.2.3 gives 123); 0 when that is no number.
 int GetAppVersion();
 /// The same for a version text.

@@ -6,6 +6,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "sdk/platform/pello_log.h"
+#include "ui/common/language_manager.h"
+#include "ui/common/pello_sdk.h"
 
 namespace Pellovant {
 
@@ -19,8 +21,10 @@ void PelloBehaviour::OnCreate() {
   }
   _instance = Core::Ref<PelloBehaviour>(this);
   Engine::KeepAcrossScenes(Owner());
+  PelloSDK::InitRoot(&Owner());
   PelloLog::Initialize(PelloLogLevel::WARNING);
   PelloLog::Log(TAG, "Initializing Analytics");
+  LanguageManager::Instance().Start();
 }
 
 void PelloBehaviour::OnHideVessa(bool isGameShown) { Engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The root scene object of the game's SDK facade. The first one created becomes the instance and is kept across
-// scenes; it sets up the facade's log and reports itself; later ones destroy their objects. It must sit at the root
+// scenes, hands its object to the facade (PelloSDK's root), sets up the facade's log, reports itself and starts the
+// language tables; later ones destroy their objects. It must sit at the root
 // of the scene hierarchy (InvalidOperationError otherwise). Main thread only.
 
 #include "core/type.h"

@@ -27,8 +27,10 @@ class UIController : public GameEntityOf<UIController> {
   UIWindow* Current() const { return current_.Get(); }
   /// Shown windows, bottom first.
   const std::vector<Core::Ref<UIWindow>>& WindowStack() const { return stack_; }
+  void SetWindowStack(std::vector<Core::Ref<UIWindow>> stack) { stack_ = std::move(stack); }
   /// The scene items spawned and not yet given back, in spawn order.
   const std::vector<Core::Ref<UISceneItem>>& SceneItemList() const { return sceneItems_; }
+  void SetSceneItemList(std::vector<Core::Ref<UISceneItem>> items) { sceneItems_ = std::move(items); }
 
   /// Shows the window: one already on the stack comes back to the top (the windows above it are hidden in turn, and the
   /// arguments are not used; nothing at all when it is the top already); otherwise the top is hidden and the window is

@@ -10,6 +10,7 @@
 #include "sdk/platform/pello_behaviour.h"
 #include "sdk/platform/pello_log.h"
 #include "support/engine_fixture.h"
+#include "ui/common/pello_sdk.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ TEST(PelloBehaviour, TheFirstRootStaysLaterOnesGo) {
   Engine::SceneObject& first = Engine::SceneObject::Create("Pello");
   first.AddComponent<Pellovant::PelloBehaviour>();
   EXPECT_EQ(Pellovant::PelloBehaviour::_instance->Owner().name, "Pello");
+  EXPECT_EQ(PelloSDK::GetRoot(), &first);
   EXPECT_EQ(Pellovant::PelloLog::_logLevel, Pellovant::PelloLogLevel::WARNING);
   bool formatted = false;
   for (const Engine::LogEntry& entry : engine.Log()) {

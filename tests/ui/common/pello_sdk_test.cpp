@@ -17,6 +17,7 @@
 #include "support/engine_fixture.h"
 #include "ui/common/language_manager.h"
 #include "ui/common/localization.h"
+#include "ui/common/localization_text.h"
 #include "ui/common/pello_consts.h"
 #include "ui/common/pello_sdk.h"
 #include "ui/common/pello_toast.h"
@@ -120,6 +121,17 @@ TEST_F(PelloSDKTest, SystemTextsFollowTheDeviceLanguageAndGameKeysStandForThemse
   label.AddComponent<Localization>();
   engine.Frames(2);
   EXPECT_EQ(label.GetComponent<Engine::TextMeshLabel>()->GetText(), "以后再说");
+  // A key label shows its key's text once enabled, unless localizing is off.
+  for (bool localize : {true, false}) {
+    SceneObject& keyed = SceneObject::CreateWith<Engine::RectTransform>("Keyed");
+    keyed.SetActive(false);
+    auto& text = keyed.AddComponent<Pellovant::LocalizationText>();
+    text.SetText("旧文字");
+    text.KeyString = "升级";
+    text.IsOpenLocalize = localize;
+    keyed.SetActive(true);
+    EXPECT_EQ(text.TextMeshLabel::GetText(), localize ? "升级" : "旧文字");
+  }
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 

@@ -1,0 +1,92 @@
+#include "ui/flow/ui_win.h"
+
+#include <cmath>
+
+#include "ads/sdk_util.h"
+#include "core/type_builder.h"
+#include "engine/scene/scene_object.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_phase_handlers.h"
+#include "game/flow/level_manager.h"
+#include "game/level/level.h"
+#include "game/save/game_save_data.h"
+#include "game/save/save_manager.h"
+#include "gameplay/ab_flag.h"
+#include "gameplay/items/item_money.h"
+#include "gameplay/player/player_state.h"
+#include "ui/flow/ui_world.h"
+#include "ui/framework/ui_controller.h"
+#include "ui/hud/hud_util.h"
+
+void UIWin::Show(const EventArgs& args) {
+  UiWindowOf<UIWin>::Show(args);
+  const int level = HudUtil::ProfileLevelIndex();
+  if (TextLevel) TextLevel->SetText((level >= 0 && level < 10 ? "0" : "") + std::to_string(level));
+  if (LevelStarTrans) LevelStarTrans->SetActive(true);
+  PlayerState* state = HudUtil::MainState();
+  const int stars = state ? state->Star() : 0;
+  for (size_t i = 0; i < LevelStarList.size(); ++i) {
+    if (LevelStarList[i]) LevelStarList[i]->SetActive(int(i) < stars);
+  }
+  ItemMoney* pile = ItemMoney::Current.Get();
+  if (pile && pile->Coin >= 1) {
+    const LevelData* row = HudUtil::CurrentLevelData();
+    const int each = row ? int(std::trunc(row->Cost)) : 0;
+    if (SaveManager* save = SaveManager::Ins.Get()) save->Coin.SetValue(save->Coin.Value() + pile->Coin * each);
+    pile->Coin = 0;
+    pile->RefreshShowMoney();
+  }
+  if (TextGainCoin) TextGainCoin->SetText("+" + std::to_string(state ? state->GainCoin : 0));
+}
+
+void UIWin::NextLevel() {
+  ::Level* level = CurrentLevel();
+  const bool bonus = level && level->IsBonusLevel;
+  if (!bonus) SDKUtil::ShowIsInterstitial(InterstitialKey + "_win");
+  const PlayerState* state = HudUtil::MainState();
+  const int stars = state ? state->Star() : 0;
+  if (level) {
+    LevelInfo& info = Level().GetInfo(level->LevelIndex, bonus);
+    info.LastEnterTime->SetDateTimeValue(Core::DateTime::Now());
+    if (info.Star->Value() < stars) info.Star->SetValue(stars);
+    level->LevelIndex = -1;
+  }
+  SaveManager& save = Save();
+  if (bonus) {
+    save.BonusLevelIndex.SetValue(save.BonusLevelIndex.Value() + 1);
+    Level().GetInfo(save.BonusLevelIndex.Value(), true).Lock->SetValue(false);
+  } else {
+    save.LevelIndex.SetValue(save.LevelIndex.Value() + 1);
+    Level().GetInfo(save.LevelIndex.Value(), false).Lock->SetValue(false);
+    if (Level().CanEnterBonusLevel()) save.UnlockBonusLevel.SetValue(false);
+  }
+  SDKUtil::Event("win_page_click");
+  if (ABFlag(&ABTestSetting::UseWorldMap)) {
+    Game().Enter<GameWorld>();
+    UI().HideWindow<UIWin>();
+    UI().ShowWindow<UIWorld>();
+  } else {
+    Level().LevelStartLoading(save.LevelIndex.Value(), false);
+  }
+}
+
+void UILose::Retry() {
+  GameSaveData::Clear();
+  Level().LevelStartLoading(Save().LevelIndex.Value(), false);
+}
+
+void Describe(Core::TypeBuilder<UIWin>& type) {
+  type.Name("UIWin")
+      .Module("Game")
+      .Base<UIWindow>()
+      .Field("TextLevel", &UIWin::TextLevel)
+      .Field("LevelStarTrans", &UIWin::LevelStarTrans)
+      .Field("LevelStarList", &UIWin::LevelStarList)
+      .Field("TextGainCoin", &UIWin::TextGainCoin)
+      .Field("InterstitialKey", &UIWin::InterstitialKey)
+      .Method("NextLevel", &UIWin::NextLevel);
+}
+
+void Describe(Core::TypeBuilder<UILose>& type) {
+  type.Name("UILose").Module("Game").Base<UIWindow>().Method("Retry", &UILose::Retry);
+}

@@ -1,0 +1,55 @@
+#include "ui/hud/hud_util.h"
+
+#include "engine/scene/transform.h"
+#include "game/config/upgrade_manager.h"
+#include "game/save/save_manager.h"
+#include "gameplay/player/player.h"
+#include "gameplay/player/player_state.h"
+#include "runtime/audio/audio.h"
+#include "storage/s_bool.h"
+
+namespace HudUtil {
+
+Player* MainPlayer() { return Player::Main(); }
+
+PlayerState* MainState() {
+  Player* player = Player::Main();
+  return player ? player->State.Get() : nullptr;
+}
+
+int ProfileLevelIndex() {
+  SaveManager* save = SaveManager::Ins.Get();
+  return save ? save->LevelIndex.Value() : 1;
+}
+
+LevelData* CurrentLevelData() {
+  if (UpgradeManager::GetInfo<LevelData>().Count() == 0) return nullptr;
+  return UpgradeManager::GetData<LevelData>(ProfileLevelIndex() - 1);
+}
+
+void AddCoin(int amount) {
+  if (SaveManager* save = SaveManager::Ins.Get()) save->Coin.SetValue(save->Coin.Value() + amount);
+  if (PlayerState* state = MainState()) state->GainCoin += amount;
+}
+
+void AddDiamond(int amount) {
+  if (SaveManager* save = SaveManager::Ins.Get()) save->Diamond.SetValue(save->Diamond.Value() + amount);
+  if (PlayerState* state = MainState()) state->GainDiamond += amount;
+}
+
+void PlaySound(Core::Ref<Engine::AudioClip> AudioSetting::*clip) {
+  if (!HasSetting<AudioSetting>()) return;
+  const Core::Ref<Engine::AudioClip>& sound = AudioSetting::Ins().*clip;
+  if (sound) Zyn::Media::Audio::Audio::PlayOneShot(sound, 1);
+}
+
+bool AdsRemoved() {
+  Zyn::Data::Persistent::sBool removed("RemoveAds", false);
+  return removed.Value();
+}
+
+Core::Vector3 PositionOf(const Engine::Transform* transform) {
+  return transform ? transform->Position() : Core::Vector3::zero;
+}
+
+}  // namespace HudUtil

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the screens of a level read of the running game, each null or a neutral value when it is missing.
+
+#include "core/maths/vector3.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/transform.h"
+#include "game/config/level_data.h"
+#include "game/flow/game_settings.h"
+
+class Player;
+class PlayerState;
+
+namespace HudUtil {
+
+/// The game manager's player and its state; null without them.
+Player* MainPlayer();
+PlayerState* MainState();
+/// The level table's row of the profile's level (clamped to the table); null without a profile or table.
+LevelData* CurrentLevelData();
+/// The profile's level number; 1 without a profile.
+int ProfileLevelIndex();
+/// Adds to the profile's coins and the level's coin tally.
+void AddCoin(int amount);
+void AddDiamond(int amount);
+/// Whether the settings asset of that class is there to load.
+template <class TSetting>
+bool HasSetting() {
+  const std::string name = Core::Type::Of<TSetting>().Name();
+  const Core::Type& type = Core::Type::Of<TSetting>();
+  return Engine::Resources::Exists("Setting/" + name, type) || Engine::Resources::Exists("Setting/Store/" + name, type);
+}
+/// Plays a clip of the audio settings (when there are any) once on the sound-effect group at volume 1.
+void PlaySound(Core::Ref<Engine::AudioClip> AudioSetting::*clip);
+/// Whether advertisements were removed by purchase.
+bool AdsRemoved();
+/// The canvas world position of a transform; the origin for none.
+Core::Vector3 PositionOf(const Engine::Transform* transform);
+
+}  // namespace HudUtil

@@ -1,0 +1,61 @@
+#include "ui/launch/ui_launch_agreement.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene_object.h"
+#include "engine/system/log.h"
+#include "engine/system/web_request.h"
+#include "sdk/telemetry/t_log.h"
+
+namespace {
+constexpr const char* LoginPath = "path_login";
+}
+
+void OpenPage(const std::string& url) {
+  if (url.empty()) {
+    Engine::Log::Message("no address is set for this page");
+    return;
+  }
+  Engine::OpenUrl(url);
+}
+
+void UILaunchAgreement::OnStart() {
+  if (btnClose) btnClose->onClick.AddListener(Core::Action(this, &UILaunchAgreement::OnBtnClose));
+  if (btnOK) btnOK->onClick.AddListener(Core::Action(this, &UILaunchAgreement::OnBtnOK));
+  if (mLinkTextEvent) {
+    mLinkTextEvent->Init(Core::ActionOf<std::string>(this, &UILaunchAgreement::OnClickText), Engine::Camera::Main());
+  }
+  TLog::Add(LoginPath, "LoginViewShowPrivacy");
+}
+
+void UILaunchAgreement::OnClickText(std::string metaData) {
+  if (metaData == "privacy") {
+    OpenPage(PrivacyPolicyUrl);
+  } else if (metaData == "user") {
+    OpenPage(UserAgreementUrl);
+  }
+}
+
+void UILaunchAgreement::OnBtnClose() {
+  TLog::Add(LoginPath, "LoginViewClickRefuseButton");
+  Engine::Application::Quit();
+}
+
+void UILaunchAgreement::OnBtnOK() {
+  TLog::Add(LoginPath, "LoginViewClickEnterButton");
+  Owner().SetActive(false);
+  if (mAgreeCallback) mAgreeCallback();
+}
+
+void Describe(Core::TypeBuilder<UILaunchAgreement>& type) {
+  type.Name("UILaunchAgreement")
+      .Module("Game")
+      .Base<Engine::Behaviour>()
+      .Field("btnClose", &UILaunchAgreement::btnClose)
+      .Field("btnOK", &UILaunchAgreement::btnOK)
+      .Field("mLinkTextEvent", &UILaunchAgreement::mLinkTextEvent)
+      .Field("PrivacyPolicyUrl", &UILaunchAgreement::PrivacyPolicyUrl)
+      .Field("UserAgreementUrl", &UILaunchAgreement::UserAgreementUrl)
+      .Method("OnBtnClose", &UILaunchAgreement::OnBtnClose)
+      .Method("OnBtnOK", &UILaunchAgreement::OnBtnOK);
+}

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/level/world_area.h"
+#include "game/save/game_save_data.h"
+#include "game/save/level_info.h"
+#include "gameplay/items/item_money.h"
+#include "gameplay/player/player.h"
+#include "ui/flow/level_flow_scene.h"
+
+namespace {
+
+using Testing::LevelFlowScene;
+
+TEST(LevelFlowTest, ALoadFillsTheLoadingBarAndEndsInPlayUnderTheHud) {
+  Testing::TestEngine engine;
+  LevelFlowScene scene(engine);
+  engine.Frames(1);
+  EXPECT_EQ(scene.game->GamePhase, GamePhaseType::Ready);
+  engine.Seconds(2.5);
+  EXPECT_EQ(scene.game->GamePhase, GamePhaseType::Gaming);
+  EXPECT_EQ(scene.controller->Current(), scene.hud);
+  EXPECT_EQ(scene.Pieces(), 100);
+  EXPECT_FLOAT_EQ(scene.loading->Progress->FillAmount(), 1);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+class RetryTest : public testing::TestWithParam<bool> {};
+
+// The retry buttons of the display and of the lose window drop the snapshot and load the level anew: play goes on
+// with fresh rubbish under the display, never stuck in Ready with an empty field and no window.
+TEST_P(RetryTest, LoadsTheLevelAnewWithoutTheSnapshot) {
+  Testing::TestEngine engine;
+  LevelFlowScene scene(engine);
+  engine.Seconds(2.5);
+  ASSERT_EQ(scene.game->GamePhase, GamePhaseType::Gaming);
+  scene.game->Enter<GameLose>();
+  EXPECT_EQ(scene.controller->Current(), scene.lose);
+  std::ofstream(GameSaveData::SavePath()) << "{}";
+  if (GetParam()) {
+    scene.hud->Retry();
+  } else {
+    scene.lose->Retry();
+  }
+  EXPECT_FALSE(std::filesystem::exists(GameSaveData::SavePath()));
+  engine.Seconds(4);
+  EXPECT_EQ(scene.game->GamePhase, GamePhaseType::Gaming);
+  EXPECT_EQ(scene.controller->Current(), scene.hud);
+  EXPECT_EQ(scene.Pieces(), 100);
+  EXPECT_EQ(scene.levels->Level->LevelIndex, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelFlowTest, RetryTest, testing::Bool());
+
+class NextLevelTest : public testing::TestWithParam<bool> {};
+
+TEST_P(NextLevelTest, TheWinWindowPaysThePileOnceAndMovesTheProfileOn) {
+  const bool bonus = GetParam();
+  Testing::TestEngine engine;
+  LevelFlowScene scene(engine);
+  engine.Seconds(2.5);
+  ItemMoney& pile = Engine::SceneObject::Create("Pile").AddComponent<ItemMoney>();
+  ItemMoney::Current = &pile;
+  pile.Coin = 3;
+  scene.levels->Level->IsBonusLevel = bonus;
+
+  scene.game->Enter<GameWin>();
+  EXPECT_EQ(scene.controller->Current(), scene.win);
+  EXPECT_EQ(scene.save->Coin.Value(), 15);  // 3 money objects at Cost 5.9, cut to 5
+  scene.controller->ShowWindow<UIGame>();
+  scene.controller->HideWindow<UIGame>();  // the win window shows again
+  EXPECT_EQ(scene.save->Coin.Value(), 15);
+
+  scene.win->NextLevel();
+  EXPECT_EQ(scene.save->LevelIndex.Value(), bonus ? 1 : 2);
+  EXPECT_EQ(scene.save->BonusLevelIndex.Value(), bonus ? 2 : 1);
+  EXPECT_FALSE(scene.levels->GetInfo(2, bonus).Lock->Value());
+  engine.Seconds(5);
+  EXPECT_EQ(scene.game->GamePhase, GamePhaseType::Gaming);
+  EXPECT_EQ(scene.levels->Level->LevelIndex, bonus ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelFlowTest, NextLevelTest, testing::Bool());
+
+TEST(LevelFlowTest, TheWorldMapResumesTheLoadedLevelIgnoresALockedOneAndEntersAnUnlockedOne) {
+  Testing::TestEngine engine;
+  LevelFlowScene scene(engine);
+  engine.Seconds(2.5);
+  scene.game->Enter<GameWorld>();
+  scene.controller->ShowWindow<UIWorld>();
+  auto button = [&scene](int level) -> SceneLevelItem& {
+    SceneLevelItem& item = Engine::SceneObject::Create("Button").AddComponent<SceneLevelItem>();
+    item.LevelIndex = level;
+    item.Info = &scene.levels->GetInfo(level, false);
+    return item;
+  };
+  SceneLevelItem& loaded = button(1);
+  SceneLevelItem& next = button(2);
+
+  scene.world->ClickLevel(loaded);
+  EXPECT_EQ(scene.game->GamePhase, GamePhaseType::Gaming);
+  EXPECT_EQ(scene.controller->Current(), scene.hud);
+  EXPECT_FALSE(scene.levels->IsLoading());
+
+  scene.controller->ShowWindow<UIWorld>();
+  scene.world->ClickLevel(next);  // still locked
+  EXPECT_EQ(scene.controller->Current(), scene.world);
+  EXPECT_TRUE(scene.world->Owner().ActiveSelf());
+
+  next.Info->Lock->SetValue(false);
+  scene.world->ClickLevel(next);
+  EXPECT_FALSE(scene.world->Owner().ActiveSelf());
+  engine.Seconds(0.6);
+  EXPECT_FALSE(scene.levels->IsLoading());
+  engine.Seconds(0.3);
+  EXPECT_TRUE(scene.levels->IsLoading());
+  engine.Seconds(5);
+  EXPECT_EQ(scene.levels->Level->LevelIndex, 2);
+}
+
+TEST(UILoadingTest, WithoutJobsTheBarIsFullAtOnceAndTheLoadEndsAfterTheMinimumTime) {
+  Testing::TestEngine engine;
+  RegisterGameTypes();
+  Engine::SceneObject& object = Engine::SceneObject::CreateWith<Engine::RectTransform>("UILoading");
+  UILoading& loading = object.AddComponent<UILoading>();
+  loading.Progress = &object.AddComponent<Engine::Image>();
+  loading.Progress->SetFillAmount(0);
+  loading.Clear();
+  bool done = false;
+  loading.StartLoading([&done] { done = true; });
+  EXPECT_FLOAT_EQ(loading.Progress->FillAmount(), 1);
+  engine.Seconds(0.4);
+  EXPECT_FALSE(done);
+  engine.Seconds(0.2);
+  EXPECT_TRUE(done);
+}
+
+TEST(UILoadingTest, TheBarFollowsEachStepOfEachJob) {
+  Testing::TestEngine engine;
+  RegisterGameTypes();
+  Engine::SceneObject& object = Engine::SceneObject::CreateWith<Engine::RectTransform>("UILoading");
+  UILoading& loading = object.AddComponent<UILoading>();
+  loading.Progress = &object.AddComponent<Engine::Image>();
+  loading.Clear();
+  std::vector<float> seen;
+  for (int job = 0; job < 2; ++job) {
+    loading.RegisterLoading(2, [&](int) { seen.push_back(loading.Progress->FillAmount()); });
+  }
+  loading.StartLoading({});
+  engine.Frames(8);
+  // Each step sees the bar of the step before it: the job's progress is step / Count of the step just run.
+  EXPECT_EQ(seen, (std::vector<float>{0, 0, 0.25f, 0.5f}));
+  EXPECT_FLOAT_EQ(loading.Progress->FillAmount(), 1);
+}
+
+}  // namespace
