@@ -2,11 +2,14 @@
 
 #include "core/type_builder.h"
 #include "game/save/save_manager.h"
+#include "gameplay/items/item_buff.h"
 
 void GeneralSetting::Init() {
   ItemDic.clear();
   for (BuffItemData& item : ItemList) {
-    if (BuffTypeOf && item.Template) item.Type = BuffTypeOf(*item.Template);
+    // The buff class is the one the template's buff item gives.
+    ItemBuff* buff = item.Template ? item.Template->GetComponent<ItemBuff>() : nullptr;
+    if (buff) item.Type = buff->Type.Type();
     ItemDic[item.Type] = &item;
   }
 }

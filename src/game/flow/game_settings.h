@@ -55,9 +55,6 @@ class GeneralSetting : public SettingBase<GeneralSetting> {
   int RecycleVibration = 0;
   int GetMoneyVibration = 0;
 
-  /// The buff class named by an item template's rewarded-buff component; installed by the item code.
-  static inline std::function<const Core::Type*(const Engine::SceneObject&)> BuffTypeOf;
-
   void Init() override;
 
   REFLECT(GeneralSetting);
