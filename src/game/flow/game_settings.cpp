@@ -2,14 +2,12 @@
 
 #include "core/type_builder.h"
 #include "game/save/save_manager.h"
-#include "gameplay/items/item_buff.h"
+#include "gameplay/items/item_spawner.h"
 
 void GeneralSetting::Init() {
   ItemDic.clear();
   for (BuffItemData& item : ItemList) {
-    // The buff class is the one the template's buff item gives.
-    ItemBuff* buff = item.Template ? item.Template->GetComponent<ItemBuff>() : nullptr;
-    if (buff) item.Type = buff->Type.Type();
+    item.Type = ItemSpawner::BuffTypeOf(item.Template);
     ItemDic[item.Type] = &item;
   }
 }

@@ -4,7 +4,6 @@
 // each group of five levels) and AudioSetting (sound clips). Loaded through SettingBase; their values are designer
 // data.
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
