@@ -58,7 +58,7 @@ void TestManager::FlowerTest() {
   const std::vector<Core::Vector3> positions = FlowerPositions();
   ::Level* level = CurrentLevel();
   Engine::Transform* levelTrans = level ? &level->Owner().GetTransform() : nullptr;
-  Camera().Switch("Flower", levelTrans);
+  if (CameraManager::Ins) Camera().Switch("Flower", levelTrans);
   Zyn::Pool::EntityPool* pool = GamePool();
   if (pool && !FlowerList.empty()) {
     for (size_t i = 0; i < positions.size(); ++i) {

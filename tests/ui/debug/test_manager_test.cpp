@@ -6,9 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text_mesh_label.h"
+#include "game/level/level.h"
+#include "game/level/level_area_data.h"
 #include "game/save/game_save_data.h"
 #include "ui/debug/debug_dialog.h"
 #include "ui/debug/fps_control.h"
@@ -77,6 +81,52 @@ INSTANTIATE_TEST_SUITE_P(TestManagerTest, DebugDialogTest,
                                          DialogCase{"1.5", &DebugDialog::AddCoin, 1, 100, 10},
                                          DialogCase{"25", &DebugDialog::AddDiamond, 1, 100, 35},
                                          DialogCase{"", &DebugDialog::AddDiamond, 1, 100, 10}));
+
+// Two areas of four vertices each: eight flowers grow on the ground, and the level is won 2 + 8 x 0.25 seconds after
+// the test started, the rubbish gone.
+TEST(TestManagerTest, TheFlowerTestPlantsAFlowerPerVertexThenWins) {
+  Testing::TestEngine engine;
+  LevelFlowScene scene(engine);
+  engine.Seconds(2.5);
+  ASSERT_EQ(scene.game->GamePhase, GamePhaseType::Gaming);
+  Level& level = *scene.levels->Level;
+  Engine::Mesh mesh;
+  mesh.SetVertices({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}});
+  LevelAreaData second = level.AreaDatas[0];
+  level.AreaDatas.push_back(second);
+  for (int k = 0; k < 2; ++k) {
+    SceneObject& area = SceneObject::Create("Area");
+    area.GetTransform().SetPosition({k * 10.0f, 3, 0});
+    Engine::MeshFilter& filter = area.AddComponent<Engine::MeshFilter>();
+    filter.SetSharedMesh(&mesh);
+    level.AreaDatas[size_t(k)].AreaMesh = &filter;
+  }
+  SceneObject& flower = SceneObject::Create("Flower");
+  flower.SetActive(false);
+  TestManager& tools = SceneObject::Create("Tools").AddComponent<TestManager>();
+  tools.FlowerList = {&flower};
+  tools.FlowerInterval = 0.25f;
+  tools.FlowerRandPos = 0.1f;
+  tools.FlowerTest();
+  EXPECT_EQ(scene.Pieces(), 0);
+  int planted = 0;
+  Engine::Transform& root = level.Owner().GetTransform();
+  for (int i = 0; i < root.ChildCount(); ++i) {
+    const Engine::Transform& child = root.GetChild(i);
+    if (child.Owner().name.starts_with("Flower")) {
+      ++planted;
+      EXPECT_NEAR(child.Position().y, 0, 1e-4);
+    }
+  }
+  EXPECT_EQ(planted, 8);
+  engine.Seconds(3.9);
+  EXPECT_TRUE(tools.IsFlowerTesting);
+  EXPECT_EQ(scene.game->GamePhase, GamePhaseType::Gaming);
+  engine.Seconds(0.2);
+  EXPECT_FALSE(tools.IsFlowerTesting);
+  EXPECT_EQ(scene.game->GamePhase, GamePhaseType::Win);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
 
 TEST(FpsControlTest, ShowsTheRateEveryUpdateAndLeavesAHiddenLabelAlone) {
   Testing::TestEngine engine;
