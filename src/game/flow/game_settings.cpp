@@ -2,11 +2,12 @@
 
 #include "core/type_builder.h"
 #include "game/save/save_manager.h"
+#include "gameplay/items/item_spawner.h"
 
 void GeneralSetting::Init() {
   ItemDic.clear();
   for (BuffItemData& item : ItemList) {
-    if (BuffTypeOf && item.Template) item.Type = BuffTypeOf(*item.Template);
+    item.Type = ItemSpawner::BuffTypeOf(item.Template);
     ItemDic[item.Type] = &item;
   }
 }

@@ -4,7 +4,6 @@
 // each group of five levels) and AudioSetting (sound clips). Loaded through SettingBase; their values are designer
 // data.
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,9 +53,6 @@ class GeneralSetting : public SettingBase<GeneralSetting> {
   /// Haptic pattern kinds.
   int RecycleVibration = 0;
   int GetMoneyVibration = 0;
-
-  /// The buff class named by an item template's rewarded-buff component; installed by the item code.
-  static inline std::function<const Core::Type*(const Engine::SceneObject&)> BuffTypeOf;
 
   void Init() override;
 

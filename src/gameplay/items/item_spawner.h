@@ -34,6 +34,8 @@ class ItemSpawner : public Core::Object {
   void Update();
   void Spawn();
   virtual void LoopTemplateIndex();
+  /// The buff class of the template's item; null without one.
+  static const Core::Type* BuffTypeOf(const Core::Ref<Engine::SceneObject>& itemTemplate);
 
   REFLECT(ItemSpawner);
 
@@ -41,8 +43,6 @@ class ItemSpawner : public Core::Object {
   /// The LineType the kind gives its items; -1 leaves the item's value.
   virtual int LineType() const = 0;
   virtual bool IsTimeSpawner() const { return false; }
-  /// The buff class of the template's item; null without one.
-  static const Core::Type* BuffTypeOf(const Core::Ref<Engine::SceneObject>& itemTemplate);
 };
 
 class RequireSpeedItemSpawner : public ItemSpawner {

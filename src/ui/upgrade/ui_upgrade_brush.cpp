@@ -1,7 +1,5 @@
 #include "ui/upgrade/ui_upgrade_brush.h"
 
-#include <array>
-
 #include "ads/sdk_util.h"
 #include "core/type_builder.h"
 #include "engine/assets/resources.h"
@@ -28,18 +26,9 @@ bool UIUpgradeBrush::NeedUnlock() const {
 
 bool UIUpgradeBrush::CanUnlock() const { return UpgradeManager::GetInfo<CarUnlockData>().CanUpgrade(); }
 
-void UIUpgradeBrush::ActiveTab(int index) {
-  // The tab control is reached by its description, so that the window needs nothing of its class but this method.
-  if (!Tab) return;
-  const Core::MethodInfo* method = Tab->GetType().FindMethod("ActiveTab");
-  if (!method || method->Parameters().size() != 1) return;
-  std::array<Core::Any, 1> arguments{Core::Any(index)};
-  method->Invoke(Tab.Get(), arguments);
-}
-
 void UIUpgradeBrush::Show(const EventArgs& args) {
   UiWindowOf<UIUpgradeBrush>::Show(args);
-  ActiveTab(0);
+  if (Tab) Tab->ActiveTab(0);
   Refresh();
   SuperBuff::PlaySound(&AudioSetting::CashRegisterFx);
   OnTabSelected(0);
@@ -78,9 +67,16 @@ void UIUpgradeBrush::OnTabSelected(int index) {
 
 void UIUpgradeBrush::OnCreate() {
   UiWindowOf<UIUpgradeBrush>::OnCreate();
-  if (!Tab) {
-    if (const Core::Type* tab = Core::Type::Find("UITab")) {
-      Tab = Core::Ref<Engine::Behaviour>(dynamic_cast<Engine::Behaviour*>(Owner().GetComponent(*tab)));
+  Tab = Core::Ref<Zyn::UI::UITab>(Owner().GetComponent<Zyn::UI::UITab>());
+  if (Tab) {
+    const Core::Ref<UIUpgradeBrush> self(this);
+    for (size_t i = 0; i < Tab->Tabs.size(); ++i) {
+      const int index = int(i);
+      const Core::Action before = Tab->Tabs[i].OnTabSelect;
+      Tab->Tabs[i].OnTabSelect = Core::Action([before, self, index] {
+        if (before) before();
+        if (self) self->OnTabSelected(index);
+      });
     }
   }
   UpgradeItems.clear();

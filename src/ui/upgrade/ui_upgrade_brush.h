@@ -7,11 +7,11 @@
 
 #include <vector>
 
-#include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
 #include "ui/framework/ui_window.h"
 #include "ui/upgrade/ui_upgrade_item.h"
 #include "ui/upgrade/upgrade_group.h"
+#include "ui/widgets/ui_tab.h"
 
 class UIUpgradeBrush : public UiWindowOf<UIUpgradeBrush> {
  public:
@@ -23,8 +23,8 @@ class UIUpgradeBrush : public UiWindowOf<UIUpgradeBrush> {
   Core::Ref<Engine::SceneObject> UpgradeFx;
   /// Shows the icon of the current car-unlock row.
   Core::Ref<Engine::Image> UnlockIcon;
-  /// The tab control on the window's own object, found on creation; null without one.
-  Core::Ref<Engine::Behaviour> Tab;
+  /// The tab control on the window's own object, found on creation; null without one. Selecting page i records it.
+  Core::Ref<Zyn::UI::UITab> Tab;
   /// The rows below the window that were active on creation.
   std::vector<Core::Ref<UIUpgradeItem>> UpgradeItems;
 
@@ -38,13 +38,10 @@ class UIUpgradeBrush : public UiWindowOf<UIUpgradeBrush> {
   void Refresh() override;
   void Back() override;
   void PlayFx(UpgradeGroup group);
-  /// Records the page shown ("tap_show" = index + 1); the tab control's select action of page `index` calls it.
+  /// Records the page shown ("tap_show" = index + 1).
   void OnTabSelected(int index);
 
   void OnCreate() override;
 
   REFLECT(UIUpgradeBrush);
-
- private:
-  void ActiveTab(int index);
 };

@@ -9,6 +9,7 @@
 #include "gameplay/player/brush_data.h"
 #include "ui/upgrade/ui_upgrade_brush.h"
 #include "ui/upgrade/ui_upgrade_item.h"
+#include "ui/widgets/ui_tab.h"
 
 namespace {
 
@@ -222,6 +223,32 @@ TEST_F(UIUpgradeItemTest, TheWindowShowsTheCarUnlockOnceTheStageIsReachedAndAVid
   EXPECT_EQ(UpgradeManager::GetInfo<PickupRangeData>().Level(), 6);
   EXPECT_EQ(SaveManager::Ins->Coin.Value(), 1000) << "the video upgrade is free";
   EXPECT_TRUE(sweeper.ActiveSelf()) << "the window redraws on the announced upgrade";
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+TEST_F(UIUpgradeItemTest, ShowingTheWindowReturnsToTheFirstPageAndEachPageKeepsItsOwnSelectAction) {
+  SceneObject& object = SceneObject::Create("UIUpgradeBrush");
+  object.SetActive(false);
+  Zyn::UI::UITab& tab = object.AddComponent<Zyn::UI::UITab>();
+  int ownSelects = 0;
+  for (const char* name : {"Vehicle", "Truck"}) {
+    Zyn::UI::UITabItem item;
+    item.TabButton = &SceneObject::Create(std::string(name) + "Button");
+    item.TabPanel = &SceneObject::Create(std::string(name) + "Panel");
+    item.OnTabSelect = Core::Action([&ownSelects] { ++ownSelects; });
+    tab.Tabs.push_back(item);
+  }
+  UIUpgradeBrush& window = object.AddComponent<UIUpgradeBrush>();
+  object.SetActive(true);
+  ASSERT_EQ(window.Tab.Get(), &tab);
+  tab.ActiveTab(1);
+  EXPECT_TRUE(tab.Tabs[1].TabPanel->ActiveSelf());
+  const int before = ownSelects;
+  window.Show({});
+  EXPECT_EQ(tab.Index, 0);
+  EXPECT_TRUE(tab.Tabs[0].TabPanel->ActiveSelf());
+  EXPECT_FALSE(tab.Tabs[1].TabPanel->ActiveSelf());
+  EXPECT_EQ(ownSelects, before + 1) << "the page's own select action still runs";
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
