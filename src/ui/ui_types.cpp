@@ -1,9 +1,11 @@
 #include "ui/ui_types.h"
 
 #include "engine/scene/component.h"
+#include "ui/debug/debug_types.h"
 #include "ui/flow/flow_types.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/guide/guide_types.h"
+#include "ui/hud/gift_types.h"
 #include "ui/hud/hud_types.h"
 #include "ui/launch/launch_types.h"
 #include "ui/ui_kit_types.h"
@@ -22,4 +24,6 @@ void RegisterUiTypes() {
   RegisterFlowTypes();
   RegisterGuideTypes();
   RegisterUpgradeUiTypes();
+  RegisterDebugTypes();
+  RegisterGiftTypes();
 }
