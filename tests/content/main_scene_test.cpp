@@ -22,6 +22,7 @@
 #include "game/guide/guide.h"
 #include "game/level/land_area.h"
 #include "game/level/level.h"
+#include "game/level/upgrade_area.h"
 #include "game/save/save_manager.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
@@ -201,6 +202,10 @@ TEST_F(MainSceneTest, EveryLevelLoadsWithItsRubbishTruckAndHeaps) {
     EXPECT_EQ(level.Owner().GetComponentsInChildren<StepRubbish>().size(), c.heaps) << c.level;
     EXPECT_EQ(level.LandArea->Position(), Vector3::zero);
     EXPECT_TRUE(ItemRecycleBin::Current && ItemMoney::Current);
+    // The bonus gate stands on the dock of every level but the bonus levels.
+    Engine::SceneObject* bonusGate = level.UpgradeArea ? level.UpgradeArea->ItemBonusLevel.Get() : nullptr;
+    ASSERT_TRUE(bonusGate) << c.level;
+    EXPECT_EQ(bonusGate->ActiveSelf(), !c.bonus) << c.level;
   }
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
