@@ -63,7 +63,7 @@ void Graphic::SetLayoutDirty() {
 void Graphic::SetMaterialDirty() {}
 
 void Graphic::Rebuild() {
-  if (!verticesDirty_) return;
+  if (!verticesDirty_ && !IsStale()) return;
   verticesDirty_ = false;
   ++rebuilds_;
   mesh_.Clear();

@@ -62,7 +62,7 @@ class Graphic : public UiBehaviour {
   void SetMaterialDirty();
   bool IsVerticesDirty() const { return verticesDirty_; }
 
-  /// Builds the mesh now when it is dirty; the toolkit calls this before drawing.
+  /// Builds the mesh now when it is dirty or stale; the toolkit calls this before drawing.
   void Rebuild();
   /// The mesh as last built, in local units.
   const VertexHelper& Mesh() const { return mesh_; }
@@ -91,6 +91,9 @@ class Graphic : public UiBehaviour {
  protected:
   /// Fills the mesh; the default is one quad over the rectangle in `color`.
   virtual void OnPopulateMesh(VertexHelper& mesh);
+  /// Whether the mesh, though not marked dirty, refers to something that has changed under it (a label's glyphs in
+  /// a glyph atlas that was cleared since).
+  virtual bool IsStale() const { return false; }
   void OnEnable() override;
   void OnDisable() override;
   void OnRectTransformDimensionsChange() override;

@@ -52,6 +52,8 @@ SWEEP_TEXT_SETTER(ResizeTextMinSize, int, minSize_)
 SWEEP_TEXT_SETTER(ResizeTextMaxSize, int, maxSize_)
 #undef SWEEP_TEXT_SETTER
 
+bool Text::IsStale() const { return layoutValid_ && layout_.atlasGeneration != Font()->AtlasGeneration(); }
+
 float Text::PixelScale() const {
   if (!IsAttached()) return 1;
   Canvas* canvas = GetCanvas();

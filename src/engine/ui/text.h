@@ -68,6 +68,7 @@ class Text : public Graphic, public ILayoutElement {
 
  protected:
   void OnPopulateMesh(VertexHelper& mesh) override;
+  bool IsStale() const override;
   void OnRectTransformDimensionsChange() override;
 
  private:

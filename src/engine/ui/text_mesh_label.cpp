@@ -82,6 +82,8 @@ void TextMeshLabel::SetOutlineColor(const Core::Color& color) {
   SetVerticesDirty();
 }
 
+bool TextMeshLabel::IsStale() const { return layoutValid_ && layout_.atlasGeneration != Font()->AtlasGeneration(); }
+
 float TextMeshLabel::PixelScale() const {
   if (!IsAttached()) return 1;
   Canvas* canvas = GetCanvas();

@@ -135,6 +135,7 @@ class TextMeshLabel : public Graphic, public ILayoutElement {
 
  protected:
   void OnPopulateMesh(VertexHelper& mesh) override;
+  bool IsStale() const override;
   void OnRectTransformDimensionsChange() override;
 
  private:
