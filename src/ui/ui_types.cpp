@@ -6,6 +6,7 @@
 #include "ui/guide/guide_types.h"
 #include "ui/hud/hud_types.h"
 #include "ui/launch/launch_types.h"
+#include "ui/purchase/purchase_types.h"
 #include "ui/ui_kit_types.h"
 #include "ui/upgrade/upgrade_types.h"
 
@@ -22,4 +23,5 @@ void RegisterUiTypes() {
   RegisterFlowTypes();
   RegisterGuideTypes();
   RegisterUpgradeUiTypes();
+  RegisterPurchaseTypes();
 }
