@@ -51,7 +51,9 @@ void MaxTrack() {
 
 bool IAPLimitTimeCondition::Check() {
   if (!SaveManager::Ins || SaveManager::Ins->LevelIndex.Value() < LevelIndex) return false;
-  if (!FirstUnlockTime) FirstUnlockTime = std::make_shared<sDateTime>("IAP_Condition_" + Key, Core::DateTime::UtcNow());
+  // The local time is stored as milliseconds from the local 1970, which is the count since 1970 UTC that the
+  // countdown subtracts from the clock.
+  if (!FirstUnlockTime) FirstUnlockTime = std::make_shared<sDateTime>("IAP_Condition_" + Key, Core::DateTime::Now());
   if (FirstUnlockTime->Value() < 0) FirstUnlockTime->SetValue(0);
   const int64_t elapsedMs = TimeUtil::GetNowTimestampMS() - FirstUnlockTime->Value();
   return double(elapsedMs) * 0.001 <= double(ValidTime);
