@@ -40,7 +40,7 @@ void IAPCallbacks::IapSuccessCallback(const std::string& productKey) {
   IAPFunction* product = FindProduct(productKey);
   if (!product) return;
   product->Buy();
-  if (OnIAPSuccess) OnIAPSuccess(productKey);
+  if (SDKUtil::OnIAPSuccess) SDKUtil::OnIAPSuccess(productKey);
   Report(*product, 2, "null");
 }
 
@@ -48,5 +48,5 @@ void IAPCallbacks::IapFailCallback(const std::string& productKey, const std::str
   IAPFunction* product = FindProduct(productKey);
   if (!product) return;
   Report(*product, 1, reason);
-  if (OnIAPFail) OnIAPFail(productKey, reason);
+  if (SDKUtil::OnIAPFail) SDKUtil::OnIAPFail(productKey, reason);
 }

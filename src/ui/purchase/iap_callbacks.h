@@ -8,14 +8,10 @@
 
 #include <string>
 
-#include "core/delegate.h"
-
+// The actions called are the facade's single slots SDKUtil::OnIAPSuccess and SDKUtil::OnIAPFail, set by the product
+// buttons and the failure animation (the last one set owns each).
 class IAPCallbacks {
  public:
-  /// Single slots, set by the product buttons and the failure animation; the last one set owns each.
-  static inline Core::ActionOf<const std::string&> OnIAPSuccess;
-  static inline Core::ActionOf<const std::string&, const std::string&> OnIAPFail;
-
   static void IapSuccessCallback(const std::string& productKey);
   static void IapFailCallback(const std::string& productKey, const std::string& reason);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/sdk_util.h"
 #include "core/time/date_time.h"
 #include "core/type_builder.h"
 #include "engine/assets/value_reader.h"
@@ -139,8 +140,7 @@ void IAPDiamond::OnBuy() {
 }
 
 void IAPRemoveAds::Enable() {
-  sBool removeAds("RemoveAds", false);
-  removeAds.SetValue(true);
+  SDKUtil::RemoveAds().SetValue(true);
   Announce(GameEvent::NoAds);
 }
 

@@ -1,9 +1,9 @@
 #include "ui/purchase/pellovant_iap_button.h"
 
+#include "ads/sdk_util.h"
 #include "core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/selectable.h"
-#include "ui/purchase/iap_callbacks.h"
 #include "ui/purchase/iap_setting.h"
 #include "ui/purchase/ui_iap_box.h"
 
@@ -31,7 +31,7 @@ void PellovantIAPButtom::OnClick() {
     if (UIIAPBox* box = UIIAPBox::Registered()) box->OpenFunction = 3;
   }
   const Core::Ref<PellovantIAPButtom> self(this);
-  IAPCallbacks::OnIAPSuccess = [self](const std::string& key) {
+  SDKUtil::OnIAPSuccess = [self](std::string key) {
     if (self) self->OnSuccess(key);
   };
 }

@@ -1,13 +1,13 @@
 #include "ui/purchase/purchase_fail_callback.h"
 
+#include "ads/sdk_util.h"
 #include "core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "tween/engine/movra_player.h"
-#include "ui/purchase/iap_callbacks.h"
 
 void PurchaseFailCallback::OnStart() {
   const Core::Ref<PurchaseFailCallback> self(this);
-  IAPCallbacks::OnIAPFail = [self](const std::string& key, const std::string& reason) {
+  SDKUtil::OnIAPFail = [self](std::string key, std::string reason) {
     if (self) self->IAPFail(key, reason);
   };
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "ads/sdk_util.h"
 #include "engine/system/preferences.h"
 #include "game/config/upgrade_data.h"
 #include "game/save/save_manager.h"
@@ -135,7 +136,7 @@ TEST(PurchaseProducts, NoOrderOfVideosAndResultsGrantsTwiceOrChargesForNothing) 
 
   // A result for a key of no product grants nothing and reports no success; a failure grants nothing.
   int successes = 0;
-  IAPCallbacks::OnIAPSuccess = [&](const std::string&) { ++successes; };
+  SDKUtil::OnIAPSuccess = [&](std::string) { ++successes; };
   IAPCallbacks::IapSuccessCallback("NoSuchProduct");
   IAPCallbacks::IapFailCallback("DiamondPack", "cancelled");
   EXPECT_EQ(successes, 0);
@@ -144,7 +145,7 @@ TEST(PurchaseProducts, NoOrderOfVideosAndResultsGrantsTwiceOrChargesForNothing) 
   EXPECT_EQ(successes, 1);
   EXPECT_EQ(SaveManager::Ins->Diamond.Value(), 300);
   EXPECT_NE(engine.LogText().find("NoSuchProduct"), std::string::npos);
-  IAPCallbacks::OnIAPSuccess = {};
+  SDKUtil::OnIAPSuccess = {};
 }
 
 }  // namespace

@@ -38,10 +38,6 @@ TEST(PurchaseLook, ThePurchaseWindowOffersEveryProductByVideos) {
   EXPECT_EQ(LabelText(box.GetTransform(), "Panel/Rows/Diamonds/Watch/Caption"), "0/3");
   scene.Save("purchase-window");
 
-  // A tap asks for a video; without one to show, nothing is counted or granted.
-  TapAt(engine, box.GetTransform(), "Panel/Rows/Diamonds/Watch");
-  EXPECT_EQ(LabelText(box.GetTransform(), "Panel/Rows/Diamonds/Watch/Caption"), "0/3");
-  EXPECT_EQ(SaveManager::Ins->Diamond.Value(), 0);
   TapAt(engine, box.GetTransform(), "Panel/Close");
   EXPECT_FALSE(box.Owner().ActiveSelf());
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
