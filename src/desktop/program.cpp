@@ -21,7 +21,7 @@
 #include "engine/system/signals.h"
 #include "game/game_types.h"
 #include "runtime/runtime_types.h"
-#include "sdk/abtest/ab_test_manager.h"
+#include "ui/debug/debug_surfaces.h"
 #include "util/debug_tool/debugger.h"
 #include "util/util_types.h"
 
@@ -68,7 +68,8 @@ int Run(const std::vector<std::string>& arguments) {
   const Options& options = *parsed.options;
 
   RegisterProgramTypes();
-  ABTestManager::SetChoiceReachable(options.debug);
+  // One switch for the debug dialog, the test buttons and the A/B choice panel.
+  DebugSurfaces::SetReachable(options.debug);
   // The phone's Java side, offered through the Java bridge until the program ends.
   const Java::StandInScope javaSide;
   const std::string content = options.content.empty() ? DefaultContentFolder() : options.content;

@@ -1,9 +1,11 @@
 #include "ui/ui_types.h"
 
 #include "engine/scene/component.h"
+#include "ui/debug/debug_types.h"
 #include "ui/flow/flow_types.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/guide/guide_types.h"
+#include "ui/hud/gift_types.h"
 #include "ui/hud/hud_types.h"
 #include "ui/launch/launch_types.h"
 #include "ui/purchase/purchase_types.h"
@@ -24,4 +26,6 @@ void RegisterUiTypes() {
   RegisterGuideTypes();
   RegisterUpgradeUiTypes();
   RegisterPurchaseTypes();
+  RegisterDebugTypes();
+  RegisterGiftTypes();
 }

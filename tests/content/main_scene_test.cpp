@@ -22,6 +22,7 @@
 #include "game/guide/guide.h"
 #include "game/level/land_area.h"
 #include "game/level/level.h"
+#include "game/level/upgrade_area.h"
 #include "game/save/save_manager.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
@@ -182,8 +183,14 @@ TEST_F(MainSceneTest, EveryLevelLoadsWithItsRubbishTruckAndHeaps) {
     bool truck;
     size_t heaps;
   };
-  for (const Case& c : {Case{2, false, 600, true, 0}, Case{3, false, 600, false, 5}, Case{1, true, 400, false, 0},
-                        Case{1, false, 500, false, 0}}) {
+  const Case cases[] = {
+      {2, false, 600, true, 0},  {3, false, 600, false, 5},  {4, false, 550, false, 3}, {5, false, 600, true, 4},
+      {6, false, 650, true, 3},  {7, false, 650, false, 4},  {8, false, 650, true, 4},  {9, false, 700, false, 5},
+      {10, false, 700, true, 5}, {11, false, 700, false, 4}, {12, false, 700, true, 5}, {13, false, 700, false, 5},
+      {14, false, 700, true, 6}, {15, false, 750, true, 6},  {1, true, 400, false, 0},  {2, true, 450, false, 0},
+      {1, false, 500, false, 0},
+  };
+  for (const Case& c : cases) {
     LevelManager::Ins->LevelStartLoading(c.level, c.bonus);
     engine.Seconds(1);
     ASSERT_TRUE(WaitForPlay(12)) << c.level << " " << State();
@@ -195,6 +202,10 @@ TEST_F(MainSceneTest, EveryLevelLoadsWithItsRubbishTruckAndHeaps) {
     EXPECT_EQ(level.Owner().GetComponentsInChildren<StepRubbish>().size(), c.heaps) << c.level;
     EXPECT_EQ(level.LandArea->Position(), Vector3::zero);
     EXPECT_TRUE(ItemRecycleBin::Current && ItemMoney::Current);
+    // The bonus gate stands on the dock of every level but the bonus levels.
+    Engine::SceneObject* bonusGate = level.UpgradeArea ? level.UpgradeArea->ItemBonusLevel.Get() : nullptr;
+    ASSERT_TRUE(bonusGate) << c.level;
+    EXPECT_EQ(bonusGate->ActiveSelf(), !c.bonus) << c.level;
   }
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }

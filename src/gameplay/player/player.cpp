@@ -9,6 +9,7 @@
 #include "gameplay/player/player_move.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
+#include "ui/debug/test_manager.h"
 
 Player* Player::Main() {
   GameManager* game = GameManager::Ins.Get();
@@ -46,7 +47,7 @@ void Player::ResetPos() {
 }
 
 void Player::Win() {
-  if (!IsPhaseGaming()) return;
+  if (!IsPhaseGaming() || TestManager::FlowerTesting()) return;
   Move->DisableMove();
   Play("Win");
   if (State->IsPlayer) EnterLater(GamePhaseType::Win, GeneralSetting::Ins().WinWaitDuration);

@@ -29,6 +29,7 @@
 #include "runtime/events/listen_attribute.h"
 #include "runtime/pool/entity_pool.h"
 #include "tween/api/movra_transforms.h"
+#include "ui/store/store_tables.h"
 #include "util/rand_util.h"
 
 namespace Movra = Zyn::Movrakit::Movra;
@@ -70,6 +71,19 @@ void PlayerRender::RefreshRender() {
   CacheCleaner();
 }
 
+namespace {
+
+// The selected vehicle of the store; null when the content has no vehicle table.
+const CarModelData* SelectedCarModel() {
+  try {
+    return CarModelSetting::Ins().CurrentSelectData();
+  } catch (const Core::InvalidOperationError&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
 void PlayerRender::RefreshPlayerRender() {
   Zyn::Pool::EntityPool* pool = GamePool();
   if (RenderInstance && pool) pool->DeSpawn(&RenderInstance->Owner());
@@ -77,6 +91,8 @@ void PlayerRender::RefreshPlayerRender() {
   Core::Ref<Engine::SceneObject> visual;
   if (State->EnableAvatar()) {
     if (CarUnlockData* row = UpgradeManager::GetInfo<CarUnlockData>().Current()) visual = row->PrefabObject();
+  } else if (const CarModelData* model = SelectedCarModel()) {
+    visual = model->Prefab;
   }
   if (!visual || !pool || !RenderTrans) return;
   RenderInstance = pool->Spawn<PlayerRenderBase>(visual, RenderTrans.Get());

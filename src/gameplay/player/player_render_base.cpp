@@ -2,6 +2,7 @@
 
 #include "game/entity/sub_component_attribute.h"
 #include "runtime/pool/entity_pool.h"
+#include "ui/store/store_tables.h"
 
 void PlayerRenderBase::StartLowSpeed() {
   for (const auto& object : LowSpeedState) {
@@ -30,14 +31,49 @@ void Driver::Init() {
   RefreshRender();
 }
 
-// The store's selections come with the cosmetics tables; until a table names another item the defaults show.
+namespace {
+
+// The selected item of a store table; null when the content has no such table.
+template <class TSetting>
+auto* Selected() {
+  try {
+    return TSetting::Ins().CurrentSelectData();
+  } catch (const Core::InvalidOperationError&) {
+    return static_cast<decltype(TSetting::Ins().CurrentSelectData())>(nullptr);
+  }
+}
+
+// The default item shows the renderer's own default material; any other item its own material.
+template <class TSetting>
+Core::Ref<Engine::Material> SelectedMaterial(const Core::Ref<Engine::Material>& fallback) {
+  const auto* selected = Selected<TSetting>();
+  if (!selected || selected->IsDefault() || !selected->Material) return fallback;
+  return selected->Material;
+}
+
+template <class TSetting>
+Core::Ref<Engine::SceneObject> SelectedPrefab() {
+  const auto* selected = Selected<TSetting>();
+  return selected ? selected->Prefab : nullptr;
+}
+
+}  // namespace
+
 void Driver::RefreshRender() {
-  if (ChangeMatRenderer && DefaultMaterial) ChangeMatRenderer->SetSharedMaterial(DefaultMaterial);
+  if (ChangeMatRenderer) {
+    if (const auto material = SelectedMaterial<DriverMaterialSetting>(DefaultMaterial))
+      ChangeMatRenderer->SetSharedMaterial(material);
+  }
   Zyn::Pool::EntityPool* pool = GamePool();
   if (pool && HatInstance) pool->DeSpawn(HatInstance.Get());
   if (pool && GlassInstance) pool->DeSpawn(GlassInstance.Get());
   HatInstance = nullptr;
   GlassInstance = nullptr;
+  if (!pool) return;
+  if (const auto hat = SelectedPrefab<DriverHatSetting>(); hat && HatTrans)
+    HatInstance = &pool->Spawn(hat, HatTrans.Get());
+  if (const auto glass = SelectedPrefab<DriverGlassSetting>(); glass && GlassTrans)
+    GlassInstance = &pool->Spawn(glass, GlassTrans.Get());
 }
 
 void Forklift::Init() {
@@ -47,9 +83,18 @@ void Forklift::Init() {
 }
 
 void Forklift::RefreshRender() {
-  if (ChangeMatRenderer && DefaultMaterial) ChangeMatRenderer->SetSharedMaterial(DefaultMaterial);
-  if (Zyn::Pool::EntityPool* pool = GamePool(); pool && DriverInstance) pool->DeSpawn(&DriverInstance->Owner());
+  if (ChangeMatRenderer) {
+    if (const auto material = SelectedMaterial<CarMaterialSetting>(DefaultMaterial))
+      ChangeMatRenderer->SetSharedMaterial(material);
+  }
+  Zyn::Pool::EntityPool* pool = GamePool();
+  if (pool && DriverInstance) pool->DeSpawn(&DriverInstance->Owner());
   DriverInstance = nullptr;
+  if (!pool || !DriverTrans) return;
+  if (const auto driver = SelectedPrefab<DriverModelSetting>()) {
+    DriverInstance = pool->Spawn<Driver>(driver, DriverTrans.Get());
+    if (Driver* instance = DriverInstance.Get()) instance->Init();
+  }
 }
 
 void Forklift::OnFrame() {

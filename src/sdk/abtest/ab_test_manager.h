@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/entity/game_entity.h"
+#include "ui/debug/debug_surfaces.h"
 
 class ABTestManager : public GameEntityOf<ABTestManager> {
  public:
@@ -22,9 +23,10 @@ class ABTestManager : public GameEntityOf<ABTestManager> {
   /// The row template, an object with an ABKey.
   Core::Ref<Engine::SceneObject> ABKeyTemplate;
 
-  /// Whether the panel may show in this run; false unless the program allows it.
-  static bool ChoiceReachable() { return choiceReachable_; }
-  static void SetChoiceReachable(bool reachable) { choiceReachable_ = reachable; }
+  /// Whether the panel may show in this run: the debug surfaces' switch (DebugSurfaces), off unless the program
+  /// allows it.
+  static bool ChoiceReachable() { return DebugSurfaces::Reachable(); }
+  static void SetChoiceReachable(bool reachable) { DebugSurfaces::SetReachable(reachable); }
 
   /// Activates the panel and adds one row per group of ABTestSetting, in list order: the key, the hand-picked key
   /// (or ""), and a drop-down of an empty option and each variant key, its item text at size 16. Choosing option 0
@@ -36,7 +38,4 @@ class ABTestManager : public GameEntityOf<ABTestManager> {
   void OnCreate() override;
 
   REFLECT(ABTestManager);
-
- private:
-  static inline bool choiceReachable_ = false;
 };

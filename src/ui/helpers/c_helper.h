@@ -9,12 +9,15 @@
 // by each call. Null arguments are ignored or give null. Main thread only.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/delegate.h"
+#include "core/maths/color.h"
 #include "core/maths/vector2.h"
 #include "core/maths/vector3.h"
 #include "engine/physics/layer_mask.h"
@@ -152,6 +155,97 @@ class CHelper {
   /// Whole seconds (halves to even) as "hh:mm:ss" with hours within a day: 75.4 gives 00:01:15, 90000 01:00:00.
   static std::string FormatTime(float seconds);
   static std::string FormatMillionTime(float milliseconds) { return FormatTime(milliseconds * 0.001f); }
+
+  // Files. Errors are results, never raised.
+  /// Opens or creates the file, empties it and writes the bytes; errors are ignored.
+  static void WriteFile(const std::string& filePath, std::string_view text);
+  static void WriteFile(const std::string& filePath, const std::vector<uint8_t>& bytes);
+  /// The whole file; nothing when it is missing or unreadable.
+  static std::optional<std::vector<uint8_t>> ReadFile(const std::string& filePath);
+  static void DeleteFile(const std::string& filePath);
+  /// The part after the last separator ("\\" counts as "/"); empty text without a separator.
+  static std::string GetFileName(const std::string& fullpath);
+
+  // Random picks from the engine's shared generator.
+  /// Min to Max, both included / Max excluded.
+  static int RandomIntBoth(int Min, int Max);
+  static int RandomInt(int Min, int Max);
+  /// Min to Max - 1 (Min when Max <= Min).
+  static int RandomNumBoth(int Min, int Max);
+  /// "3" or "2-5" (split at t): an integer from the lower to the upper part, both included; 0 for empty text. Parts
+  /// that are not integers raise FormatError.
+  static int GetRandomCountByStr(const std::string& s, char t);
+  /// 1 or -1, evenly.
+  static int GetPlusOrMinus();
+
+  // Text and vectors. "Cleaned" text has every "(", ")" and double quote removed; a number that does not parse counts
+  // 0.
+  /// Three parts give (x, y, z), two give (x, 0, z); anything else (0, 0, 0).
+  static Core::Vector3 GetVecFromStr(const std::string& str);
+  /// Exactly two parts, else (0, 0).
+  static Core::Vector2 GetVec2FromStr(const std::string& str);
+  /// The first three of three or more parts, else (0, 0, 0).
+  static Core::Vector3 GetVec3FromStr(const std::string& str);
+  /// Parts split at ";", each read by GetVecFromStr as (x, z).
+  static std::vector<Core::Vector2> GetVecListFromStr(const std::string& str);
+  /// "a,b;c,d" as (a, b), (c, d) from cleaned text / as (b, a), (d, c) from the text as it is; empty parts skipped.
+  static std::vector<Core::Vector2> StrToArray(const std::string& str);
+  static std::vector<Core::Vector2> StrToArrayOpposite(const std::string& str);
+  static float GetValueFT(const std::string& str);
+  static int GetInt(const std::string& str);
+  /// "x,y,z" in the invariant shortest form of floats.
+  static std::string GetVec3Str(Core::Vector3 vector);
+  /// The integer parts (towards zero) of x and y, joined by ",".
+  static std::string GetStringFromVec2(Core::Vector2 vector);
+  /// Each vector's text ("(1.00, 2.00)") joined by ";".
+  static std::string GetStrFromListVec(const std::vector<Core::Vector2>& list);
+  /// Each element followed by the separator.
+  static std::string GetStringForListString(const std::vector<std::string>& list, const std::string& fuhao);
+  /// "r,g,b[,a]" over 255 (over 1 when RGBA01); white without "," or with fewer than three parts. Parts that are
+  /// not numbers raise FormatError.
+  static Core::Color GetColorFromStr(const std::string& str, bool RGBA01);
+  /// Mirrors the y of each point below the largest whole y (m - y - 1).
+  static std::vector<Core::Vector2> FlipArray(const std::vector<Core::Vector2>& array);
+  /// Turns each point a quarter about the largest whole x: (m - y, x).
+  static std::vector<Core::Vector2> RotateArray(const std::vector<Core::Vector2>& array);
+  static std::string GetName(bool isRole, const std::string& plus) { return (isRole ? "Role" : "Enemy") + plus; }
+  static std::string GetNumber(bool isRole) { return GetName(isRole, "Number"); }
+
+  // Maths.
+  static float Lerp(float a, float b, float per, bool isClamp);
+  static Core::Vector3 LerpPos(Core::Vector3 a, Core::Vector3 b, float per, bool isClamp);
+  /// Angles are not wrapped.
+  static Core::Vector3 LerpRotation(Core::Vector3 a, Core::Vector3 b, float per) { return LerpPos(a, b, per, true); }
+  static float Clamp01(float value) { return Clamp(0, 1, value); }
+  static float Clamp(float min, float max, float value) { return value < min ? min : (value > max ? max : value); }
+  /// The distance is below lenth.
+  static bool IsLessThan(Core::Vector2 pos1, Core::Vector2 pos2, float lenth);
+  static bool IsLessThan(Core::Vector3 pos1, Core::Vector3 pos2, float lenth);
+  /// The point of smallest summed coordinate difference when that is below 100 (the first on ties), else (0, 0).
+  static Core::Vector2 NearestPos(Core::Vector2 myPos, const std::vector<Core::Vector2>& list);
+  /// nowV moved towards targetV by addV, never past it.
+  static float CheckAddFloat(float nowV, float targetV, float addV);
+  static Core::Vector3 CheckAddVec3(Core::Vector3 now, Core::Vector3 target, float step);
+  /// Each component by the absolute value of step's.
+  static Core::Vector3 CheckAddVec3(Core::Vector3 now, Core::Vector3 target, Core::Vector3 step);
+  /// `source` turned `angle` degrees about `axis`.
+  static Core::Vector3 Rotate(Core::Vector3 source, Core::Vector3 axis, float angle);
+  /// targetPos turned about worldPos by angel degrees around the axis (z by default).
+  static Core::Vector3 RotateFoward(Core::Vector3 targetPos, Core::Vector3 worldPos, float angel,
+                                    Core::Vector3 axis = {0, 0, 1});
+  /// Euler angles near x = 90 or 270 snapped to whole quarter turns of z (see the implementation's steps); other
+  /// angles as they are.
+  static Core::Vector3 DealWithVector3(Core::Vector3 euler);
+  /// iCount points on the ground: floor(sqrt(iCount)) columns centred on x = 0, then one row of the rest.
+  static std::vector<Core::Vector3> GetPosListByCount(int iCount, float multiplication);
+  /// Heap places in layers of x * z places, spaced by posSpaceVec; form 1 fills along x first, form 2 along z.
+  static std::vector<Core::Vector3> GetHeapVecPosList1(Core::Vector3 posCountVec, Core::Vector3 posSpaceVec,
+                                                       Core::Vector3 offset, int count);
+  static std::vector<Core::Vector3> GetHeapVecPosList2(Core::Vector3 posCountVec, Core::Vector3 posSpaceVec,
+                                                       Core::Vector3 offset, int count);
+  /// Places on a back: rows of posCountVec.y going down -z, columns up y.
+  static std::vector<Core::Vector3> GetBackpackVecPosList(Core::Vector2 posCountVec, Core::Vector2 posSpaceVec,
+                                                          Core::Vector3 offset, int count);
 
  private:
   static bool Raycast(Core::Vector2 screenPosition);

@@ -6,6 +6,7 @@
 #include "engine/ui/text_mesh_label.h"
 #include "game/save/save_manager.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_game_gift.h"
 #include "ui/purchase/iap_setting.h"
 #include "ui/purchase/purchase_scene.h"
 #include "ui/purchase/ui_iap_box.h"
@@ -53,6 +54,9 @@ TEST(PurchaseLook, TheGiftButtonOpensTheGiftOffer) {
   Engine::Transform* offer = game.Find("UIGiftOffer");
   ASSERT_NE(offer, nullptr);
   EXPECT_FALSE(offer->Owner().ActiveSelf());
+  // The display refreshes its gift button after the level start.
+  UIGame::Ins->Owner().GetComponent<UIGameGift>()->ShowGift();
+  engine.Frames(1);
   ASSERT_TRUE(game.Find("GiftBtn")->Owner().ActiveInHierarchy());
   engine.Tap("GiftBtn");
   EXPECT_TRUE(offer->Owner().ActiveInHierarchy());

@@ -1,0 +1,85 @@
+// The test tools and the debug dialog over the game's interface, driven by taps; pictures go to the build folder
+// (ui/debug-*.png), to be looked at.
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/input_field.h"
+#include "game/save/save_manager.h"
+#include "ui/debug/debug_dialog.h"
+#include "ui/debug/debug_surfaces.h"
+#include "ui/debug/test_manager.h"
+#include "ui/framework/ui_controller.h"
+#include "ui/hud/screen_fixture.h"
+#include "ui/hud/ui_game.h"
+
+namespace {
+
+using Engine::SceneObject;
+
+std::string PathOf(const SceneObject& object) {
+  std::string path = object.name;
+  for (Engine::Transform* up = object.GetTransform().Parent(); up; up = up->Parent()) {
+    path = up->Owner().name + "/" + path;
+  }
+  return path;
+}
+
+/// The path of the manager's tools.
+std::string Tools() { return PathOf(TestManager::Ins->Owner()) + "/Tools"; }
+
+class DebugReachTest : public testing::TestWithParam<bool> {};
+
+// The manager is always in the interface; its tools exist for a debug run only.
+TEST_P(DebugReachTest, TheToolsShowOnlyInADebugRun) {
+  DebugSurfaces::SetReachable(GetParam());
+  Testing::ScreenFixture screen(false);
+  SceneObject::Create("Profile").AddComponent<SaveManager>();
+  Testing::ScreenFixture::Interface();
+  screen.engine.Frames(2);
+  ASSERT_TRUE(TestManager::Ins);
+  const Engine::Transform* tools = TestManager::Ins->Owner().GetTransform().Find("Tools");
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(tools->Owner().ActiveInHierarchy(), GetParam());
+  EXPECT_EQ(screen.engine.Errors(), 0) << screen.engine.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(DebugLook, DebugReachTest, testing::Bool());
+
+TEST(DebugLook, TapsOpenTheToolsAndTheDialogWhichTheCloseButtonDestroys) {
+  DebugSurfaces::SetReachable(true);
+  Testing::ScreenFixture screen;
+  SceneObject& profile = SceneObject::Create("Profile");
+  SaveManager& save = profile.AddComponent<SaveManager>();
+  save.Coin.SetValue(12850);
+  save.Diamond.SetValue(36);
+  save.LevelIndex.SetValue(3);
+  screen.Backdrop();
+  Testing::ScreenFixture::Interface();
+  screen.engine.Frames(1);
+  UIController::Ins->ShowWindow<UIGame>();
+  screen.engine.Frames(2);
+
+  screen.engine.Tap(Tools() + "/Tab");
+  screen.engine.Tap(Tools() + "/Panel/Card/Coin1000");
+  EXPECT_EQ(save.Coin.Value(), 13850);
+  screen.engine.Frames(2);
+  screen.Save("debug-tools");
+
+  screen.engine.Tap(Tools() + "/Panel/Card/Dialog");
+  DebugDialog* dialog = Engine::FindObjectOfType<DebugDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(TestManager::Ins->Tools->ActiveSelf());
+  const std::string dialogPath = PathOf(dialog->Owner());
+  dialog->inputField->SetText("-850");
+  screen.engine.Tap(dialogPath + "/Card/AddCoin");
+  EXPECT_EQ(save.Coin.Value(), 13000);
+  screen.engine.Frames(2);
+  screen.Save("debug-dialog");
+
+  screen.engine.Tap(dialogPath + "/Card/Header/Close");
+  screen.engine.Frames(2);
+  EXPECT_EQ(Engine::FindObjectOfType<DebugDialog>(), nullptr);
+  EXPECT_EQ(screen.engine.Errors(), 0) << screen.engine.LogText();
+}
+
+}  // namespace
