@@ -8,6 +8,7 @@
 #include "ui/hud/gift_types.h"
 #include "ui/hud/hud_types.h"
 #include "ui/launch/launch_types.h"
+#include "ui/purchase/purchase_types.h"
 #include "ui/ui_kit_types.h"
 #include "ui/upgrade/upgrade_types.h"
 
@@ -24,6 +25,7 @@ void RegisterUiTypes() {
   RegisterFlowTypes();
   RegisterGuideTypes();
   RegisterUpgradeUiTypes();
+  RegisterPurchaseTypes();
   RegisterDebugTypes();
   RegisterGiftTypes();
 }

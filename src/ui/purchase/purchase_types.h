@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the purchase classes, so that content can name them.
+void RegisterPurchaseTypes();
