@@ -29,6 +29,7 @@
 #include "runtime/events/listen_attribute.h"
 #include "runtime/pool/entity_pool.h"
 #include "tween/api/movra_transforms.h"
+#include "ui/store/store_tables.h"
 #include "util/rand_util.h"
 
 namespace Movra = Zyn::Movrakit::Movra;
@@ -77,6 +78,8 @@ void PlayerRender::RefreshPlayerRender() {
   Core::Ref<Engine::SceneObject> visual;
   if (State->EnableAvatar()) {
     if (CarUnlockData* row = UpgradeManager::GetInfo<CarUnlockData>().Current()) visual = row->PrefabObject();
+  } else if (CarModelSetting* models = CarModelSetting::Loaded()) {
+    if (const CarModelData* model = models->CurrentSelectData()) visual = model->Prefab;
   }
   if (!visual || !pool || !RenderTrans) return;
   RenderInstance = pool->Spawn<PlayerRenderBase>(visual, RenderTrans.Get());

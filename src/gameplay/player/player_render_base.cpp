@@ -2,6 +2,7 @@
 
 #include "game/entity/sub_component_attribute.h"
 #include "runtime/pool/entity_pool.h"
+#include "ui/store/store_tables.h"
 
 void PlayerRenderBase::StartLowSpeed() {
   for (const auto& object : LowSpeedState) {
@@ -30,26 +31,61 @@ void Driver::Init() {
   RefreshRender();
 }
 
-// The store's selections come with the cosmetics tables; until a table names another item the defaults show.
+namespace {
+
+// The paint of a selection: the visual's own default while the table's default item is selected.
+template <class TSetting>
+Core::Ref<Engine::Material> SelectedMaterial(const Core::Ref<Engine::Material>& fallback) {
+  TSetting* table = TSetting::Loaded();
+  const auto* item = table ? table->CurrentSelectData() : nullptr;
+  if (!item || item->IsDefault() || !item->Material) return fallback;
+  return item->Material;
+}
+
+template <class TSetting>
+Core::Ref<Engine::SceneObject> SelectedPrefab() {
+  TSetting* table = TSetting::Loaded();
+  const auto* item = table ? table->CurrentSelectData() : nullptr;
+  return item ? item->Prefab : Core::Ref<Engine::SceneObject>();
+}
+
+void SetPaint(Engine::Renderer* renderer, const Core::Ref<Engine::Material>& material) {
+  if (renderer && material) renderer->SetSharedMaterial(material);
+}
+
+}  // namespace
+
 void Driver::RefreshRender() {
-  if (ChangeMatRenderer && DefaultMaterial) ChangeMatRenderer->SetSharedMaterial(DefaultMaterial);
+  SetPaint(ChangeMatRenderer.Get(), SelectedMaterial<DriverMaterialSetting>(DefaultMaterial));
   Zyn::Pool::EntityPool* pool = GamePool();
   if (pool && HatInstance) pool->DeSpawn(HatInstance.Get());
   if (pool && GlassInstance) pool->DeSpawn(GlassInstance.Get());
   HatInstance = nullptr;
   GlassInstance = nullptr;
+  if (!pool) return;
+  if (const Core::Ref<Engine::SceneObject> hat = SelectedPrefab<DriverHatSetting>(); hat && HatTrans) {
+    HatInstance = Core::Ref<Engine::SceneObject>(&pool->Spawn(hat, HatTrans.Get()));
+  }
+  if (const Core::Ref<Engine::SceneObject> glass = SelectedPrefab<DriverGlassSetting>(); glass && GlassTrans) {
+    GlassInstance = Core::Ref<Engine::SceneObject>(&pool->Spawn(glass, GlassTrans.Get()));
+  }
 }
 
 void Forklift::Init() {
   PlayerRenderBase::Init();
-  DriverInstance = nullptr;
   RefreshRender();
 }
 
 void Forklift::RefreshRender() {
-  if (ChangeMatRenderer && DefaultMaterial) ChangeMatRenderer->SetSharedMaterial(DefaultMaterial);
-  if (Zyn::Pool::EntityPool* pool = GamePool(); pool && DriverInstance) pool->DeSpawn(&DriverInstance->Owner());
+  SetPaint(ChangeMatRenderer.Get(), SelectedMaterial<CarMaterialSetting>(DefaultMaterial));
+  Zyn::Pool::EntityPool* pool = GamePool();
+  if (pool && DriverInstance) pool->DeSpawn(&DriverInstance->Owner());
   DriverInstance = nullptr;
+  if (!pool || !DriverTrans) return;
+  if (const Core::Ref<Engine::SceneObject> driver = SelectedPrefab<DriverModelSetting>()) {
+    DriverInstance = pool->Spawn<Driver>(driver, DriverTrans.Get());
+    if (Driver* instance = DriverInstance.Get()) instance->Init();
+  }
 }
 
 void Forklift::OnFrame() {
