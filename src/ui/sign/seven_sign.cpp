@@ -3,6 +3,7 @@
 #include "ads/sdk_util.h"
 #include "core/time/date_time.h"
 #include "core/type_builder.h"
+#include "engine/assets/resources.h"
 #include "game/entity/game_entity.h"
 #include "game/save/save_manager.h"
 #include "storage/s_date_time.h"
@@ -28,6 +29,12 @@ sInt& StoredCount() {
 }
 
 SevenSignSetting& Setting() { return SevenSignSetting::Ins(); }
+
+// Scenes without the sign-in's settings asset have the sign-in switched off.
+bool HasSetting() {
+  return Engine::Resources::Exists("Setting/SevenSignSetting", Core::Type::Of<SevenSignSetting>()) ||
+         Engine::Resources::Exists("Setting/Store/SevenSignSetting", Core::Type::Of<SevenSignSetting>());
+}
 
 template <class TSetting>
 StoreData* FindIn(const std::string& key) {
@@ -185,7 +192,7 @@ void SevenSignDay::LoseReward() const {
 }
 
 bool SevenSignDay::HasReward(const std::string& dataKey) {
-  if (dataKey.empty() || !Setting().mOpen) return false;
+  if (dataKey.empty() || !HasSetting() || !Setting().mOpen) return false;
   for (const SevenSignDay& day : Setting().SevenSignListFirst) {
     for (const SevenSignItem& item : day.SevenSignItemList) {
       if (item.Key == dataKey) return true;
@@ -196,7 +203,7 @@ bool SevenSignDay::HasReward(const std::string& dataKey) {
 
 void SevenSignDay::ShowDailyBox() const {
   SaveManager* save = SaveManager::Ins.Get();
-  if (!Setting().mOpen || !save || !save->UnlockDaily.Value() || UIDailyBox::mFirstOpen) return;
+  if (!HasSetting() || !Setting().mOpen || !save || !save->UnlockDaily.Value() || UIDailyBox::mFirstOpen) return;
   UIDailyBox::mFirstOpen = true;
   if (CheckCanSign() && UIController::Ins) UIController::Ins->ShowWindow<UIDailyBox>();
 }
