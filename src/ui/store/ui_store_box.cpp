@@ -2,6 +2,7 @@
 
 #include "ads/sdk_util.h"
 #include "core/type_builder.h"
+#include "engine/scene/application.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -171,6 +172,10 @@ void UIStoreShow::OnEnable() {
 void UIStoreShow::OnDisable() {
   GameEntity::OnDisable();
   if (mDataList.empty()) return;
+  if (Engine::Application::IsQuitting() || Engine::Application::HasQuit()) {
+    KeepOwnedSelection();
+    return;
+  }
   StoreData* fallback = nullptr;
   for (StoreData* item : mDataList) {
     if (item->Key == mKey) {
@@ -180,6 +185,39 @@ void UIStoreShow::OnDisable() {
     if (item->IsDefault()) fallback = item;
   }
   if (fallback) fallback->Select();
+}
+
+// A preview is a real selection, so the stored one is the owned item's while the program may end: from a pause (the
+// system may end a paused program) until the resume, and at the quit.
+void UIStoreShow::OnPause() {
+  GameEntity::OnPause();
+  if (IStoreSetting* table = StoreTableOf(mStoreType); table && mInit) {
+    previewKey_ = table->SelectKey();
+    KeepOwnedSelection();
+  }
+}
+
+void UIStoreShow::OnResume() {
+  GameEntity::OnResume();
+  if (IStoreSetting* table = StoreTableOf(mStoreType); table && !previewKey_.empty()) table->SetSelectKey(previewKey_);
+  previewKey_.clear();
+}
+
+void UIStoreShow::OnQuit() {
+  GameEntity::OnQuit();
+  if (mInit) KeepOwnedSelection();
+}
+
+void UIStoreShow::KeepOwnedSelection() {
+  IStoreSetting* table = StoreTableOf(mStoreType);
+  if (!table || mDataList.empty()) return;
+  for (StoreData* item : mDataList) {
+    if (item->Key == mKey) {
+      table->SetSelectKey(mKey);
+      return;
+    }
+  }
+  table->SetSelectKey(StoreData::DefaultKey);
 }
 
 void UIStoreShow::Reset() {

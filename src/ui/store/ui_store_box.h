@@ -69,6 +69,9 @@ class UIStoreShow : public GameEntity {
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnPause() override;
+  void OnResume() override;
+  void OnQuit() override;
   void Reset();
   void Build();
   void Mark();
@@ -94,7 +97,12 @@ class UIStoreShow : public GameEntity {
   RowData* RowOf(Engine::SceneObject* row);
   void SelectRow(RowData& row);
 
+  /// Stores mKey (or "Default" when it names no item) as the selection, without selecting.
+  void KeepOwnedSelection();
+
   std::vector<RowData> rows_;
+  /// The previewed key while paused.
+  std::string previewKey_;
   /// Row objects whose handlers are bound.
   std::set<const Engine::SceneObject*> bound_;
 };

@@ -17,6 +17,7 @@
 #include "engine/assets/resources.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/rect_transform.h"
@@ -218,6 +219,31 @@ TEST_F(StorePlayTest, PreviewsAndPurchasesShowOnTheVehicleAndOutlastARestart) {
     store.Back();
     engine.Frames(2);
   }
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+TEST_F(StorePlayTest, QuittingDuringAPreviewKeepsTheOwnedItem) {
+  ASSERT_TRUE(Testing::RunBefore([this] {
+    Game game(engine);
+    SaveManager::Ins->UnlockStore.SetValue(true);
+    game.OpenStore();
+    UIStoreShow& cars = game.Page(StoreType::CarModel);
+    game.Tap(cars.mDic.at("RaceSweeper")->Find("SelectedBtn"));
+    Require(Worn().find("CarRacer") != std::string::npos, "the preview: " + Worn());
+    Engine::Application::Quit();
+  }));
+
+  Game game(engine);
+  EXPECT_EQ(CarModelSetting::Ins().SelectKey(), "Default");
+  EXPECT_NE(Worn().find("CarSweeper"), std::string::npos) << Worn();
+  // A kept key that names no item falls back to the default when the page closes.
+  game.OpenStore();
+  UIStoreShow& hats = game.Page(StoreType::PlayerHat);
+  game.Tap(hats.mDic.at("Crown")->Find("SelectedBtn"));
+  EXPECT_EQ(DriverHatSetting::Ins().SelectKey(), "Crown");
+  hats.mKey = "Gone";
+  game.Page(StoreType::PlayerGlass);
+  EXPECT_EQ(DriverHatSetting::Ins().SelectKey(), "Default");
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
