@@ -1,49 +1,80 @@
 #include "ads/sdk_util.h"
 
-#include <exception>
-
 #include <charconv>
+#include <exception>
+#include <utility>
 
+#include "ads/ad_config.h"
+#include "ads/ad_manager.h"
+#include "ads/ad_parameters.h"
+#include "ads/ad_prompts.h"
+#include "ads/inter_ad_utils.h"
+#include "ads/rx_ad_manager.h"
+#include "ads/sdk_setting.h"
+#include "ads/ui_ad_break.h"
+#include "core/text/number_text.h"
 #include "core/type.h"
+#include "engine/scene/time.h"
 #include "engine/system/log.h"
 #include "engine/system/preferences.h"
+#include "extensions/schedule_extension.h"
+#include "game/config/upgrade_data.h"
+#include "game/config/upgrade_manager.h"
 #include "game/entity/game_entity.h"
 #include "game/flow/game_event.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_settings.h"
+#include "game/save/save_manager.h"
+#include "gameplay/player/brush_data.h"
+#include "gameplay/player/player.h"
 #include "runtime/events/event_bus.h"
+#include "runtime/timers/delay.h"
+#include "sdk/abtest/ab_test_setting.h"
 #include "sdk/publisher/halcy.h"
+#include "ui/common/pello_sdk.h"
+#include "ui/common/rate_manager.h"
+#include "ui/framework/ui_controller.h"
+#include "util/markup/markup_util.h"
+
+namespace Schedule = Zyn::Extension::ScheduleExtension;
 
 namespace {
+
+const std::string Tag = "HalcyTuCache";
 
 void StopGameTime() { GameEntity::SetGlobalScale(0); }
 void RunGameTime() { GameEntity::SetGlobalScale(1); }
-void HideBannerOnNoAds() { SDKUtil::HideBanner({}); }
 
 void LogFailure(const std::exception& error) { Engine::Log::Error(std::string("SDK Error \n") + error.what()); }
 
-}  // namespace
+Engine::Behaviour* DelayHost() { return Zyn::Timers::Delay::Ins(); }
 
-void SDKUtil::Init() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+bool InGame() {
+  GameManager* game = GameManager::Ins.Get();
+  return game && game->GamePhase == GamePhaseType::Gaming;
+}
+
+// The player stands in the land area: at or beyond the upgrade area's edge along z.
+bool IsPlayerInLandArea() {
+  GameManager* game = GameManager::Ins.Get();
+  if (!game || !game->Player) return false;
+  return game->Player->Position().z >= GeneralSetting::Ins().UpgradeAreaPosZ;
+}
+
+// The position keys; empty, with one warning, when the game ships no SDKSetting asset.
+const SDKSetting* Keys() {
+  static bool warned = false;
   try {
-    Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::NoAds, Core::Action(&HideBannerOnNoAds));
-    OnAdStart.emplace_back(&StopGameTime);
-    OnAdEnd.emplace_back(&RunGameTime);
+    return &SDKSetting::Ins();
   } catch (const std::exception& error) {
-    LogFailure(error);
+    if (!std::exchange(warned, true)) Engine::Log::Warning(std::string("SDK keys missing: ") + error.what());
+    return nullptr;
   }
 }
+std::string BannerKey() { return Keys() ? Keys()->BannerKey : std::string(); }
+std::string InterstitialKey() { return Keys() ? Keys()->InterstitialKey : std::string(); }
 
-void SDKUtil::RaiseAdStart() {
-  for (const Core::Action& listener : std::vector<Core::Action>(OnAdStart)) listener();
-}
-
-void SDKUtil::RaiseAdEnd() {
-  for (const Core::Action& listener : std::vector<Core::Action>(OnAdEnd)) listener();
-}
-
-namespace {
+std::string Flag(bool value) { return value ? "True" : "False"; }
 
 template <class N>
 std::string Digits(N number) {
@@ -58,7 +89,48 @@ bool TryNumber(const Core::Any& value, std::string& text) {
   return ((value.Is<N>() ? (text = Digits(value.Get<N>()), true) : false) || ...);
 }
 
+// The level of an upgrade track; a track whose table is not there (a test scene) adds no field.
+template <class Row>
+void AddTrackLevel(std::map<std::string, std::string>& pairs, const char* key) {
+  try {
+    pairs[key] = std::to_string(UpgradeManager::GetInfo<Row>().Level());
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
+
+Zyn::Data::Persistent::sBool& SDKUtil::RemoveAds() {
+  static Zyn::Data::Persistent::sBool* removeAds = new Zyn::Data::Persistent::sBool("RemoveAds", false);
+  return *removeAds;
+}
+
+void SDKUtil::Init() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  try {
+    Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::NoAds, Core::Action(&SDKUtil::NoAdsCallback));
+    OnAdStart.emplace_back(&StopGameTime);
+    OnAdEnd.emplace_back(&RunGameTime);
+    Schedule::ExecuteNextFrame(DelayHost(), [] {
+      Event("home_page_show");
+      ShowBanner(BannerKey());
+      StartInterstitialTimer();
+      StartNativeBannerListener();
+    });
+  } catch (const std::exception& error) {
+    LogFailure(error);
+  }
+}
+
+void SDKUtil::RaiseAdStart() {
+  for (const Core::Action& listener : std::vector<Core::Action>(OnAdStart)) listener();
+}
+
+void SDKUtil::RaiseAdEnd() {
+  for (const Core::Action& listener : std::vector<Core::Action>(OnAdEnd)) listener();
+}
 
 std::string SDKUtil::Text(const Core::Any& value) {
   if (!value.HasValue()) throw Core::ArgumentNullError("a value is missing");
@@ -80,6 +152,20 @@ void SDKUtil::Event(const std::string& eventName, const std::vector<Core::Any>& 
   }
   try {
     std::map<std::string, std::string> pairs;
+    if (SaveManager* save = SaveManager::Ins.Get()) {
+      pairs["level"] = std::to_string(save->LevelIndex.Value());
+      pairs["coins"] = std::to_string(save->Coin.Value());
+      pairs["diamond"] = std::to_string(save->Diamond.Value());
+    }
+    if (UpgradeManager::Ins) {
+      AddTrackLevel<BrushData>(pairs, "sweep_num");
+      AddTrackLevel<PickupRangeData>(pairs, "sweep_size");
+      AddTrackLevel<RotateSpeedData>(pairs, "rotation_speed");
+      AddTrackLevel<CapacityData>(pairs, "car_capacity");
+      AddTrackLevel<MoveSpeedData>(pairs, "move_speed");
+      AddTrackLevel<TransporterCapacityData>(pairs, "hauler_capacity");
+      AddTrackLevel<TransporterMoveSpeedData>(pairs, "hauler_speed");
+    }
     for (size_t i = 0; i + 1 < args.size(); i += 2) {
       auto [at, added] = pairs.emplace(Text(args[i]), Text(args[i + 1]));
       if (!added) throw Core::DuplicateKeyError("the key " + at->first + " is given twice");
@@ -98,24 +184,199 @@ void SDKUtil::Record(const std::string& path, const std::string& eventName, std:
   Halcy::Halcy::Instance().Usage().record(path, record);
 }
 
-void SDKUtil::ShowRewardVideo(const std::string& key, Core::Action onSuccess, Core::Action onFail,
-                              Core::Action onNoAds) {
-  (void)onSuccess;
-  (void)onNoAds;
-  Engine::Log::Message("[SDK] no ad layer for the rewarded video " + key);
-  if (onFail) onFail();
+void SDKUtil::ShowRewardVideo(const std::string& key, Core::Action onSuccess, Core::Action onFail, Core::Action) {
+  try {
+    Event("RewardVideo " + key + " Start");
+    RaiseAdStart();
+    Core::ActionOf<std::string> closed = [onSuccess](std::string) {
+      if (onSuccess) onSuccess();
+      RaiseAdEnd();
+      AdPrompts::ShowToastText("观看视频成功！", 3);
+    };
+    Core::ActionOf<std::string, int> failed = [onFail](std::string, int) {
+      if (onFail) onFail();
+      RaiseAdEnd();
+    };
+    RXAdManager::Instance()->ShowRewardedAD(key, {}, {}, closed, {}, failed);
+  } catch (const std::exception& error) {
+    // A failure inside the facade grants the reward and lets play go on.
+    if (onSuccess) onSuccess();
+    RaiseAdEnd();
+    LogFailure(error);
+  }
 }
 
-bool SDKUtil::IsRewardVideoReady(const std::string& key) {
-  (void)key;
-  return true;
-}
+bool SDKUtil::IsRewardVideoReady(const std::string&) { return true; }
+bool SDKUtil::IsInterstitialReady(const std::string&) { return true; }
+void SDKUtil::SetInterstitialSpace(int) {}
 
 void SDKUtil::ShowIsInterstitial(const std::string& key, Core::Delegate<void(bool)> onClose) {
-  Engine::Log::Message("[SDK] no ad layer for the interstitial " + key);
-  if (onClose) onClose(false);
+  if (RemoveAds().Value()) return;
+  try {
+    const bool adBreak = ABTestSetting::Ins().ADBreak();
+    UIADBreak* window = nullptr;
+    if (UIController* ui = UIController::Ins.Get()) window = ui->GetWindow<UIADBreak>();
+    Core::Ref<UIADBreak> windowRef(window);
+    if (adBreak && window) window->Show({});
+    const float wait = adBreak && window ? window->ShowDuration : 0.0f;
+    Schedule::ExecuteDelay(
+        DelayHost(),
+        [key, onClose, adBreak, windowRef] {
+          Core::ActionOf<bool> closed = [key, onClose, adBreak, windowRef](bool shown) {
+            if (adBreak) {
+              if (UIADBreak* live = windowRef.Get()) live->Hide();
+            }
+            if (shown) Event("gbg_ad_shown_cp", {Core::Any(std::string("ad_tag")), Core::Any(key)});
+            if (onClose) onClose(shown);
+          };
+          RXAdManager::Instance()->ShowInterstitialAD(key, closed);
+        },
+        wait);
+  } catch (const std::exception& error) {
+    RaiseAdEnd();
+    LogFailure(error);
+  }
 }
 
-void SDKUtil::ShowBanner(const std::string& key) { Engine::Log::Message("[SDK] no ad layer for the banner " + key); }
+void SDKUtil::ShowBanner(const std::string& key) {
+  if (RemoveAds().Value()) return;
+  try {
+    Event("gbg_ad_should_show_cp", {Core::Any(std::string("ad_tag")), Core::Any(key)});
+    AdManager::Instance()->StartBannerAd(AdConfig::TU_Banner_Common, key, {}, key);
+  } catch (const std::exception& error) {
+    LogFailure(error);
+  }
+}
 
-void SDKUtil::HideBanner(const std::string& key) { (void)key; }
+void SDKUtil::HideBanner(const std::string&) {
+  try {
+    AdManager::Instance()->HideBannerAd(AdConfig::TU_Banner_Common);
+  } catch (const std::exception& error) {
+    LogFailure(error);
+  }
+}
+
+void SDKUtil::NoAdsCallback() {
+  try {
+    HideBanner(BannerKey());
+  } catch (const std::exception& error) {
+    LogFailure(error);
+  }
+}
+
+void SDKUtil::StartInterstitialTimer() {
+  const float interval = static_cast<float>(AdParameters::GetInterstitialInterval()) + 1.0f;
+  if (interval <= 1) {
+    Engine::Log::Warning("HalcyTuCache InterstitialTimer close timer interstitial ad");
+    return;
+  }
+  Engine::Log::Warning(Tag + " InterstitialTimer start timer interstitial ad with " + Core::FloatToString(interval));
+  Schedule::ExecuteUntil(
+      DelayHost(), [interval] { InterstitialTick(interval); }, [] { return false; });
+}
+
+void SDKUtil::InterstitialTick(float interval) {
+  AdTimer += Engine::Time::DeltaTime();
+  if (!InGame() || !IsPlayerInLandArea() || AdTimer < interval) return;
+  auto closed = [](bool shown) {
+    if (!shown) return;
+    Engine::Log::Warning("HalcyTuCache InterstitialTimer do close timer interstitial, reset timer 0");
+    AdTimer = 0;
+  };
+  if (ABTestSetting::Ins().ADBreak()) {
+    // The notice would otherwise open again at every frame while the gate refuses.
+    if (!InterAdUtils::ShouldShowInterstitialAd(InterstitialKey() + "_timer")) return;
+    AdTimer = 0;
+  }
+  ShowIsInterstitial(InterstitialKey() + "_timer", closed);
+}
+
+void SDKUtil::StartNativeBannerListener() {
+  if (!AdParameters::IsShowNativeBottomAds()) {
+    Engine::Log::Warning("HalcyTuCache native banner ads is not to show");
+    return;
+  }
+  const int startLevel = AdParameters::GetNativeStartLevel();
+  const auto duration = static_cast<float>(AdParameters::GetNativeAdDuration());
+  const auto interval = static_cast<float>(AdParameters::GetNativeAdInterval());
+  Schedule::ExecuteWhen(
+      DelayHost(),
+      [duration, interval] {
+        Schedule::ExecuteUntil(
+            DelayHost(), [duration, interval] { NativeBannerTick(duration, interval); }, [] { return false; });
+      },
+      [startLevel] {
+        SaveManager* save = SaveManager::Ins.Get();
+        return save && save->LevelIndex.Value() >= startLevel;
+      });
+}
+
+void SDKUtil::NativeBannerTick(float duration, float interval) {
+  sNativeAdTicks += Engine::Time::DeltaTime();
+  const bool inGame = InGame();
+  const bool inLand = IsPlayerInLandArea();
+  if (sNativeAdTicks - sNativeAdLogTicks >= 1) {
+    Engine::Log::Message(Tag + " native banner ad ticks: " + Core::FloatToString(sNativeAdTicks) + ";" +
+                         " isNativeAdDisplaying: " + Flag(sIsNativeAdDisplaying) + ";" + " isInGame: " + Flag(inGame) +
+                         ";" + " isPlayerInLandArea: " + Flag(inLand) + ";" +
+                         " native ad duration: " + Core::FloatToString(duration) + ";" +
+                         " native ad interval: " + Core::FloatToString(interval) + ";");
+    sNativeAdLogTicks = sNativeAdTicks;
+  } else if (sNativeAdTicks < sNativeAdLogTicks) {
+    sNativeAdLogTicks = sNativeAdTicks;
+  }
+  if (!inGame) return;
+  auto hide = [] {
+    RXAdManager::Instance()->HideNativeAdAtBottom("LandAreaNativeBanner");
+    sNativeAdTicks = 0;
+    sIsNativeAdDisplaying = false;
+  };
+  if (inLand && !sIsNativeAdDisplaying) {
+    if (sNativeAdTicks >= interval || !sHasShowBannerOnce) {
+      Engine::Log::Message(Tag + " has passed native banner ads interval " + Core::FloatToString(interval) +
+                           ", show native banner ads");
+      sNativeAdTicks = 0;
+      sIsNativeAdDisplaying = true;
+      sHasShowBannerOnce = true;
+      RXAdManager::Instance()->showNativeAdAtBottom("LandAreaNativeBanner", [] {
+        Engine::Log::Message("HalcyTuCache handle close native banner SO reset ticks");
+        sNativeAdTicks = 0;
+        sIsNativeAdDisplaying = false;
+      });
+    }
+  } else if (inLand && sIsNativeAdDisplaying) {
+    if (sNativeAdTicks >= duration) {
+      Engine::Log::Message(Tag + " has passed native banner ads duration " + Core::FloatToString(duration) +
+                           ", close native banner ads");
+      hide();
+    }
+  } else if (!inLand && sIsNativeAdDisplaying) {
+    Engine::Log::Message("HalcyTuCache has left game area, close native banner ads");
+    hide();
+  }
+}
+
+void SDKUtil::Rate() {
+  try {
+    PelloSDK::Rate().Show();
+  } catch (const std::exception& error) {
+    LogFailure(error);
+  }
+}
+
+void SDKUtil::GetAbTriggerDiversion(const std::string& diversion) {
+  try {
+    PelloSDK::ABTest().triggerDiversion(diversion);
+  } catch (const std::exception& error) {
+    LogFailure(error);
+  }
+}
+
+std::string SDKUtil::GetParamStringValue(const std::string& key, const std::string& defaultValue) {
+  return AdParameters::Text(key, defaultValue);
+}
+
+void SDKUtil::Log(const std::string& message) {
+  Engine::Log::Message(Zyn::UI::Markup::MarkupExtension::ToMarkup("[SDK]\t", Core::Color(1, 0.92f, 0.016f, 1)) +
+                       message);
+}

@@ -2,8 +2,15 @@
 
 // The ad and analytics facade through which all game code asks for advertisements and records events.
 //
-// While no ad layer is installed in the program, the calls marked "stand-in" below log what was asked and do nothing
-// else; the game runs as if every advertisement was unavailable. Main thread only.
+// Game time: a rewarded video stops it (GameEntity's global scale 0) when it is asked, before it loads, and restarts
+// it when it closes or fails; a fullscreen ad stops it just before it shows. The reward (onSuccess) comes when the
+// video closes, whatever the SDK said of the view, and also when asking for the video itself fails. Every request
+// ends: a load or show that fails, comes late or answers twice lets play go on.
+//
+// RemoveAds stops ShowIsInterstitial and the bottom banner only; rewarded videos still play. Init starts, on the
+// next frame, the banner, the in-game interstitial timer and the land-area native banner, which run for the whole
+// run on the framework's delay host. Failures inside the facade are logged as "SDK Error \n" and the error's text,
+// never raised. Main thread only.
 
 #include <map>
 #include <string>
@@ -11,11 +18,12 @@
 
 #include "core/any.h"
 #include "core/delegate.h"
+#include "storage/s_bool.h"
 
 class SDKUtil {
  public:
-  /// Raised when a fullscreen advertisement starts, and when it ends or fails. Init makes them stop and restart game
-  /// time (GameEntity's global scale 0, then 1).
+  /// Raised when a fullscreen or rewarded advertisement is on its way, and when it has ended. Init adds the handlers
+  /// that stop and restart game time.
   static inline std::vector<Core::Action> OnAdStart;
   static inline std::vector<Core::Action> OnAdEnd;
   /// Calls each listener of OnAdStart (OnAdEnd) in the order added.
@@ -23,26 +31,59 @@ class SDKUtil {
   static void RaiseAdEnd();
   /// The usage path of every event recorded through Event.
   static inline const std::string PATH = "path_main";
+  /// The player removed advertisements (the preference "RemoveAds").
+  static Zyn::Data::Persistent::sBool& RemoveAds();
+  /// Set by the purchase buttons; nothing in the game raises them.
+  static inline Core::ActionOf<std::string> OnIAPSuccess;
+  static inline Core::ActionOf<std::string, std::string> OnIAPFail;
 
-  /// Sets up the facade: game time follows OnAdStart and OnAdEnd, and the banner hides on GameEvent::NoAds. Failures
-  /// are logged as "SDK Error \n" and the error's text, never raised. Calling it again adds nothing.
+  /// The in-game interstitial timer, seconds of engine frame time.
+  static inline float AdTimer = 0;
+  static inline bool sIsNativeAdDisplaying = false;
+  static inline float sNativeAdTicks = 0;
+  static inline float sNativeAdLogTicks = 0;
+  static inline bool sHasShowBannerOnce = false;
+
+  /// Sets up the facade once a run: game time follows OnAdStart and OnAdEnd, the banner hides on GameEvent::NoAds,
+  /// and on the next frame the banner, the interstitial timer and the native banner start.
   static void Init();
-  /// Records an analytics event with the key and value pairs of `args` (values turned into text); an odd count logs
-  /// "Event Args Error" and records nothing. Failures are logged, not raised.
+  /// Records an analytics event: the player's level, coins, diamonds and upgrade levels, then the key and value
+  /// pairs of `args` (values turned into text). An odd count logs "Event Args Error"; a key given twice (also one of
+  /// the player's fields) or a missing value is logged as an SDK error; neither records anything.
   static void Event(const std::string& eventName, const std::vector<Core::Any>& args = {});
   /// Sets "event" to the event name and, after consent (the raw preference "privacy_policy" is 1), hands the pairs to
-  /// the publisher SDK's usage recorder (Halcy::Usage::record); without consent the record is dropped silently.
+  /// the publisher SDK's usage recorder; without consent the record is dropped silently.
   static void Record(const std::string& path, const std::string& eventName, std::map<std::string, std::string> pairs);
-  /// Stand-in: logs the request and calls onFail.
+  /// Records "RewardVideo <key> Start", stops game time and asks for the video; onSuccess on close, onFail on
+  /// failure, each followed by restarting game time. onNoAds is never used.
   static void ShowRewardVideo(const std::string& key, Core::Action onSuccess, Core::Action onFail,
                               Core::Action onNoAds = {});
   static bool IsRewardVideoReady(const std::string& key);
-  /// Stand-in: logs the request and calls onClose(false).
+  /// With the ad-break notice when the local group "ADBreak" is on; onClose hears whether an interstitial was shown
+  /// (not at all with RemoveAds, or when the request is dropped because another one is loading).
   static void ShowIsInterstitial(const std::string& key, Core::Delegate<void(bool)> onClose = {});
-  /// Stand-in: log only.
+  static bool IsInterstitialReady(const std::string& key);
+  static void SetInterstitialSpace(int interstitialSpace);
+  /// The bottom banner, asked again at every window show; nothing with RemoveAds.
   static void ShowBanner(const std::string& key);
   static void HideBanner(const std::string& key);
+  static void NoAdsCallback();
+  /// Ticks, on the delay host: the interval is the remote "CD_ingame_interstitial" + 1 s (no timer for 0 or less).
+  /// Once due during play in the land area, without the ad-break notice it asks at every frame until one is shown;
+  /// with the notice it asks only when the gate passes, and resets the timer as it asks.
+  static void StartInterstitialTimer();
+  /// The land-area native banner: on when the remote "native_ad_0608" is 1.
+  static void StartNativeBannerListener();
+  static void Rate();
+  static void GetAbTriggerDiversion(const std::string& diversion);
+  static std::string GetParamStringValue(const std::string& key, const std::string& defaultValue);
+  static void RequestTrackingPermission() {}
+  static void Log(const std::string& message);
   /// The text of a value as the events record it: numbers in the invariant format, booleans "True" or "False",
   /// enumerations by name.
   static std::string Text(const Core::Any& value);
+
+  /// One step of the interstitial timer and of the native banner (what the delay host's routines run each frame).
+  static void InterstitialTick(float interval);
+  static void NativeBannerTick(float duration, float interval);
 };

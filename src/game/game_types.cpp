@@ -1,5 +1,6 @@
 #include "game/game_types.h"
 
+#include "ads/ads_types.h"
 #include "engine/scene/component.h"
 #include "game/config/level_data.h"
 #include "game/config/static_data.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
   // The content names the tween package's classes (its settings asset among them).
   Zyn::Movrakit::RegisterTypes();
   Zyn::SDK::RegisterTypes();
+  RegisterAdsTypes();
   Core::Type::Of<GameEvent>();
   Core::Type::Of<GamePhaseType>();
   Core::Type::Of<GameEntity>();

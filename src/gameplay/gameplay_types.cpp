@@ -8,6 +8,7 @@
 #include "gameplay/items/item_buff.h"
 #include "gameplay/items/item_condition.h"
 #include "gameplay/items/item_finish_game.h"
+#include "gameplay/items/item_group.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_path.h"
 #include "gameplay/items/item_pickups.h"
@@ -40,6 +41,8 @@ void RegisterGameplayTypes() {
   Core::Type::Of<BrushData>();
   Core::Type::Of<CarUnlockData>();
   Core::Type::Of<PlayerData>();
+  Core::Type::Of<ItemGroupData>();
+  Core::Type::Of<ItemGroupSetting>();
   Core::Type::Of<PlayerSetting>();
   Core::Type::Of<RubbishSetting>();
   Core::Type::Of<SweeperData>();

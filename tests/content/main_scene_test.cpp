@@ -16,6 +16,7 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_settings.h"
 #include "game/flow/level_manager.h"
 #include "game/game_types.h"
 #include "game/guide/guide.h"
@@ -120,6 +121,12 @@ TEST(ShippedContent, HasNoFault) {
   std::string all;
   for (const std::string& fault : faults) all += fault + "\n";
   EXPECT_TRUE(faults.empty()) << all;
+
+  // Each buff item of the settings is known by the buff its template offers, as the buff window looks it up.
+  const GeneralSetting& general = GeneralSetting::Ins();
+  ASSERT_FALSE(general.ItemList.empty());
+  for (const BuffItemData& item : general.ItemList) EXPECT_NE(item.Type, nullptr) << item.Description;
+  EXPECT_EQ(general.ItemDic.size(), general.ItemList.size());
 }
 
 TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMoney) {
@@ -156,7 +163,7 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
 
   // Over the money pile: each bundle becomes the level's price in coins.
   const int coins = SaveManager::Ins->Coin.Value();
-  ASSERT_TRUE(DriveTo(ItemMoney::Current->Position() + Vector3(1.8f, 0, 0.7f)));
+  ASSERT_TRUE(DriveTo(ItemMoney::Current->Position() + Vector3(2.4f, 0, 1)));
   engine.Seconds(3);
   EXPECT_EQ(ItemMoney::Current->Coin, 0);
   EXPECT_EQ(SaveManager::Ins->Coin.Value(), coins + bundles * 10);

@@ -52,6 +52,7 @@
 #include "gameplay/player/stack_list.h"
 #include "gameplay/rubbish/rubbish.h"
 #include "gameplay/rubbish/step_rubbish.h"
+#include "runtime/events/event_bus.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
 #include "ui/framework/ui_controller.h"
@@ -76,12 +77,17 @@ struct Options {
   std::string dataDir;
   std::string shots;
   std::string content;
+  bool verbose = false;
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
+    if (name == "--verbose") {
+      options.verbose = true;
+      continue;
+    }
     if (i + 1 >= argc) return std::nullopt;
     const std::string value = argv[++i];
     try {
@@ -147,6 +153,8 @@ class Bot {
   Bot(Testing::TestEngine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
 
   int Run() {
+    // A won level enters the win phase, which the world map may leave again in the same frame.
+    Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::Win, Core::Action([this] { ++won_; }));
     const int maxFrames = options_.levels * 60 * 60 * 12;
     while (frames_ < maxFrames) {
       Step();
@@ -168,6 +176,21 @@ class Bot {
   void Frame() {
     engine_.Frames(1, FrameTime);
     ++frames_;
+    if (options_.verbose && frames_ % 600 == 0) Trace();
+  }
+
+  // One line of what the bot sees, every ten game seconds with --verbose.
+  void Trace() const {
+    GameManager* game = GameManager::Ins.Get();
+    Player* player = Player::Main();
+    UIController* ui = UIController::Ins.Get();
+    UIWindow* window = ui ? ui->Current() : nullptr;
+    const Vector3 at = player ? player->Position() : Vector3::zero;
+    std::fprintf(stderr, "t=%.0f phase=%d mode=%s at=(%.1f %.1f) carried=%d recycled=%d coins=%d input=%d window=%s\n",
+                 Now(), game ? int(game->GamePhase) : -9, mode_.c_str(), at.x, at.z,
+                 player && player->Render->StackList ? player->Render->StackList->Count() : -1,
+                 player ? player->State->RecycleCount : -1, SaveManager::Ins ? SaveManager::Ins->Coin.Value() : -1,
+                 player ? int(player->State->EnableInput) : -1, window ? window->GetType().Name().c_str() : "none");
   }
 
   void Progress() { lastProgress_ = Now(); }
@@ -178,7 +201,15 @@ class Bot {
     std::filesystem::create_directories(options_.shots);
     char name[64];
     std::snprintf(name, sizeof name, "%03d-", int(shotsTaken_.size()));
+    // Drawing in software costs most of a frame, so the view is opened for the picture only.
+    Engine::DisplayOptions display;
+    display.mode = Engine::DisplayMode::Offscreen;
+    display.width = ScreenWidth;
+    display.height = ScreenHeight;
+    Engine::Display::Open(display);
+    Frame();
     Engine::Renderer::SaveFrame((std::filesystem::path(options_.shots) / (name + what + ".png")).string());
+    Engine::Display::Close();
   }
 
   // One decision and one frame.
@@ -186,7 +217,6 @@ class Bot {
     GameManager* game = GameManager::Ins.Get();
     const GamePhaseType phase = game ? game->GamePhase : GamePhaseType::None;
     if (phase != lastPhase_) {
-      if (phase == GamePhaseType::Win) ++won_;
       lastPhase_ = phase;
       Progress();
     }
@@ -214,7 +244,8 @@ class Bot {
     if (kind == "UIGame") return false;
     Release();
     if (Contains(kind, "Upgrade")) visitedUpgrade_ = true;
-    Shot(kind);
+    const ::Level* level = ::Level::Current();
+    Shot("level" + std::to_string(level ? level->LevelIndex : 0) + "-" + kind);
     if (SecondsSince(lastTap_) < 0.6) {
       Frame();
       return true;
@@ -280,6 +311,7 @@ class Bot {
 
     // Rubbish left to take: the nearest pickable piece, else the nearest staged heap still standing.
     std::optional<Vector3> rubbish;
+    Rubbish* chosen = nullptr;
     float best = 1e30f;
     if (land) {
       for (int pass = 0; pass < 2 && !rubbish; ++pass) {
@@ -289,10 +321,12 @@ class Bot {
           auto* staged = dynamic_cast<StepRubbish*>(piece);
           if (pass == 0 && (staged || !piece->RecycleImmediately)) continue;
           if (pass == 1 && (!staged || !staged->Active)) continue;
+          if (given_up_.count(piece)) continue;
           const float distance = Vector3::Distance(here, piece->Position());
           if (distance < best) {
             best = distance;
             rubbish = piece->Position();
+            chosen = piece;
           }
         }
       }
@@ -321,6 +355,18 @@ class Bot {
       return gate->Position();
     }
     mode_ = "sweep";
+    // A piece the vehicle cannot get closer to (behind a wall, off the field) is left for good.
+    if (chosen != chasing_) {
+      chasing_ = chosen;
+      chaseBest_ = best;
+      chaseSince_ = Now();
+    } else if (best < chaseBest_ - 0.5f) {
+      chaseBest_ = best;
+      chaseSince_ = Now();
+    } else if (SecondsSince(chaseSince_) > 4) {
+      given_up_.insert(chosen);
+      chasing_ = nullptr;
+    }
     return rubbish;
   }
 
@@ -337,7 +383,9 @@ class Bot {
       Progress();
     }
     std::optional<Vector3> target = Target(*player);
-    Shot("station-" + mode_);
+    const ::Level* level = ::Level::Current();
+    const std::string prefix = "level" + std::to_string(level ? level->LevelIndex : 0) + "-";
+    if (frames_ > 120) Shot(prefix + "field");
     if (!target) {
       Release();
       Frame();
@@ -345,6 +393,7 @@ class Bot {
     }
     Vector3 way = *target - here;
     way.y = 0;
+    if (mode_ != "sweep" && way.Magnitude() < 4.5f) Shot(prefix + mode_);
     // At the upgrade station the window opens; leaving without buying marks the visit done.
     if (mode_ == "upgrade" && way.Magnitude() < 1.0f) visitedUpgrade_ = true;
     if (way.Magnitude() < 0.3f) {
@@ -372,8 +421,12 @@ class Bot {
   void Steer(Player& player, const Vector3& direction) {
     const Vector2 anchorStart{ScreenWidth * 0.5f, ScreenHeight * 0.35f};
     auto* control = dynamic_cast<PlayerControlOmnidirectional*>(player.Control.Get());
-    if (!pressed_ || !control || !control->IsMouseDown) {
+    if (pressed_ && (!control || !control->IsMouseDown)) {
+      // A press and a release in one frame cancel out: let go now and press again next frame.
       Release();
+      return;
+    }
+    if (!pressed_) {
       Engine::Input::PressPointer(anchorStart);
       pressed_ = true;
       pointer_ = anchorStart;
@@ -433,6 +486,10 @@ class Bot {
   std::string mode_ = "sweep";
   bool visitedUpgrade_ = true;
   std::map<std::string, int> taps_;
+  const Rubbish* chasing_ = nullptr;
+  float chaseBest_ = 0;
+  double chaseSince_ = 0;
+  std::set<const Rubbish*> given_up_;
   std::set<std::string> shotsTaken_;
   StateHash hash_;
 };
@@ -466,7 +523,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "play_bot: the content at %s has no scene Main\n", content.c_str());
       return 3;
     }
-    engine.OpenScreen(ScreenWidth, ScreenHeight);
+    Engine::Display::SetScreenSize(ScreenWidth, ScreenHeight);
     Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);
     Engine::SceneManager::LoadScene("Main");
     Engine::Startup::Run(Engine::Startup::When::AfterFirstScene);

@@ -505,6 +505,8 @@ bool ValueReader::ReadList(const Type& type, void* target, const ContentNode& no
   ops.clear(target);
   bool ok = true;
   for (const ContentNode& item : node.items) ok = Read(element, ops.append(target), item) && ok;
+  // A list with a faulty element is left empty rather than with a hole (a null pointer, a half-read record).
+  if (!ok) ops.clear(target);
   return ok;
 }
 

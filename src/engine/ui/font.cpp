@@ -123,6 +123,20 @@ FontMetrics Font::Metrics(int pixelSize) {
   return {float(metrics.ascender) / 64.f, float(metrics.descender) / 64.f, float(metrics.height) / 64.f};
 }
 
+float Font::Advance(char32_t code, int pixelSize, bool bold) {
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  const uint64_t key = KeyOf(code, pixelSize, bold, 0);
+  if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second.advance;
+  if (auto found = advances_.find(key); found != advances_.end()) return found->second;
+  face_->SetSize(pixelSize);
+  FT_Face face = face_->face;
+  float advance = 0;
+  if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(code)), FT_LOAD_NO_BITMAP) == 0) {
+    advance = float(face->glyph->advance.x) / 64.f + (bold ? float(pixelSize) / 24.f : 0.f);
+  }
+  return advances_[key] = advance;
+}
+
 void Font::ClearAtlas() {
   std::fill(atlas_->MutableData().begin(), atlas_->MutableData().end(), uint8_t(0));
   glyphs_.clear();

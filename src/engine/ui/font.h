@@ -60,6 +60,9 @@ class Font : public Object {
 
   /// A glyph at `pixelSize` (1..512), thickened when `bold`, as an outline border of `outline` pixels when above 0.
   const GlyphInfo& Glyph(char32_t code, int pixelSize, bool bold = false, int outline = 0);
+  /// The pen advance of a glyph at `pixelSize` (1..512), in pixels, without rendering it into the atlas; measuring
+  /// text at many sizes (best fit) thus never fills the atlas.
+  float Advance(char32_t code, int pixelSize, bool bold = false);
   FontMetrics Metrics(int pixelSize);
   /// Whether the face has a glyph for the character.
   bool HasCharacter(char32_t code);
@@ -80,6 +83,7 @@ class Font : public Object {
   std::unique_ptr<Face> face_;
   std::unique_ptr<Texture> atlas_;
   std::unordered_map<uint64_t, GlyphInfo> glyphs_;
+  std::unordered_map<uint64_t, float> advances_;  // kept across atlas clears
   uint32_t generation_ = 1;
   bool atlasDirty_ = false;
   // Shelf packing.

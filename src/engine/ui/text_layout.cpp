@@ -218,7 +218,9 @@ int PixelSize(float size, float scale) { return std::clamp(int(std::lround(size 
 
 }  // namespace
 
-TextLayout LayOutText(std::string_view text, const TextLayoutSettings& settings) {
+namespace {
+
+TextLayout LayOutOnce(std::string_view text, const TextLayoutSettings& settings) {
   TextLayout layout;
   layout.fontSize = settings.fontSize;
   const std::shared_ptr<Font> font = settings.font ? settings.font : Font::Default();
@@ -234,8 +236,8 @@ TextLayout LayOutText(std::string_view text, const TextLayoutSettings& settings)
   for (size_t i = 0; i < items.size(); ++i) {
     const Item& item = items[i];
     if (item.code == '\n') continue;
-    const GlyphInfo& glyph = font->Glyph(item.code, PixelSize(item.size, scale), item.bold);
-    advances[i] = glyph.advance / scale + settings.characterSpacing + (item.code == ' ' ? settings.wordSpacing : 0.f);
+    const float advance = font->Advance(item.code, PixelSize(item.size, scale), item.bold);
+    advances[i] = advance / scale + settings.characterSpacing + (item.code == ' ' ? settings.wordSpacing : 0.f);
   }
 
   // Lines: [start, end) ranges of items.
@@ -352,7 +354,7 @@ TextLayout LayOutText(std::string_view text, const TextLayoutSettings& settings)
       glyph.color = item.color;
       glyph.origin = {pen, line.baseline};
       glyph.advance = advances[i];
-      if (item.code != '\n' && item.code != ' ') {
+      if (item.code != '\n' && item.code != ' ' && !settings.measureOnly) {
         const int pixels = PixelSize(item.size, scale);
         const GlyphInfo& info = font->Glyph(item.code, pixels, item.bold);
         if (info.width > 0) {
@@ -390,12 +392,25 @@ TextLayout LayOutText(std::string_view text, const TextLayoutSettings& settings)
   return layout;
 }
 
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextLayoutSettings& settings) {
+  const std::shared_ptr<Font> font = settings.font ? settings.font : Font::Default();
+  const uint32_t before = font->AtlasGeneration();
+  TextLayout layout = LayOutOnce(text, settings);
+  // A full atlas was cleared while this text placed its glyphs: the ones placed before the clear are gone, so the
+  // text is placed again in the emptied atlas.
+  if (!settings.measureOnly && font->AtlasGeneration() != before) layout = LayOutOnce(text, settings);
+  return layout;
+}
+
 float BestFitSize(std::string_view text, TextLayoutSettings settings, float minSize, float maxSize) {
   int low = std::max(1, int(std::floor(minSize)));
   int high = std::max(low, int(std::floor(maxSize)));
   auto fits = [&](int size) {
     settings.fontSize = float(size);
     settings.truncate = false;
+    settings.measureOnly = true;
     const TextLayout layout = LayOutText(text, settings);
     if (layout.contentSize.y > settings.size.y + 0.001f) return false;
     if (layout.contentSize.x > settings.size.x + 0.001f) return false;

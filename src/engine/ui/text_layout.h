@@ -63,6 +63,8 @@ struct TextLayoutSettings {
   int outline = 0;
   /// Characters past this count are laid out but not visible.
   int maxVisibleCharacters = INT_MAX;
+  /// Measures only: lines and sizes, but glyphs get no quads and nothing is rendered into the atlas.
+  bool measureOnly = false;
 };
 
 /// One character as laid out.

@@ -1,6 +1,7 @@
 #include "gameplay/items/item_base.h"
 
 #include "game/level/level.h"
+#include "gameplay/items/item_group.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/vibration_controller.h"
@@ -50,6 +51,10 @@ void ItemBase::InitRenderer() {
   if (!RenderRandomTemplates.empty()) {
     const int k = Zyn::Util::RandUtil::RandInt(0, int(RenderRandomTemplates.size()));
     if (const auto& source = RenderRandomTemplates[size_t(k)])
+      RenderInstanceList.emplace_back(&pool->Spawn(source, RendererTrans));
+  }
+  if (ItemGroupIndex >= 0) {
+    if (const auto source = ItemGroupSetting::SelectedItem(ItemGroupIndex))
       RenderInstanceList.emplace_back(&pool->Spawn(source, RendererTrans));
   }
 }

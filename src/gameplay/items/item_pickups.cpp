@@ -2,9 +2,13 @@
 
 #include "game/entity/utils.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_settings.h"
+#include "game/level/land_area.h"
+#include "game/level/level.h"
 #include "game/save/save_manager.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_state.h"
+#include "gameplay/sound.h"
 #include "ui/hud/ui_fly_coin.h"
 #include "ui/hud/ui_game.h"
 
@@ -21,6 +25,7 @@ void ItemCoin::OnTargetEffect(Player* player) {
                    Value, [] {
                      if (SaveManager* save = SaveManager::Ins.Get()) save->Coin.SetValue(save->Coin.Value() + 1);
                    });
+  Sound::PlayOneShot(Sound::Group::SE, AudioSetting::Ins().CashFx, 1);
 }
 
 void ItemDiamond::OnTargetEffect(Player* player) {
@@ -30,6 +35,8 @@ void ItemDiamond::OnTargetEffect(Player* player) {
                    [] {
                      if (SaveManager* save = SaveManager::Ins.Get()) save->Diamond.SetValue(save->Diamond.Value() + 1);
                    });
+  Sound::PlayOneShot(Sound::Group::SE, AudioSetting::Ins().DiamondFx);
+  if (::LandArea* land = ::Level::CurrentLandArea()) ++land->LevelGetDiamond;
 }
 
 void ItemChangeGamePhase::OnTargetEffect(Player* player) {

@@ -71,6 +71,19 @@ void PlayerRender::RefreshRender() {
   CacheCleaner();
 }
 
+namespace {
+
+// The selected vehicle of the store; null when the content has no vehicle table.
+const CarModelData* SelectedCarModel() {
+  try {
+    return CarModelSetting::Ins().CurrentSelectData();
+  } catch (const Core::InvalidOperationError&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
 void PlayerRender::RefreshPlayerRender() {
   Zyn::Pool::EntityPool* pool = GamePool();
   if (RenderInstance && pool) pool->DeSpawn(&RenderInstance->Owner());
@@ -78,8 +91,8 @@ void PlayerRender::RefreshPlayerRender() {
   Core::Ref<Engine::SceneObject> visual;
   if (State->EnableAvatar()) {
     if (CarUnlockData* row = UpgradeManager::GetInfo<CarUnlockData>().Current()) visual = row->PrefabObject();
-  } else if (CarModelSetting* models = CarModelSetting::Loaded()) {
-    if (const CarModelData* model = models->CurrentSelectData()) visual = model->Prefab;
+  } else if (const CarModelData* model = SelectedCarModel()) {
+    visual = model->Prefab;
   }
   if (!visual || !pool || !RenderTrans) return;
   RenderInstance = pool->Spawn<PlayerRenderBase>(visual, RenderTrans.Get());

@@ -33,56 +33,65 @@ void Driver::Init() {
 
 namespace {
 
-// The paint of a selection: the visual's own default while the table's default item is selected.
+// The selected item of a store table; null when the content has no such table.
+template <class TSetting>
+auto* Selected() {
+  try {
+    return TSetting::Ins().CurrentSelectData();
+  } catch (const Core::InvalidOperationError&) {
+    return static_cast<decltype(TSetting::Ins().CurrentSelectData())>(nullptr);
+  }
+}
+
+// The default item shows the renderer's own default material; any other item its own material.
 template <class TSetting>
 Core::Ref<Engine::Material> SelectedMaterial(const Core::Ref<Engine::Material>& fallback) {
-  TSetting* table = TSetting::Loaded();
-  const auto* item = table ? table->CurrentSelectData() : nullptr;
-  if (!item || item->IsDefault() || !item->Material) return fallback;
-  return item->Material;
+  const auto* selected = Selected<TSetting>();
+  if (!selected || selected->IsDefault() || !selected->Material) return fallback;
+  return selected->Material;
 }
 
 template <class TSetting>
 Core::Ref<Engine::SceneObject> SelectedPrefab() {
-  TSetting* table = TSetting::Loaded();
-  const auto* item = table ? table->CurrentSelectData() : nullptr;
-  return item ? item->Prefab : Core::Ref<Engine::SceneObject>();
-}
-
-void SetPaint(Engine::Renderer* renderer, const Core::Ref<Engine::Material>& material) {
-  if (renderer && material) renderer->SetSharedMaterial(material);
+  const auto* selected = Selected<TSetting>();
+  return selected ? selected->Prefab : nullptr;
 }
 
 }  // namespace
 
 void Driver::RefreshRender() {
-  SetPaint(ChangeMatRenderer.Get(), SelectedMaterial<DriverMaterialSetting>(DefaultMaterial));
+  if (ChangeMatRenderer) {
+    if (const auto material = SelectedMaterial<DriverMaterialSetting>(DefaultMaterial))
+      ChangeMatRenderer->SetSharedMaterial(material);
+  }
   Zyn::Pool::EntityPool* pool = GamePool();
   if (pool && HatInstance) pool->DeSpawn(HatInstance.Get());
   if (pool && GlassInstance) pool->DeSpawn(GlassInstance.Get());
   HatInstance = nullptr;
   GlassInstance = nullptr;
   if (!pool) return;
-  if (const Core::Ref<Engine::SceneObject> hat = SelectedPrefab<DriverHatSetting>(); hat && HatTrans) {
-    HatInstance = Core::Ref<Engine::SceneObject>(&pool->Spawn(hat, HatTrans.Get()));
-  }
-  if (const Core::Ref<Engine::SceneObject> glass = SelectedPrefab<DriverGlassSetting>(); glass && GlassTrans) {
-    GlassInstance = Core::Ref<Engine::SceneObject>(&pool->Spawn(glass, GlassTrans.Get()));
-  }
+  if (const auto hat = SelectedPrefab<DriverHatSetting>(); hat && HatTrans)
+    HatInstance = &pool->Spawn(hat, HatTrans.Get());
+  if (const auto glass = SelectedPrefab<DriverGlassSetting>(); glass && GlassTrans)
+    GlassInstance = &pool->Spawn(glass, GlassTrans.Get());
 }
 
 void Forklift::Init() {
   PlayerRenderBase::Init();
+  DriverInstance = nullptr;
   RefreshRender();
 }
 
 void Forklift::RefreshRender() {
-  SetPaint(ChangeMatRenderer.Get(), SelectedMaterial<CarMaterialSetting>(DefaultMaterial));
+  if (ChangeMatRenderer) {
+    if (const auto material = SelectedMaterial<CarMaterialSetting>(DefaultMaterial))
+      ChangeMatRenderer->SetSharedMaterial(material);
+  }
   Zyn::Pool::EntityPool* pool = GamePool();
   if (pool && DriverInstance) pool->DeSpawn(&DriverInstance->Owner());
   DriverInstance = nullptr;
   if (!pool || !DriverTrans) return;
-  if (const Core::Ref<Engine::SceneObject> driver = SelectedPrefab<DriverModelSetting>()) {
+  if (const auto driver = SelectedPrefab<DriverModelSetting>()) {
     DriverInstance = pool->Spawn<Driver>(driver, DriverTrans.Get());
     if (Driver* instance = DriverInstance.Get()) instance->Init();
   }

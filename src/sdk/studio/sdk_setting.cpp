@@ -10,7 +10,7 @@ bool Detail::DebugMode() {
 }
 
 void Describe(Core::TypeBuilder<SDKSetting>& type) {
-  type.Name("SDKSetting")
+  type.Name("SDKSetting", "Zyn.SDK")
       .Module("Game")
       .Base<Engine::Asset>()
       .Field("DebugMode", &SDKSetting::DebugMode)

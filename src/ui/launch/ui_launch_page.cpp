@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "ads/ad_manager.h"
+#include "ads/halcy_tu_cache.h"
 #include "core/time/date_time.h"
 #include "engine/routines/waits.h"
 #include "engine/scene/scene_object.h"
@@ -96,7 +98,11 @@ Engine::Routine UILaunchPage::CoCheckActivate() {
   }
 }
 
-void UILaunchPage::StartServices() { mainland::ABTestManager::Instance().Init(); }
+void UILaunchPage::StartServices() {
+  AdManager::Instance()->Init();
+  HalcyTuCache::Instance()->Init();
+  mainland::ABTestManager::Instance().Init();
+}
 
 Engine::Routine UILaunchPage::LaunchRoutine(Core::Ref<UILaunchPage> page) {
   TLog::Add(LoginPath, "LoginViewBeginLoading");

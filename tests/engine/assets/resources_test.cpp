@@ -9,6 +9,7 @@
 #include "core/maths/vector3.h"
 #include "core/type_builder.h"
 #include "engine/assets/content_error.h"
+#include "engine/assets/content_node.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/assets/text_asset.h"
@@ -212,6 +213,18 @@ TEST_F(Resource, FaultyFileRaisesInsteadOfReadingAsAbsent) {
     EXPECT_EQ(error.Line(), 2);
   }
   EXPECT_FALSE(Resources::Load<GameSetting>("Setting/Absent"));
+}
+
+TEST_F(Resource, AListThatFailsToReadIsLeftEmptyNotWithHoles) {
+  // The second effect names no class: a fault. The list must not keep the null it appended for it, since code that
+  // walks such lists (and destroys them) follows every element.
+  const ContentNode node = ParseYaml("[{class: Burst, count: 2}, {class: Nowhere}, {class: Burst}]", "test.yaml");
+  std::vector<std::shared_ptr<Effect>> effects;
+  ContentFaults faults;
+  ValueReader reader(faults, nullptr, false);
+  EXPECT_FALSE(reader.Read(Type::Of<std::vector<std::shared_ptr<Effect>>>(), &effects, node));
+  EXPECT_EQ(faults.Count(), 1u);
+  EXPECT_TRUE(effects.empty());
 }
 
 }  // namespace

@@ -114,5 +114,35 @@ TEST(TextLayout, AlignsFitsAndTruncates) {
   EXPECT_EQ(cut.lines.size(), 1u);
 }
 
+TEST(TextLayout, MeasuringNeverFillsTheAtlasAndAClearedAtlasIsFilledAgain) {
+  const std::shared_ptr<Font> font = Font::Default();
+  // Fitting a changing counter probes many sizes; before, each probe rendered its glyphs, so the atlas filled,
+  // cleared and every label on screen kept glyphs from before the clear.
+  const uint32_t before = font->AtlasGeneration();
+  TextLayoutSettings fit;
+  fit.size = {600, 300};
+  for (int count = 0; count < 300; ++count) BestFitSize(std::to_string(count * 7919) + "金币翻倍清理小岛", fit, 8, 300);
+  EXPECT_EQ(font->AtlasGeneration(), before);
+
+  // A layout during which the atlas is cleared is placed again: its glyphs are all of the new atlas.
+  TextLayoutSettings big;
+  big.fontSize = 300;
+  big.size = {4000, 4000};
+  std::string first, second;
+  for (char32_t code = U'一'; code < U'一' + 30; ++code) AppendUtf8(first, code);
+  for (char32_t code = U'一' + 30; code < U'一' + 60; ++code) AppendUtf8(second, code);
+  LayOutText(first, big);  // fills more than half of the atlas
+  const TextLayout laid = LayOutText(second, big);
+  EXPECT_GT(font->AtlasGeneration(), before);
+  EXPECT_EQ(laid.atlasGeneration, font->AtlasGeneration());
+  for (const LaidGlyph& glyph : laid.glyphs) {
+    if (!glyph.visible) continue;
+    const GlyphInfo& info = font->Glyph(glyph.code, 300);
+    EXPECT_EQ(info.uv.x, glyph.uv.x) << "a glyph kept a place from before the clear";
+    EXPECT_EQ(info.uv.y, glyph.uv.y);
+  }
+  EXPECT_EQ(laid.atlasGeneration, font->AtlasGeneration());
+}
+
 }  // namespace
 }  // namespace Engine

@@ -78,8 +78,9 @@ TEST_F(SDKManagerTest, APaymentRecordWritesItsPriceAndFields) {
 
 TEST_F(SDKManagerTest, SettingsAreLookedUpForDebugThenAndroidThenPlain) {
   const auto& folder = engine.DataFolder();
-  folder.Write("content/Setting/SDKSetting.yaml", "class: SDKSetting\nDebugMode: true\nPackageName: com.sweep\n");
-  folder.Write("content/Setting/Debug/SDKSetting.yaml", "class: SDKSetting\nPackageName: debug\n");
+  folder.Write("content/Setting/SDKSetting.yaml",
+               "class: Zyn.SDK.SDKSetting\nDebugMode: true\nPackageName: com.sweep\n");
+  folder.Write("content/Setting/Debug/SDKSetting.yaml", "class: Zyn.SDK.SDKSetting\nPackageName: debug\n");
   folder.Write("content/Setting/Debug/ShareSetting.yaml", "class: ShareSetting\nShareTitle: debug\n");
   folder.Write("content/Setting/Android/ShareSetting.yaml", "class: ShareSetting\nShareTitle: android\n");
   EXPECT_EQ(SDKSetting::Ins()->PackageName, "com.sweep") << "never looked up under Debug";

@@ -43,4 +43,10 @@ inline void UseGameContent(const TemporaryFolder& folder) {
   Engine::SceneManager::SetSource(Engine::ContentLoader::MakeSceneSource());
 }
 
+/// Where a test keeps a picture for a person to judge: "ui/<name>.png" in the build folder, which is made if missing.
+inline std::string PicturePath(const std::string& name) {
+  std::filesystem::create_directories(BuildPath("ui"));
+  return BuildPath("ui/" + name + ".png");
+}
+
 }  // namespace Testing

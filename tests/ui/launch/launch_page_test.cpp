@@ -62,7 +62,7 @@ TEST_F(LaunchPage, AFirstStartLeadsFromTheAgreementThroughTheBarIntoTheGameAndRe
   ASSERT_TRUE(Shown("Agreement/Panel/Agree"));
   EXPECT_TRUE(Shown("FirstLaunch/PlayButton"));
   EXPECT_FALSE(Shown("LoadingBar"));
-  engine.SaveFrame(Testing::BuildPath("ui/launch-agreement.png"));
+  engine.SaveFrame(Testing::PicturePath("launch-agreement"));
 
   Tap("Agreement/Panel/Agree");
   EXPECT_FALSE(Shown("Agreement"));
@@ -76,7 +76,7 @@ TEST_F(LaunchPage, AFirstStartLeadsFromTheAgreementThroughTheBarIntoTheGameAndRe
   ASSERT_TRUE(Shown("LoadingBar"));
   Run(0.75);
   EXPECT_NEAR(Bar(), 0.5f, 0.05f);
-  engine.SaveFrame(Testing::BuildPath("ui/launch-loading.png"));
+  engine.SaveFrame(Testing::PicturePath("launch-loading"));
   EXPECT_TRUE(InScene("Launch"));
 
   Run(1);
@@ -87,6 +87,7 @@ TEST_F(LaunchPage, AFirstStartLeadsFromTheAgreementThroughTheBarIntoTheGameAndRe
     Run(3);
     ASSERT_NE(GameEntity::CurrentLevel(), nullptr);
     EXPECT_EQ(GameEntity::CurrentLevel()->LevelIndex, 1);
+    engine.SaveFrame(Testing::PicturePath("launch-level1"));
   } else {
     EXPECT_NE(Engine::SceneObject::Find("Level 1"), nullptr);
   }

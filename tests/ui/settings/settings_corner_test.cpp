@@ -101,7 +101,7 @@ TEST_F(SettingsCorner, TheDialogSwitchesMusicSoundAndVibrationAndKeepsThem) {
   engine.Tap("Canvas/Hud/SettingBar/SettingButton");
   ASSERT_NE(Live<UISettingDialog>(), nullptr);
   EXPECT_TRUE(IsOn("Music") && IsOn("Sound") && IsOn("Vibrate"));
-  engine.SaveFrame(Testing::BuildPath("ui/settings-dialog.png"));
+  engine.SaveFrame(Testing::PicturePath("settings-dialog"));
 
   for (const char* row : {"Music", "Sound", "Vibrate"}) TapIn<UISettingDialog>(std::string("Panel/") + row + "/Switch");
   EXPECT_FALSE(StoredFlag("EnableMusic"));
@@ -109,7 +109,7 @@ TEST_F(SettingsCorner, TheDialogSwitchesMusicSoundAndVibrationAndKeepsThem) {
   EXPECT_FALSE(StoredFlag("EnableVibrate"));
   EXPECT_EQ(Zyn::Media::Audio::Audio::GetVolume(), 0);
   EXPECT_EQ(Zyn::Media::Audio::Audio::GetVolume(Zyn::Media::Audio::AudioGroupType::BGM), 0);
-  engine.SaveFrame(Testing::BuildPath("ui/settings-dialog-off.png"));
+  engine.SaveFrame(Testing::PicturePath("settings-dialog-off"));
 
   TapIn<UISettingDialog>("Panel/CloseButton");
   EXPECT_EQ(Live<UISettingDialog>(), nullptr);
@@ -163,7 +163,7 @@ TEST_F(SettingsCorner, ThePrivacyPagesOpenAndCloseAndKeepTheirSwitches) {
   EXPECT_EQ(sprite("personalityPush"), page->spClose);
   EXPECT_EQ(Text(root, list + "permissionExternalStorage/colorArrowTitle"), "去设置") << "one of two is not enough";
   EXPECT_EQ(Text(root, list + "permissionPhoneState/colorArrowTitle"), "去设置");
-  engine.SaveFrame(Testing::BuildPath("ui/settings-privacy.png"));
+  engine.SaveFrame(Testing::PicturePath("settings-privacy"));
 
   TapIn<PnlPrivacySetting>(list + "personalityAd/checkView");
   TapIn<PnlPrivacySetting>(list + "personalityPush/checkView");
@@ -181,7 +181,7 @@ TEST_F(SettingsCorner, ThePrivacyPagesOpenAndCloseAndKeepTheirSwitches) {
   engine.Seconds(1);
   TapIn<PnlPrivacySetting>(list + "downloadPersonalInfo");
   ASSERT_NE(Live<PnlDownPersonalInfo>(), nullptr);
-  engine.SaveFrame(Testing::BuildPath("ui/settings-personal-info.png"));
+  engine.SaveFrame(Testing::PicturePath("settings-personal-info"));
   TapIn<PnlDownPersonalInfo>("Offset/back/cancelBtn");
   EXPECT_EQ(Live<PnlDownPersonalInfo>(), nullptr);
 
@@ -191,7 +191,7 @@ TEST_F(SettingsCorner, ThePrivacyPagesOpenAndCloseAndKeepTheirSwitches) {
 
   TapIn<UISettingDialog>("Panel/ClearData");
   ASSERT_NE(Live<PnlClearUserData>(), nullptr);
-  engine.SaveFrame(Testing::BuildPath("ui/settings-clear-data.png"));
+  engine.SaveFrame(Testing::PicturePath("settings-clear-data"));
   TapIn<PnlClearUserData>("Offset/back/btnClose");
   EXPECT_EQ(Live<PnlClearUserData>(), nullptr);
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();

@@ -1,0 +1,5 @@
+#pragma once
+
+/// Registers the ad layer's classes with reflection and the component registry. Called by RegisterGameTypes;
+/// repeated calls do nothing.
+void RegisterAdsTypes();
