@@ -55,15 +55,6 @@ class StoreSetting : public SettingBase<TSetting>, public IStoreSetting {
     auto fallback = DataDic.find(StoreData::DefaultKey);
     return fallback == DataDic.end() ? nullptr : fallback->second;
   }
-  /// The loaded table, or null when the content holds none (a scene without the store).
-  static TSetting* Loaded() {
-    const std::string name = Core::Type::Of<TSetting>().Name();
-    if (!Engine::Resources::Load<TSetting>("Setting/" + name) &&
-        !Engine::Resources::Load<TSetting>("Setting/Store/" + name)) {
-      return nullptr;
-    }
-    return &SettingBase<TSetting>::Ins();
-  }
   /// The item of that key, or null.
   TStoreData* Find(const std::string& key) const {
     auto found = DataDic.find(key);
