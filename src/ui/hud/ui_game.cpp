@@ -22,6 +22,7 @@
 #include "ui/hud/hud_util.h"
 #include "ui/hud/ui_fly_coin.h"
 #include "ui/hud/ui_reward_diamond.h"
+#include "ui/sign/seven_sign.h"
 
 namespace Movra = Zyn::Movrakit::Movra;
 
@@ -48,6 +49,9 @@ void UIGame::Init() {
   GetDiamond = false;
   const PlayerState* state = HudUtil::MainState();
   startRecycleCount_ = state ? state->RecycleCount : 0;
+  // The sign-in offers itself a second after the level starts, once a run.
+  Zyn::Extension::ScheduleExtension::ExecuteDelay(
+      Zyn::Timers::Delay::Ins(), [] { SevenSignDay::Ins().ShowDailyBox(); }, 1, true);
 }
 
 void UIGame::OnEnable() {

@@ -4,7 +4,9 @@
 #include "ui/buff/kw_ui_rv_buff.h"
 #include "ui/buff/ui_buff_state.h"
 #include "ui/buff/ui_rv_buff.h"
+#include "ui/sign/seven_sign.h"
 #include "ui/store/store_tables.h"
+#include "ui/store/ui_store_box.h"
 #include "ui/upgrade/ui_transporter_hire.h"
 #include "ui/upgrade/ui_upgrade_brush.h"
 #include "ui/upgrade/ui_upgrade_item.h"
@@ -18,4 +20,6 @@ void RegisterUpgradeUiTypes() {
   Engine::ComponentClasses::Register<UIBuffState>();
   Engine::ComponentClasses::Register<KWUIRvBuff>();
   RegisterStoreTypes();
+  RegisterStoreUiTypes();
+  RegisterSignTypes();
 }
