@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_manager.h"
+#include "ads/halcy_tu_cache.h"
 #include "binding/register_binding_types.h"
 #include "core/maths/vector2.h"
 #include "desktop/java/stand_in.h"
@@ -54,6 +56,7 @@
 #include "gameplay/rubbish/step_rubbish.h"
 #include "runtime/events/event_bus.h"
 #include "runtime/runtime_types.h"
+#include "sdk/abtest/mainland_ab_test_manager.h"
 #include "support/engine_fixture.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/framework/ui_window.h"
@@ -525,6 +528,10 @@ int main(int argc, char** argv) {
     }
     Engine::Display::SetScreenSize(ScreenWidth, ScreenHeight);
     Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);
+    // The launch page, skipped here, starts the services (ads among them) before it goes on to "Main".
+    AdManager::Instance()->Init();
+    HalcyTuCache::Instance()->Init();
+    mainland::ABTestManager::Instance().Init();
     Engine::SceneManager::LoadScene("Main");
     Engine::Startup::Run(Engine::Startup::When::AfterFirstScene);
   } catch (const std::exception& failure) {
