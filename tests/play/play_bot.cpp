@@ -36,6 +36,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/environment.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/flow/game_manager.h"
@@ -229,6 +230,7 @@ class Bot {
       lastCoins_ = coins;
       Progress();
     }
+    if (CloseAd()) return;
     if (AnswerWindow()) return;
     if (phase == GamePhaseType::Gaming) {
       Drive();
@@ -236,6 +238,29 @@ class Bot {
       Release();
       Frame();
     }
+  }
+
+  // A fullscreen ad over the game is closed by its close button a moment after it is up (a rewarded one once it
+  // lets go).
+  bool CloseAd() {
+    Desktop::Java::StandIn* javaSide = Desktop::Java::StandIn::Current();
+    if (!javaSide) return false;
+    const std::vector<Desktop::Java::AdView> views = javaSide->Views();
+    const bool up = std::any_of(views.begin(), views.end(), [](const Desktop::Java::AdView& view) {
+      return view.place == Desktop::Java::AdView::Place::Fullscreen;
+    });
+    if (!up) {
+      adSince_ = -1;
+      return false;
+    }
+    Release();
+    if (adSince_ < 0) adSince_ = Now();
+    if (SecondsSince(adSince_) > 1 && javaSide->CloseFullscreen()) {
+      ++taps_["ad/Close"];
+      Progress();
+    }
+    Frame();
+    return true;
   }
 
   // The top window, when it is not the heads-up display, is answered by a tap on one of its buttons.
@@ -249,7 +274,12 @@ class Bot {
     if (Contains(kind, "Upgrade")) visitedUpgrade_ = true;
     const ::Level* level = ::Level::Current();
     Shot("level" + std::to_string(level ? level->LevelIndex : 0) + "-" + kind);
-    if (SecondsSince(lastTap_) < 0.6) {
+    // A window that has just come up may still be growing into place; a person taps once it has settled.
+    if (window != shownWindow_) {
+      shownWindow_ = window;
+      shownSince_ = Now();
+    }
+    if (SecondsSince(lastTap_) < 0.6 || SecondsSince(shownSince_) < 0.8) {
       Frame();
       return true;
     }
@@ -263,13 +293,37 @@ class Bot {
       return true;
     }
     const Vector2 at = Centre(chosen->Owner());
+    // A person taps only what can be seen and touched: a button still covered (or not yet touchable) waits.
+    if (!OnTop(chosen->Owner(), at)) {
+      Frame();
+      return true;
+    }
     hash_.Add(int64_t(std::lround(at.x)) * 10000 + std::lround(at.y));
     Engine::Input::Tap(at);
     lastTap_ = Now();
     ++taps_[kind + "/" + chosen->Owner().name];
+    if (options_.verbose)
+      std::fprintf(stderr, "t=%.1f tap %s/%s at (%.0f %.0f)\n", Now(), kind.c_str(), chosen->Owner().name.c_str(), at.x,
+                   at.y);
     Frame();
     Frame();
     return true;
+  }
+
+  // Whether a touch at `at` reaches `object` or a part of it first.
+  bool OnTop(const Engine::SceneObject& object, Vector2 at) const {
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    if (!events) return true;
+    std::vector<Engine::RaycastResult> hits;
+    events->RaycastAll(at, hits);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    const Engine::SceneObject* top = hits.front().gameObject.Get();
+    for (const Engine::Transform* step = &top->GetTransform(); step; step = step->Parent()) {
+      if (&step->Owner() == &object) return true;
+    }
+    if (options_.verbose)
+      std::fprintf(stderr, "t=%.1f %s is covered by %s\n", Now(), object.name.c_str(), top->name.c_str());
+    return false;
   }
 
   // Which button of the window to press: the upgrade window's upgrades while they are affordable (each at most a few
@@ -482,6 +536,9 @@ class Bot {
   int lastRecycled_ = -1;
   double lastProgress_ = 0;
   double lastTap_ = -10;
+  double adSince_ = -1;
+  const UIWindow* shownWindow_ = nullptr;
+  double shownSince_ = 0;
   double lastMove_ = 0;
   Vector3 lastPlace_;
   bool pressed_ = false;
