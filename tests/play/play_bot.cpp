@@ -3,7 +3,7 @@
 // upgrade station, the finish gate) and steers by dragging the floating joystick; windows are answered by tapping
 // their buttons at their screen positions. It changes nothing in the scene itself.
 //
-//   play_bot --levels N [--seed S] [--data-dir DIR] [--shots DIR] [--content DIR]
+//   play_bot --levels N | --monkey FRAMES [--seed S] [--data-dir DIR] [--shots DIR] [--content DIR]
 //
 // The last line of its output is one JSON object: frames, levels_won, coins, errors (errors and exceptions logged)
 // and state_hash (the same for the same seed and content). It exits with 1 when errors is not 0, 2 when it is stuck
@@ -16,12 +16,18 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "ads/ad_manager.h"
+#include "ads/halcy_tu_cache.h"
 #include "binding/register_binding_types.h"
 #include "core/maths/vector2.h"
+#include "desktop/java/fault_plan.h"
 #include "desktop/java/stand_in.h"
 #include "desktop/program.h"
 #include "engine/assets/content_loader.h"
@@ -30,10 +36,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/environment.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/flow/game_manager.h"
@@ -54,6 +63,7 @@
 #include "gameplay/rubbish/step_rubbish.h"
 #include "runtime/events/event_bus.h"
 #include "runtime/runtime_types.h"
+#include "sdk/abtest/mainland_ab_test_manager.h"
 #include "support/engine_fixture.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/framework/ui_window.h"
@@ -78,6 +88,8 @@ struct Options {
   std::string shots;
   std::string content;
   bool verbose = false;
+  // Frames of random input and faults before the bot plays on; 0 plays normally.
+  int monkey = 0;
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -93,6 +105,8 @@ std::optional<Options> Parse(int argc, char** argv) {
     try {
       if (name == "--levels") {
         options.levels = std::max(1, std::stoi(value));
+      } else if (name == "--monkey") {
+        options.monkey = std::max(0, std::stoi(value));
       } else if (name == "--seed") {
         options.seed = std::stoi(value);
       } else if (name == "--data-dir") {
@@ -153,6 +167,7 @@ class Bot {
   Bot(Testing::TestEngine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
 
   int Run() {
+    if (options_.monkey > 0) return Monkey();
     // A won level enters the win phase, which the world map may leave again in the same frame.
     Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::Win, Core::Action([this] { ++won_; }));
     const int maxFrames = options_.levels * 60 * 60 * 12;
@@ -226,6 +241,7 @@ class Bot {
       lastCoins_ = coins;
       Progress();
     }
+    if (CloseAd()) return;
     if (AnswerWindow()) return;
     if (phase == GamePhaseType::Gaming) {
       Drive();
@@ -233,6 +249,170 @@ class Bot {
       Release();
       Frame();
     }
+  }
+
+  // Random taps, drags, pauses, network drops and ad faults for `options_.monkey` frames, checking the wallet each
+  // frame; then the faults are lifted and the bot plays on for three game minutes, which must move the game on.
+  int Monkey() {
+    Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::Win, Core::Action([this] { ++won_; }));
+    std::mt19937 random(uint32_t(options_.seed));
+    auto chance = [&random](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
+    auto point = [&random] {
+      return Vector2{float(std::uniform_int_distribution<int>(0, ScreenWidth - 1)(random)),
+                     float(std::uniform_int_distribution<int>(0, ScreenHeight - 1)(random))};
+    };
+    Desktop::Java::StandIn* javaSide = Desktop::Java::StandIn::Current();
+    const int every = std::max(1, options_.monkey / 10);
+    bool online = true;
+    int pausedFor = 0;
+    int negative = 0;
+    while (frames_ < options_.monkey) {
+      if (pausedFor > 0 && --pausedFor == 0) Engine::Application::SetPaused(false);
+      if (pausedFor == 0 && chance(0.002)) {
+        Engine::Application::SetPaused(true);
+        pausedFor = std::uniform_int_distribution<int>(1, 120)(random);
+      }
+      if (chance(0.003)) {
+        online = !online;
+        Engine::Environment::SetOnline(online);
+      }
+      if (javaSide && chance(0.002)) {
+        Desktop::Java::FaultPlan& faults = javaSide->Faults();
+        switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+          case 0: faults.FailLoads(Desktop::Java::FaultPlan::AnyUnit, 3); break;
+          case 1: faults.FailShows(Desktop::Java::FaultPlan::AnyUnit, 3); break;
+          case 2: faults.DelayShows(2, Desktop::Java::FaultPlan::AnyUnit, 3); break;
+          case 3: faults.ThrowFrom("showIncentive", "java.lang.RuntimeException: injected", 1); break;
+          default: faults.Clear(); break;
+        }
+      }
+      if (javaSide && chance(0.01)) javaSide->CloseFullscreen();
+      if (pressed_) {
+        if (chance(0.05)) {
+          Release();
+        } else {
+          pointer_ = pointer_ + Vector2{float(std::uniform_int_distribution<int>(-30, 30)(random)),
+                                        float(std::uniform_int_distribution<int>(-30, 30)(random))};
+          pointer_.x = std::clamp(pointer_.x, 0.0f, ScreenWidth - 1.0f);
+          pointer_.y = std::clamp(pointer_.y, 0.0f, ScreenHeight - 1.0f);
+          Engine::Input::MovePointer(pointer_);
+        }
+      } else if (chance(0.03)) {
+        const Vector2 at = point();
+        hash_.Add(int64_t(std::lround(at.x)) * 10000 + std::lround(at.y));
+        Engine::Input::Tap(at);
+      } else if (chance(0.02)) {
+        pointer_ = point();
+        Engine::Input::PressPointer(pointer_);
+        pressed_ = true;
+      }
+      Frame();
+      if (SaveManager* profile = SaveManager::Ins.Get()) {
+        if (profile->Coin.Value() < 0 || profile->Diamond.Value() < 0) ++negative;
+      }
+      if (frames_ % every == 0) Sample();
+    }
+    // The faults lifted, the bot plays on.
+    Release();
+    if (pausedFor > 0) Engine::Application::SetPaused(false);
+    Engine::Environment::SetOnline(true);
+    if (javaSide) javaSide->Faults().Clear();
+    const int wonBefore = won_;
+    const int coinsBefore = SaveManager::Ins ? SaveManager::Ins->Coin.Value() : 0;
+    int recycledBefore = -1;
+    int recycledMost = 0;
+    const int end = frames_ + 60 * 60 * 3;
+    while (frames_ < end) {
+      Step();
+      if (Player* player = Player::Main()) {
+        if (recycledBefore < 0) recycledBefore = player->State->RecycleCount;
+        recycledMost = std::max(recycledMost, player->State->RecycleCount - recycledBefore);
+      }
+    }
+    Sample();
+    const int coinsAfter = SaveManager::Ins ? SaveManager::Ins->Coin.Value() : 0;
+    const bool playable = won_ > wonBefore || coinsAfter > coinsBefore || recycledMost > 0;
+    return MonkeyReport(negative, playable);
+  }
+
+  // Resident memory and the number of scene objects now.
+  void Sample() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+      std::fclose(statm);
+    }
+    int objects = 0;
+    std::vector<const Engine::Transform*> open;
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+      for (Engine::SceneObject* root : scene->RootObjects()) open.push_back(&root->GetTransform());
+    }
+    while (!open.empty()) {
+      const Engine::Transform* next = open.back();
+      open.pop_back();
+      ++objects;
+      for (int i = 0; i < next->ChildCount(); ++i) open.push_back(&next->GetChild(i));
+    }
+    char line[96];
+    std::snprintf(line, sizeof line, "{\"frame\": %d, \"rss_kb\": %ld, \"objects\": %d}", frames_,
+                  resident * (sysconf(_SC_PAGESIZE) / 1024), objects);
+    samples_.push_back(line);
+  }
+
+  int MonkeyReport(int negative, bool playable) {
+    SaveManager* profile = SaveManager::Ins.Get();
+    const int coins = profile ? profile->Coin.Value() : 0;
+    hash_.Add(frames_);
+    hash_.Add(won_);
+    hash_.Add(coins);
+    int exceptions = 0;
+    int errors = 0;
+    for (const Engine::LogEntry& entry : engine_.Log()) {
+      if (entry.kind != Engine::LogKind::Error && entry.kind != Engine::LogKind::Exception &&
+          entry.kind != Engine::LogKind::Assert)
+        continue;
+      if (Contains(entry.message, "injected")) continue;
+      if (entry.kind == Engine::LogKind::Error) {
+        ++errors;
+      } else {
+        ++exceptions;
+      }
+      std::fprintf(stderr, "%s: %s\n", Engine::LogKindName(entry.kind), entry.message.c_str());
+    }
+    std::string samples;
+    for (const std::string& sample : samples_) samples += (samples.empty() ? "" : ", ") + sample;
+    std::printf(
+        "{\"frames\": %d, \"monkey_frames\": %d, \"levels_won\": %d, \"coins\": %d, \"negative_wallet\": %d, "
+        "\"exceptions\": %d, \"errors\": %d, \"playable\": %s, \"samples\": [%s], \"state_hash\": \"%016llx\"}\n",
+        frames_, options_.monkey, won_, coins, negative, exceptions, errors, playable ? "true" : "false",
+        samples.c_str(), static_cast<unsigned long long>(hash_.Value()));
+    std::fflush(stdout);
+    if (negative > 0 || exceptions > 0) return 1;
+    return playable ? 0 : 2;
+  }
+
+  // A fullscreen ad over the game is closed by its close button a moment after it is up (a rewarded one once it
+  // lets go).
+  bool CloseAd() {
+    Desktop::Java::StandIn* javaSide = Desktop::Java::StandIn::Current();
+    if (!javaSide) return false;
+    const std::vector<Desktop::Java::AdView> views = javaSide->Views();
+    const bool up = std::any_of(views.begin(), views.end(), [](const Desktop::Java::AdView& view) {
+      return view.place == Desktop::Java::AdView::Place::Fullscreen;
+    });
+    if (!up) {
+      adSince_ = -1;
+      return false;
+    }
+    Release();
+    if (adSince_ < 0) adSince_ = Now();
+    if (SecondsSince(adSince_) > 1 && javaSide->CloseFullscreen()) {
+      ++taps_["ad/Close"];
+      Progress();
+    }
+    Frame();
+    return true;
   }
 
   // The top window, when it is not the heads-up display, is answered by a tap on one of its buttons.
@@ -246,7 +426,12 @@ class Bot {
     if (Contains(kind, "Upgrade")) visitedUpgrade_ = true;
     const ::Level* level = ::Level::Current();
     Shot("level" + std::to_string(level ? level->LevelIndex : 0) + "-" + kind);
-    if (SecondsSince(lastTap_) < 0.6) {
+    // A window that has just come up may still be growing into place; a person taps once it has settled.
+    if (window != shownWindow_) {
+      shownWindow_ = window;
+      shownSince_ = Now();
+    }
+    if (SecondsSince(lastTap_) < 0.6 || SecondsSince(shownSince_) < 0.8) {
       Frame();
       return true;
     }
@@ -260,13 +445,37 @@ class Bot {
       return true;
     }
     const Vector2 at = Centre(chosen->Owner());
+    // A person taps only what can be seen and touched: a button still covered (or not yet touchable) waits.
+    if (!OnTop(chosen->Owner(), at)) {
+      Frame();
+      return true;
+    }
     hash_.Add(int64_t(std::lround(at.x)) * 10000 + std::lround(at.y));
     Engine::Input::Tap(at);
     lastTap_ = Now();
     ++taps_[kind + "/" + chosen->Owner().name];
+    if (options_.verbose)
+      std::fprintf(stderr, "t=%.1f tap %s/%s at (%.0f %.0f)\n", Now(), kind.c_str(), chosen->Owner().name.c_str(), at.x,
+                   at.y);
     Frame();
     Frame();
     return true;
+  }
+
+  // Whether a touch at `at` reaches `object` or a part of it first.
+  bool OnTop(const Engine::SceneObject& object, Vector2 at) const {
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    if (!events) return true;
+    std::vector<Engine::RaycastResult> hits;
+    events->RaycastAll(at, hits);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    const Engine::SceneObject* top = hits.front().gameObject.Get();
+    for (const Engine::Transform* step = &top->GetTransform(); step; step = step->Parent()) {
+      if (&step->Owner() == &object) return true;
+    }
+    if (options_.verbose)
+      std::fprintf(stderr, "t=%.1f %s is covered by %s\n", Now(), object.name.c_str(), top->name.c_str());
+    return false;
   }
 
   // Which button of the window to press: the upgrade window's upgrades while they are affordable (each at most a few
@@ -479,6 +688,9 @@ class Bot {
   int lastRecycled_ = -1;
   double lastProgress_ = 0;
   double lastTap_ = -10;
+  double adSince_ = -1;
+  const UIWindow* shownWindow_ = nullptr;
+  double shownSince_ = 0;
   double lastMove_ = 0;
   Vector3 lastPlace_;
   bool pressed_ = false;
@@ -492,6 +704,7 @@ class Bot {
   std::set<const Rubbish*> given_up_;
   std::set<std::string> shotsTaken_;
   StateHash hash_;
+  std::vector<std::string> samples_;
 };
 
 }  // namespace
@@ -499,7 +712,9 @@ class Bot {
 int main(int argc, char** argv) {
   const std::optional<Options> options = Parse(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: play_bot --levels N [--seed S] [--data-dir DIR] [--shots DIR] [--content DIR]\n");
+    std::fprintf(
+        stderr,
+        "usage: play_bot --levels N | --monkey FRAMES [--seed S] [--data-dir DIR] [--shots DIR] [--content DIR]\n");
     return 64;
   }
   Testing::TestEngine engine;
@@ -525,6 +740,10 @@ int main(int argc, char** argv) {
     }
     Engine::Display::SetScreenSize(ScreenWidth, ScreenHeight);
     Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);
+    // The launch page, skipped here, starts the services (ads among them) before it goes on to "Main".
+    AdManager::Instance()->Init();
+    HalcyTuCache::Instance()->Init();
+    mainland::ABTestManager::Instance().Init();
     Engine::SceneManager::LoadScene("Main");
     Engine::Startup::Run(Engine::Startup::When::AfterFirstScene);
   } catch (const std::exception& failure) {

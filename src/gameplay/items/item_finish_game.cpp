@@ -35,7 +35,7 @@ void ItemFinishGame::OnTargetEffect(Player* player) {
   if (PassLevel()) {
     mTargetTouched = true;
     onDone = [gate = Core::Ref<ItemFinishGame>(this)] { WinStep(gate); };
-  } else if (ABFlag(&ABTestSetting::UseWorldMap)) {
+  } else if (WorldMapShown()) {
     onDone = [] { WorldStep(); };
   } else {
     return;
@@ -49,7 +49,7 @@ void ItemFinishGame::WinStep(Core::Ref<ItemFinishGame> gate) {
   GameManager* game = GameManager::Ins.Get();
   if (!game) return;
   game->Enter(GamePhaseType::Win);
-  if (ABFlag(&ABTestSetting::UseWorldMap)) game->Enter(GamePhaseType::World);
+  if (WorldMapShown()) game->Enter(GamePhaseType::World);
 }
 
 void ItemFinishGame::WorldStep() {

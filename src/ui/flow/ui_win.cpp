@@ -61,7 +61,7 @@ void UIWin::NextLevel() {
     if (Level().CanEnterBonusLevel()) save.UnlockBonusLevel.SetValue(false);
   }
   SDKUtil::Event("win_page_click");
-  if (ABFlag(&ABTestSetting::UseWorldMap)) {
+  if (WorldMapShown()) {
     Game().Enter<GameWorld>();
     UI().HideWindow<UIWin>();
     UI().ShowWindow<UIWorld>();

@@ -31,12 +31,13 @@ namespace Testing {
 
 class LevelFlowScene {
  public:
-  explicit LevelFlowScene(TestEngine& engine) {
+  // `abGroups` is the A/B group list of the settings, in YAML.
+  explicit LevelFlowScene(TestEngine& engine, const std::string& abGroups = "[]") {
     Zyn::Runtime::RegisterTypes();
     Zyn::Movrakit::RegisterTypes();
     RegisterGameTypes();
     const auto& folder = engine.DataFolder();
-    folder.Write("content/Setting/ABTestSetting.yaml", "class: ABTestSetting\nGroupList: []\n");
+    folder.Write("content/Setting/ABTestSetting.yaml", "class: ABTestSetting\nGroupList: " + abGroups + "\n");
     folder.Write("content/Setting/GeneralSetting.yaml",
                  "class: GeneralSetting\nRubbishSpawnPosRandom: 0\nRubbishTemplate: {template: Rubbish/Piece}\n");
     folder.Write("content/Rubbish/Piece.yaml", "components: [{class: Rubbish}]\n");

@@ -8,6 +8,7 @@
 #include "game/save/level_info.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/player/player.h"
+#include "sdk/abtest/ab_test_setting.h"
 #include "ui/flow/level_flow_scene.h"
 
 namespace {
@@ -83,6 +84,19 @@ TEST_P(NextLevelTest, TheWinWindowPaysThePileOnceAndMovesTheProfileOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelFlowTest, NextLevelTest, testing::Bool());
+
+TEST(LevelFlowTest, WithTheMapSwitchOnButNoMapInTheSceneTheWinWindowLoadsTheNextLevel) {
+  Testing::TestEngine engine;
+  LevelFlowScene scene(engine, "[{Key: WorldMap, ConfigList: [{Key: Map, Weight: 100, Value: 'True'}]}]");
+  engine.Seconds(2.5);
+  ASSERT_TRUE(ABTestSetting::Ins().UseWorldMap());
+  scene.game->Enter<GameWin>();
+  scene.win->NextLevel();
+  EXPECT_NE(scene.game->GamePhase, GamePhaseType::World);
+  engine.Seconds(5);
+  EXPECT_EQ(scene.game->GamePhase, GamePhaseType::Gaming);
+  EXPECT_EQ(scene.levels->Level->LevelIndex, 2);
+}
 
 TEST(LevelFlowTest, TheWorldMapResumesTheLoadedLevelIgnoresALockedOneAndEntersAnUnlockedOne) {
   Testing::TestEngine engine;
