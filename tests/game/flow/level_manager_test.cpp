@@ -7,7 +7,6 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/scene_object.h"
-#include "engine/system/worker_tasks.h"
 #include "game/config/upgrade_manager.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
@@ -141,9 +140,10 @@ class LevelManagerSnapshotTest : public LevelManagerTest {
     }
     GameSaveData::Data = data;
     GameSaveData::WriteAsync();
-    for (int i = 0; i < 5000 && (GameSaveData::PendingWrites() > 0 || Engine::Tasks::Running() > 0); ++i) {
+    // The file is on disk once the worker has no write pending. No frame runs meanwhile: a frame could start the
+    // level before the snapshot is there, as a slow (sanitised) write showed.
+    for (int i = 0; i < 5000 && GameSaveData::PendingWrites() > 0; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      engine.Frames(1);
     }
   }
 };
