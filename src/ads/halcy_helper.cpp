@@ -135,43 +135,31 @@ void HalcyHelper::HYAdLoadListener::Answer(bool success) {
   Post(success ? onAdLoadSuc : onAdLoadFail);
 }
 
-HalcyHelper::HYRewardAdCallback::HYRewardAdCallback(ShowActions actions)
+template <class TListener>
+HalcyHelper::ShowEndListener<TListener>::ShowEndListener(ShowActions actions)
     : end_(std::make_shared<ShowEnd>(std::move(actions))) {}
-void HalcyHelper::HYRewardAdCallback::onShowFailed(Halcy::QZAdError error) {
-  QZRewardedVideoAdListener::onShowFailed(error);
+template <class TListener>
+void HalcyHelper::ShowEndListener<TListener>::onShowFailed(Halcy::QZAdError error) {
+  TListener::onShowFailed(error);
   end_->Fail();
 }
-void HalcyHelper::HYRewardAdCallback::onFailed() {
-  QZRewardedVideoAdListener::onFailed();
+template <class TListener>
+void HalcyHelper::ShowEndListener<TListener>::onFailed() {
+  TListener::onFailed();
   end_->Fail();
 }
-void HalcyHelper::HYRewardAdCallback::onClose() {
-  QZRewardedVideoAdListener::onClose();
+template <class TListener>
+void HalcyHelper::ShowEndListener<TListener>::onClose() {
+  TListener::onClose();
   end_->Close();
 }
-void HalcyHelper::HYRewardAdCallback::onSuccess() {
-  QZRewardedVideoAdListener::onSuccess();
+template <class TListener>
+void HalcyHelper::ShowEndListener<TListener>::onSuccess() {
+  TListener::onSuccess();
   end_->Shown();
 }
-
-HalcyHelper::HYInterstitialAdListener::HYInterstitialAdListener(ShowActions actions)
-    : end_(std::make_shared<ShowEnd>(std::move(actions))) {}
-void HalcyHelper::HYInterstitialAdListener::onShowFailed(Halcy::QZAdError error) {
-  QZInterstitialAdListener::onShowFailed(error);
-  end_->Fail();
-}
-void HalcyHelper::HYInterstitialAdListener::onFailed() {
-  QZInterstitialAdListener::onFailed();
-  end_->Fail();
-}
-void HalcyHelper::HYInterstitialAdListener::onClose() {
-  QZInterstitialAdListener::onClose();
-  end_->Close();
-}
-void HalcyHelper::HYInterstitialAdListener::onSuccess() {
-  QZInterstitialAdListener::onSuccess();
-  end_->Shown();
-}
+template class HalcyHelper::ShowEndListener<Halcy::QZRewardedVideoAdListener>;
+template class HalcyHelper::ShowEndListener<Halcy::QZInterstitialAdListener>;
 
 HalcyHelper::HYAdNativeListener::HYAdNativeListener(ShowActions actions)
     : end_(std::make_shared<ShowEnd>(std::move(actions))) {}

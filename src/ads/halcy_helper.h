@@ -58,9 +58,12 @@ class HalcyHelper {
   /// One show's actions with its end: shared by the listener and the flow.
   struct ShowEnd;
 
-  class HYRewardAdCallback : public Halcy::QZRewardedVideoAdListener {
+  /// The listener of a rewarded or an interstitial show: a show failure or a failure ends the show failed, a close
+  /// closes it, a success reports it shown.
+  template <class TListener>
+  class ShowEndListener : public TListener {
    public:
-    explicit HYRewardAdCallback(ShowActions actions);
+    explicit ShowEndListener(ShowActions actions);
     void onShowFailed(Halcy::QZAdError error) override;
     void onClose() override;
     void onSuccess() override;
@@ -69,18 +72,8 @@ class HalcyHelper {
    private:
     std::shared_ptr<ShowEnd> end_;
   };
-
-  class HYInterstitialAdListener : public Halcy::QZInterstitialAdListener {
-   public:
-    explicit HYInterstitialAdListener(ShowActions actions);
-    void onShowFailed(Halcy::QZAdError error) override;
-    void onClose() override;
-    void onSuccess() override;
-    void onFailed() override;
-
-   private:
-    std::shared_ptr<ShowEnd> end_;
-  };
+  using HYRewardAdCallback = ShowEndListener<Halcy::QZRewardedVideoAdListener>;
+  using HYInterstitialAdListener = ShowEndListener<Halcy::QZInterstitialAdListener>;
 
   /// Answers come on Java threads.
   class HYAdNativeListener : public Halcy::QZNativeAdListener {
