@@ -31,7 +31,11 @@ function(sweep_layer name)
     COMMENT "Checking what ${name} includes"
     VERBATIM)
 
-  add_library(sweep_${name} STATIC ${files} ${stamp})
+  if(SWEEP_SHARED_LAYERS)
+    add_library(sweep_${name} SHARED ${files} ${stamp})
+  else()
+    add_library(sweep_${name} STATIC ${files} ${stamp})
+  endif()
   set_target_properties(sweep_${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_include_directories(sweep_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(sweep_${name} PUBLIC ${below} PRIVATE ${arg_USES})
