@@ -89,8 +89,11 @@ std::shared_ptr<Json::JObject> CHelper::ReadJson() const {
   std::optional<std::vector<uint8_t>> plain = AESDecrypt(*stored, sStrKey());
   if (plain) plain = StripPadding(std::move(*plain));
   if (!plain) return std::make_shared<Json::JObject>();
+  if (plain->empty()) return nullptr;
   try {
-    return Json::JObject::Parse(std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()));
+    std::shared_ptr<Json::JObject> parsed =
+        Json::JObject::Parse(std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()));
+    return parsed ? parsed : std::make_shared<Json::JObject>();
   } catch (const std::exception& error) {
     Engine::Log::Warning(std::string("the player data does not read as JSON: ") + error.what());
     return std::make_shared<Json::JObject>();

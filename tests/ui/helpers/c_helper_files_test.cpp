@@ -94,6 +94,8 @@ TEST(CHelperFilesTest, PlayerDataIsStoredEncryptedAndReadBack) {
   }
   CHelper::WriteFile(CHelper::GetPlayerDataPath(), std::string_view("not a cipher at all"));
   EXPECT_EQ(helper.ReadJson()->Count(), 0);
+  CHelper::StoreJsonStr("");
+  EXPECT_EQ(helper.ReadJson(), nullptr);  // no text at all
 }
 
 TEST(CHelperFilesTest, NamesFromOutsideStayInTheDataFolder) {
@@ -101,7 +103,11 @@ TEST(CHelperFilesTest, NamesFromOutsideStayInTheDataFolder) {
   for (const char* bad : {"../kk.aka", "/etc/passwd", "a/../../b", "..\\up", "sub\\..\\..\\x", "C:evil", ".."}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(CHelper::GetPlayerDataPath(bad), Core::ArgumentError);
-    EXPECT_THROW(CHelper::StoreTextureData(bad, {1, 2, 3}, true), Core::ArgumentError);
+  }
+  for (const char* bad : {"../face", "/tmp/face", "..\\face"}) {
+    EXPECT_THROW(CHelper::StoreTextureData(bad, {1, 2, 3}, true), Core::ArgumentError) << bad;
+    EXPECT_THROW(CHelper::ReadTextureData(bad, false, 1, 1), Core::ArgumentError) << bad;
+    EXPECT_THROW(CHelper::DeleteTextureData(bad, false), Core::ArgumentError) << bad;
   }
   EXPECT_THROW(CHelper::GetPlayerDataPath(std::string("a\0b", 3)), Core::ArgumentError);
   const std::string folder = Engine::DataFolder::Path();
