@@ -61,8 +61,9 @@ void UiStoreWindow::Refresh() {
     if (view) view->Refresh();
   }
   StoreData* first = nullptr;
+  // Only listed items can be won, so an unlisted locked one offers no draw.
   for (StoreData* item : DataSources()) {
-    if (item && !Unlocked(*item)) {
+    if (item && item->Show && !Unlocked(*item)) {
       first = item;
       break;
     }

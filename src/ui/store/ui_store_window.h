@@ -2,7 +2,7 @@
 
 // The generic store window: it lists the shown items of a table as views spawned from ItemTemplate below ItemTrans
 // (from the "UI" pool, given back at the next show), and sells the locked ones through a draw. The draw button
-// (BtnBuy) is shown while some item is locked and is clickable while the first locked item is affordable, whose
+// (BtnBuy) is shown while some listed item is locked and is clickable while the first such item is affordable, whose
 // prices the two labels show. The draw lights the locked views one after another (every one twice, in two shuffled
 // rounds, BuyAnimaInterval seconds of game time each); the last one lit wins: it is unlocked, bought for its own
 // prices (nothing is charged, and it stays unbought, when they are not affordable) and selected. Back goes to the
