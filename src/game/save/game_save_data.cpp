@@ -277,7 +277,7 @@ std::shared_ptr<GameSaveData> GameSaveData::Load() {
   try {
     std::string json;
     {
-      // Only so that no write is put in place meanwhile; the text is read back outside the lock.
+      // Only so that no write is put in place while the file is read; the text is parsed outside the lock.
       std::lock_guard lock(Order().mutex);
       if (!std::filesystem::exists(path)) return nullptr;
       std::ifstream file(path, std::ios::binary);
