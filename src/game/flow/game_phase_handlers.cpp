@@ -31,6 +31,10 @@
 
 void GameReady::Enter(const EventArgs& args) {
   (void)args;
+  if (CameraManager* cameras = CameraManager::Ins.Get()) {
+    ::Level* level = LevelManager::Ins ? CurrentLevel() : nullptr;
+    cameras->Switch("Loading", level ? level->Trans : nullptr);
+  }
   Dispatch(GameEvent::Ready);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/flow/game_manager.h"
 #include "storage/save_data.h"
+#include "ui/hud/ui_game.h"
 
 using Zyn::Data::Persistent::SaveData;
 using Zyn::Events::EventBus;
@@ -56,7 +57,7 @@ bool AllHold(const std::vector<std::shared_ptr<GuideCondition>>& conditions) {
 
 Engine::Routine HideHintLater() {
   co_yield Engine::WaitForSeconds(5);
-  if (Guide::HideGuideHint) Guide::HideGuideHint();
+  if (UIGame* hud = UIGame::Ins.Get()) hud->HideGuideHint();
 }
 
 }  // namespace

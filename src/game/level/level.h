@@ -62,7 +62,8 @@ class Level : public GameEntity {
 
  private:
   void InitBlocks();
-  /// Spawns PlayerCount vehicles under the level, the first one the player, and initialises them all.
+  /// Spawns PlayerCount vehicles under the level into the game manager's PlayerList, makes one of them, drawn at
+  /// random, the player, and initialises them all in list order.
   void SpawnPlayers();
   void CollectItems();
   static void AddClickSounds();
