@@ -5,6 +5,7 @@
 #include "core/time/date_time.h"
 #include "core/type_builder.h"
 #include "game/config/upgrade_data.h"
+#include "sdk/platform/vibration_controller.h"
 #include "sdk/telemetry/t_log.h"
 
 namespace {
@@ -26,6 +27,7 @@ void SaveManager::OnCreate() {
   diamondHandler_ = Core::ActionOf<int32_t>(this, &SaveManager::OnDiamondValueChange);
   Coin.SetOnChangeValue(Coin.OnChangeValue() += coinHandler_);
   Diamond.SetOnChangeValue(Diamond.OnChangeValue() += diamondHandler_);
+  Drevik::Ollivan::Vibration::VibrationController::EnableVibrate = EnableVibrate.Value();
 }
 
 void SaveManager::OnDestroy() {
