@@ -8,4 +8,9 @@ namespace Bench {
 /// Allocations made since the program started, from any thread.
 long long Allocations();
 
+/// While on, every allocation also writes the call stack that made it to standard error, as return addresses (for
+/// `addr2line -f -C -e <program>`), between a line "allocation" and an empty line. For finding what allocates when a
+/// count is not what it should be; the writing itself allocates nothing.
+void TraceAllocations(bool on);
+
 }  // namespace Bench

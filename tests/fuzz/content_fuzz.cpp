@@ -1,6 +1,9 @@
 // Any text as a content file among a copy of the shipped content, so that its templates, settings and references can
 // be named: read and built as a scene, then as an object template, and a frame run so that what was made starts,
 // runs and is destroyed. Content faults are reported as errors, which are expected here.
+//
+// The loader keeps every file it has parsed for the life of the content root, so the two input files are forgotten
+// before each run: else every input after the first one that parses would be read as that first one.
 #include <unistd.h>
 
 #include <cstddef>
@@ -38,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* name : {"scenes/Fuzz.yaml", "FuzzTemplate.yaml"}) {
     std::ofstream file(root / name, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    file.close();
+    Engine::Detail::ForgetContentFile(name);
   }
   try {
     Engine::SceneManager::LoadScene("Fuzz");
