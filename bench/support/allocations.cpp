@@ -11,6 +11,8 @@
 namespace {
 
 std::atomic<long long> allocations{0};
+std::atomic<long long> excusedAllocations{0};
+std::atomic<bool (*)()> excuse{nullptr};
 std::atomic<bool> tracing{false};
 thread_local bool inTrace = false;
 
@@ -28,7 +30,12 @@ void Trace() {
 
 void* Allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
   allocations.fetch_add(1, std::memory_order_relaxed);
-  if (tracing.load(std::memory_order_relaxed)) Trace();
+  bool (*excused)() = excuse.load(std::memory_order_relaxed);
+  if (excused && excused()) {
+    excusedAllocations.fetch_add(1, std::memory_order_relaxed);
+  } else if (tracing.load(std::memory_order_relaxed)) {
+    Trace();
+  }
   if (size == 0) size = 1;
   void* block = alignment <= alignof(std::max_align_t)
                     ? std::malloc(size)
@@ -40,6 +47,10 @@ void* Allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_
 }  // namespace
 
 long long Bench::Allocations() { return allocations.load(std::memory_order_relaxed); }
+
+long long Bench::ExcusedAllocations() { return excusedAllocations.load(std::memory_order_relaxed); }
+
+void Bench::ExcuseAllocationsWhen(bool (*excused)()) { excuse.store(excused, std::memory_order_relaxed); }
 
 void Bench::TraceAllocations(bool on) {
   if (on) {

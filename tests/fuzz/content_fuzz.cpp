@@ -3,7 +3,8 @@
 // runs and is destroyed. Content faults are reported as errors, which are expected here.
 //
 // The loader keeps every file it has parsed for the life of the content root, so the two input files are forgotten
-// before each run: else every input after the first one that parses would be read as that first one.
+// before each run: else every input after the first one that parses would be read as that first one. The shipped
+// assets that an input names stay loaded from one input to the next, so that a run costs what the input adds.
 #include <unistd.h>
 
 #include <cstddef>
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::SceneManager::LoadScene("Fuzz");
   } catch (const std::exception&) {
   }
-  Engine::Resources::UnloadAll();
+  Engine::Resources::Unload("FuzzTemplate");
   try {
     if (Core::Ref<Engine::Template> made = Engine::Resources::Load<Engine::Template>("FuzzTemplate")) {
       if (made->Root()) Engine::Instantiate(*made->Root());

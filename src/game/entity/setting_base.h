@@ -30,6 +30,8 @@ class SettingBase : public Engine::Asset {
     copy->Init();
     return copy;
   }
+  /// Whether Ins has loaded the copy (the asset was found then).
+  static bool IsLoaded() { return instance_ != nullptr; }
   /// Builds what the asset derives from its fields; nothing here.
   virtual void Init() {}
 
