@@ -22,7 +22,12 @@ bool Guide::StoredFlag(const std::string& saveKey) {
 }
 
 bool Guide::IsGuideComplete(const std::string& key) {
-  return StoredFlag(key.starts_with("Guide") ? key : "Guide " + key);
+  if (key.starts_with("Guide")) return StoredFlag(key);
+  // Conditions ask this every frame: the prefixed key is built in a kept buffer, not a new string each time.
+  static std::string prefixed;
+  prefixed.assign("Guide ");
+  prefixed += key;
+  return StoredFlag(prefixed);
 }
 
 bool Guide::IsGuideShow(const std::string& key) {
