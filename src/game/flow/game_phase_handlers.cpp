@@ -14,6 +14,7 @@
 #include "game/flow/loading_phase.h"
 #include "game/level/land_area.h"
 #include "game/level/level.h"
+#include "game/level/world_area.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/player/player.h"
@@ -118,6 +119,10 @@ void GameWin::Enter(const EventArgs& args) {
   // An open diamond offer is paid now, before the level it belongs to is left.
   if (UIGame* hud = UIGame::Ins.Get()) hud->SettleRewardDiamond();
   Game().SpecialSellIncomeTime = 0;
+  if (CameraManager* cameras = CameraManager::Ins.Get()) {
+    ::Level* level = CurrentLevel();
+    cameras->Switch("Finish", level ? level->Trans : nullptr);
+  }
   State().EndTime = Engine::Time::RealtimeSinceStartup();
   if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UIWin>();
   Dispatch(GameEvent::Win);
@@ -126,9 +131,27 @@ void GameWin::Enter(const EventArgs& args) {
 
 void GameLose::Enter(const EventArgs& args) {
   (void)args;
+  if (CameraManager* cameras = CameraManager::Ins.Get()) {
+    Player* player = Player::Main();
+    cameras->Switch("Finish", player ? player->Trans : nullptr);
+  }
   State().EndTime = Engine::Time::RealtimeSinceStartup();
   if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UILose>();
   Dispatch(GameEvent::Lose);
+}
+
+void GameWorld::Enter(const EventArgs& args) {
+  (void)args;
+  WorldArea* map = WorldArea::Ins.Get();
+  if (map) map->Init();
+  if (CameraManager* cameras = CameraManager::Ins.Get()) cameras->Switch("WorldMap", map ? map->Trans : nullptr);
+  Core::Ref<Player> player(Player::Main());
+  Zyn::Extension::ScheduleExtension::ExecuteDelay(
+      this,
+      [player] {
+        if (player) player->ResetPos();
+      },
+      0.5f);
 }
 
 void Describe(Core::TypeBuilder<GameReady>& type) {
