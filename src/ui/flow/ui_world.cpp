@@ -6,7 +6,6 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/event_system.h"
 #include "extensions/schedule_extension.h"
 #include "game/entity/layer_setting.h"
 #include "game/flow/camera_manager.h"
@@ -39,11 +38,9 @@ void UIWorld::OnCreate() {
     if (WorldArea* area = WorldArea::Ins.Get()) area->OnUp();
   };
   Core::Ref<UIWorld> self(this);
-  // A press that moved the map is a drag, not a tap: releasing it over a button does not enter that level.
+  // A press that became a drag moved the map: releasing it over a button does not enter that level.
   listener.onClick += [self](Engine::SceneObject*, Engine::PointerEventData& data) {
-    const Engine::EventSystem* events = Engine::EventSystem::Current();
-    const float threshold = float(events ? events->pixelDragThreshold : 10);
-    if (self && (data.position - data.pressPosition).SqrMagnitude() < threshold * threshold) self->Click();
+    if (self && !data.dragging) self->Click();
   };
 }
 

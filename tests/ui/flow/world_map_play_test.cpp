@@ -1,18 +1,20 @@
 // The world map played in the shipped game scene through the pointer: level 1 is won with two stars, the win
 // window's next button opens the map, a tap on the locked level 3 does nothing, a tap on level 2 loads it, and after
-// a restart the map shows level 1 passed, level 2 as the current one and level 3 still locked. A drag moves the map
-// no deeper than the open areas, and later areas wear their own scenery. Pictures of the map go to the build folder
-// (ui/world-map-*.png).
+// a restart the map shows level 1 passed, level 2 as the current one and level 3 still locked. A drag is no tap and
+// moves the map no deeper than the open areas, and later areas wear their own scenery. Pictures of the map go to the
+// build folder (ui/world-map-*.png).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "binding/register_binding_types.h"
 #include "core/errors.h"
+#include "core/maths/ray.h"
 #include "core/time/date_time.h"
 #include "desktop/java/stand_in.h"
 #include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
@@ -29,6 +31,7 @@
 #include "game/save/save_manager.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_state.h"
+#include "runtime/physical/physics_util.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
 #include "support/restart.h"
@@ -163,6 +166,22 @@ TEST_F(WorldMapPlayTest, TheNextLevelIsPickedOnTheMapByPointerAndTheMapRemembers
   EXPECT_EQ(third.LevelTitle->text, "");
   EXPECT_TRUE(Shown(WorldArea::Ins->BlockList[1]->Lock)) << "the beach is closed";
   Save("after-restart");
+
+  // A drag that starts on level 2 and follows the button as the map carries it away is no tap.
+  Core::Vector2 finger = OnScreen(second);
+  engine.Press(finger);
+  for (int step = 0; step < 40; ++step) {
+    finger = step < 20 ? finger + Core::Vector2(0, 12) : OnScreen(second);
+    Engine::Input::MovePointer(finger);
+    engine.Frames(1);
+  }
+  const Core::Ray ray = Engine::Camera::Main()->ScreenPointToRay(finger);
+  ASSERT_EQ(Zyn::Physical::PhysicsUtil::Raycast<SceneLevelItem>(ray.origin, ray.direction, 1000, ~0), &second)
+      << "the finger is let go over level 2";
+  engine.Release(finger);
+  engine.Seconds(1);
+  EXPECT_TRUE(OnMap());
+  EXPECT_FALSE(LevelManager::Ins->IsLoading());
 
   // Only the park is open: a long drag down the screen stops one block deep.
   WorldArea& map = *WorldArea::Ins;
