@@ -50,6 +50,7 @@
 #include "game/level/land_area.h"
 #include "game/level/level.h"
 #include "game/level/upgrade_area.h"
+#include "game/level/world_area.h"
 #include "game/save/save_manager.h"
 #include "gameplay/items/item_finish_game.h"
 #include "gameplay/items/item_money.h"
@@ -65,6 +66,7 @@
 #include "runtime/runtime_types.h"
 #include "sdk/abtest/mainland_ab_test_manager.h"
 #include "support/engine_fixture.h"
+#include "ui/flow/ui_world.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/framework/ui_window.h"
 #include "util/rand_util.h"
@@ -242,6 +244,7 @@ class Bot {
       Progress();
     }
     if (CloseAd()) return;
+    if (PickOnMap()) return;
     if (AnswerWindow()) return;
     if (phase == GamePhaseType::Gaming) {
       Drive();
@@ -411,6 +414,43 @@ class Bot {
       ++taps_["ad/Close"];
       Progress();
     }
+    Frame();
+    return true;
+  }
+
+  // On the world map the profile's level is picked by a tap on its button, where the map camera shows it, once
+  // the map has settled.
+  bool PickOnMap() {
+    UIController* ui = UIController::Ins.Get();
+    const WorldArea* map = WorldArea::Ins.Get();
+    if (!ui || !map || !UIWorld::Ins || ui->Current() != UIWorld::Ins.Get()) {
+      mapSince_ = -1;
+      return false;
+    }
+    Release();
+    if (mapSince_ < 0) mapSince_ = Now();
+    const int wanted = SaveManager::Ins ? SaveManager::Ins->LevelIndex.Value() : 1;
+    const SceneLevelItem* button = nullptr;
+    for (const Core::Ref<WorldBlock>& block : map->BlockList) {
+      if (!block) continue;
+      for (const Core::Ref<SceneLevelItem>& item : block->LevelList) {
+        if (item && item->Owner().ActiveInHierarchy() && item->LevelIndex == wanted) button = item.Get();
+      }
+    }
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!button || !camera || SecondsSince(lastTap_) < 0.6 || SecondsSince(mapSince_) < 1.2) {
+      Frame();
+      return true;
+    }
+    Shot("map-level" + std::to_string(wanted));
+    const Vector3 seen = camera->WorldToScreenPoint(button->Position());
+    const Vector2 at{seen.x, seen.y};
+    hash_.Add(int64_t(std::lround(at.x)) * 10000 + std::lround(at.y));
+    Engine::Input::Tap(at);
+    lastTap_ = Now();
+    ++taps_["UIWorld/Level" + std::to_string(wanted)];
+    if (options_.verbose) std::fprintf(stderr, "t=%.1f tap map level %d at (%.0f %.0f)\n", Now(), wanted, at.x, at.y);
+    Frame();
     Frame();
     return true;
   }
@@ -690,6 +730,7 @@ class Bot {
   double lastTap_ = -10;
   double adSince_ = -1;
   const UIWindow* shownWindow_ = nullptr;
+  double mapSince_ = -1;
   double shownSince_ = 0;
   double lastMove_ = 0;
   Vector3 lastPlace_;
