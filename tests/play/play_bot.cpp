@@ -56,6 +56,7 @@
 #include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_control.h"
+#include "gameplay/player/player_move.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
@@ -201,11 +202,17 @@ class Bot {
     UIController* ui = UIController::Ins.Get();
     UIWindow* window = ui ? ui->Current() : nullptr;
     const Vector3 at = player ? player->Position() : Vector3::zero;
-    std::fprintf(stderr, "t=%.0f phase=%d mode=%s at=(%.1f %.1f) carried=%d recycled=%d coins=%d input=%d window=%s\n",
+    std::fprintf(stderr,
+                 "t=%.0f phase=%d mode=%s at=(%.1f %.1f) carried=%d recycled=%d coins=%d input=%d window=%s speed=%.1f "
+                 "load=%.0f/%.0f flying=%d scale=%.2f chase=(%.1f %.1f %.1f) given_up=%d y=%.2f %s\n",
                  Now(), game ? int(game->GamePhase) : -9, mode_.c_str(), at.x, at.z,
                  player && player->Render->StackList ? player->Render->StackList->Count() : -1,
                  player ? player->State->RecycleCount : -1, SaveManager::Ins ? SaveManager::Ins->Coin.Value() : -1,
-                 player ? int(player->State->EnableInput) : -1, window ? window->GetType().Name().c_str() : "none");
+                 player ? int(player->State->EnableInput) : -1, window ? window->GetType().Name().c_str() : "none",
+                 player ? player->Move->MoveSpeed : -1.0f, player ? player->Render->Weight : -1.0f,
+                 player && player->State->CapacityData ? player->State->CapacityData->Value : -1.0f,
+                 player ? int(player->Render->CacheRubbishList.size()) : -1, GameEntity::GlobalScale(), chaseAt_.x, chaseAt_.y,
+                 chaseAt_.z, int(given_up_.size()), at.y, chaseInfo_.c_str());
   }
 
   void Progress() { lastProgress_ = Now(); }
@@ -536,6 +543,10 @@ class Bot {
             best = distance;
             rubbish = piece->Position();
             chosen = piece;
+            chaseAt_ = *rubbish;
+            chaseInfo_ = "w=" + std::to_string(piece->Weight) + " layer=" + std::to_string(piece->Owner().Layer()) +
+                         " col=" + std::to_string(piece->Collider ? int(piece->Collider->Enabled()) : -1) +
+                         " area=" + std::to_string(piece->AreaIndex) + " name=" + piece->Owner().name;
           }
         }
       }
@@ -702,6 +713,8 @@ class Bot {
   float chaseBest_ = 0;
   double chaseSince_ = 0;
   std::set<const Rubbish*> given_up_;
+  Vector3 chaseAt_;
+  std::string chaseInfo_;
   std::set<std::string> shotsTaken_;
   StateHash hash_;
   std::vector<std::string> samples_;

@@ -108,6 +108,8 @@ GameEntity* LevelAreaData::CreateRubbish(int templateIndex, Engine::Transform* p
   } else {
     piece->Init(look);
   }
+  // A pooled piece comes back with the collider its pickup switched off.
+  piece->EnablePhysics();
   return piece;
 }
 
