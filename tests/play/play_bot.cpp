@@ -45,6 +45,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "game/config/upgrade_data.h"
+#include "game/config/upgrade_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/game_types.h"
 #include "game/level/land_area.h"
@@ -54,6 +56,8 @@
 #include "gameplay/items/item_finish_game.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
+#include "gameplay/items/item_show_ui.h"
+#include "gameplay/player/brush_data.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_control.h"
 #include "gameplay/player/player_move.h"
@@ -68,6 +72,7 @@
 #include "support/engine_fixture.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/framework/ui_window.h"
+#include "ui/upgrade/ui_upgrade_item.h"
 #include "util/rand_util.h"
 #include "util/util_types.h"
 
@@ -170,7 +175,7 @@ class Bot {
   int Run() {
     if (options_.monkey > 0) return Monkey();
     // A won level enters the win phase, which the world map may leave again in the same frame.
-    Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::Win, Core::Action([this] { ++won_; }));
+    Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::Win, Core::Action([this] { CountWin(); }));
     const int maxFrames = options_.levels * 60 * 60 * 12;
     while (frames_ < maxFrames) {
       Step();
@@ -211,11 +216,21 @@ class Bot {
                  player ? int(player->State->EnableInput) : -1, window ? window->GetType().Name().c_str() : "none",
                  player ? player->Move->MoveSpeed : -1.0f, player ? player->Render->Weight : -1.0f,
                  player && player->State->CapacityData ? player->State->CapacityData->Value : -1.0f,
-                 player ? int(player->Render->CacheRubbishList.size()) : -1, GameEntity::GlobalScale(), chaseAt_.x, chaseAt_.y,
-                 chaseAt_.z, int(given_up_.size()), at.y, chaseInfo_.c_str());
+                 player ? int(player->Render->CacheRubbishList.size()) : -1, GameEntity::GlobalScale(), chaseAt_.x,
+                 chaseAt_.y, chaseAt_.z, int(given_up_.size()), at.y, chaseInfo_.c_str());
   }
 
   void Progress() { lastProgress_ = Now(); }
+
+  // A bonus level is won on the side: it does not count toward the main levels asked for.
+  void CountWin() {
+    const ::Level* level = ::Level::Current();
+    if (level && level->IsBonusLevel) {
+      ++bonusWon_;
+    } else {
+      ++won_;
+    }
+  }
 
   void Shot(const std::string& what) {
     if (options_.shots.empty()) return;
@@ -499,18 +514,72 @@ class Bot {
       return nullptr;
     };
     if (Contains(kind, "Upgrade")) {
-      for (Engine::Button* button : buttons) {
-        const std::string& name = button->Owner().name;
-        if (Contains(name, "close") || Contains(name, "video") || Contains(name, "rv")) continue;
-        int& used = taps_[kind + "/" + name];
-        if (used < 3 + won_) return button;
-      }
+      if (Engine::Button* buy = ChooseUpgrade(buttons)) return buy;
       if (Engine::Button* close = named({"close", "back", "exit"}, false)) return close;
     }
     if (Engine::Button* on = named({"next", "continue", "claim", "confirm", "agree", "ok", "start", "enter"}, true))
       return on;
     if (Engine::Button* close = named({"close", "back", "skip", "exit", "no"}, false)) return close;
     return buttons.empty() ? nullptr : buttons.front();
+  }
+
+  // The coin price of the next level of an upgrade row, or -1 when the row is not for the bot: the truck's tracks
+  // while no truck is hired (it is hired only for a video), and rows with no coin price.
+  static int CoinPrice(UIUpgradeItem& row) {
+    CostUpgradeData* data = row.Data();
+    if (!data || data->CostCoin <= 0) return -1;
+    const std::string& track = row.Type.TypeName;
+    Player* player = Player::Main();
+    const bool hired = player && player->State->EnableTransporter;
+    if (!hired && Contains(track, "Transporter")) return -1;
+    return data->CostCoin;
+  }
+
+  // The cheapest upgrade that the coins pay for now, so that the tracks rise together; ties go to the row higher in
+  // the window. Only the coin buttons: never the diamond or the video ones.
+  Engine::Button* ChooseUpgrade(const std::vector<Engine::Button*>& buttons) {
+    if (upgradesThisVisit_ >= 40) return nullptr;
+    Engine::Button* best = nullptr;
+    int bestPrice = 0;
+    for (Engine::Button* button : buttons) {
+      auto* row = button->Owner().GetComponentInParent<UIUpgradeItem>();
+      if (!row || row->UpgradeBtn.Get() != button || !button->Owner().ActiveInHierarchy()) continue;
+      const int price = CoinPrice(*row);
+      if (price < 0) continue;
+      if (!best || price < bestPrice) {
+        best = button;
+        bestPrice = price;
+      }
+    }
+    if (best) ++upgradesThisVisit_;
+    return best;
+  }
+
+  // Whether some upgrade is worth the drive to the station: a coin-priced track that the coins pay for.
+  bool CanBuyUpgrade() const {
+    const int coins = SaveManager::Ins ? SaveManager::Ins->Coin.Value() : 0;
+    if (coins <= 0) return false;
+    for (UpgradeInfo* track : {static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<CapacityData>()),
+                               static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<MoveSpeedData>()),
+                               static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<BrushData>()),
+                               static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<PickupRangeData>()),
+                               static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<RotateSpeedData>()),
+                               static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<IncomeData>()),
+                               static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<CarUnlockData>())}) {
+      auto* row = dynamic_cast<CostUpgradeData*>(track->Current());
+      if (row && row->CostCoin > 0 && track->CanUpgrade()) return true;
+    }
+    return false;
+  }
+
+  // The bonus-level gate of the running level while it is open.
+  const ItemBonusLevel* OpenBonusGate() const {
+    const ::Level* level = ::Level::Current();
+    const ::UpgradeArea* area = level ? level->UpgradeArea.Get() : nullptr;
+    Engine::SceneObject* gate = area && !level->IsBonusLevel ? area->ItemBonusLevel.Get() : nullptr;
+    if (!gate || !gate->ActiveInHierarchy()) return nullptr;
+    const auto* item = gate->GetComponent<ItemBonusLevel>();
+    return item && item->IsUnLock() ? item : nullptr;
   }
 
   // The target of the vehicle now, in world space.
@@ -555,6 +624,11 @@ class Bot {
     const bool passed = gate && gate->PassLevel();
     const bool done = player.State->FullStar() || (!rubbish && passed);
 
+    // An open bonus gate is taken at once: it leaves the level for the bonus level, and the level is played after.
+    if (const ItemBonusLevel* bonus = OpenBonusGate()) {
+      mode_ = "bonus";
+      return bonus->Position();
+    }
     if ((full || (carried > 0 && (!rubbish || done))) && bin) {
       mode_ = "bin";
       return bin->Position();
@@ -563,9 +637,10 @@ class Bot {
       mode_ = "pile";
       return pile->Position();
     }
-    if (mode_ == "pile" && upgrade && upgrade->ItemUpgrade && SaveManager::Ins && SaveManager::Ins->Coin.Value() > 0) {
+    if (mode_ == "pile" && upgrade && upgrade->ItemUpgrade && CanBuyUpgrade()) {
       mode_ = "upgrade";
       visitedUpgrade_ = false;
+      upgradesThisVisit_ = 0;
     }
     if (mode_ == "upgrade" && upgrade && upgrade->ItemUpgrade && !visitedUpgrade_) {
       return upgrade->ItemUpgrade->GetTransform().Position();
@@ -671,6 +746,7 @@ class Bot {
     const int coins = profile ? profile->Coin.Value() : 0;
     hash_.Add(frames_);
     hash_.Add(won_);
+    hash_.Add(bonusWon_);
     hash_.Add(coins);
     const int errors = engine_.Errors();
     if (errors > 0 || stuck_) {
@@ -682,8 +758,10 @@ class Bot {
     }
     if (stuck_) std::fprintf(stderr, "play_bot: stuck while heading for the %s\n", mode_.c_str());
     for (const auto& [button, count] : taps_) std::fprintf(stderr, "tapped %s %d times\n", button.c_str(), count);
-    std::printf("{\"frames\": %d, \"levels_won\": %d, \"coins\": %d, \"errors\": %d, \"state_hash\": \"%016llx\"}\n",
-                frames_, won_, coins, errors, static_cast<unsigned long long>(hash_.Value()));
+    std::printf(
+        "{\"frames\": %d, \"levels_won\": %d, \"bonus_won\": %d, \"coins\": %d, \"errors\": %d, "
+        "\"state_hash\": \"%016llx\"}\n",
+        frames_, won_, bonusWon_, coins, errors, static_cast<unsigned long long>(hash_.Value()));
     std::fflush(stdout);
     if (errors > 0) return 1;
     return stuck_ ? 2 : 0;
@@ -693,6 +771,8 @@ class Bot {
   Options options_;
   int frames_ = 0;
   int won_ = 0;
+  int bonusWon_ = 0;
+  int upgradesThisVisit_ = 0;
   bool stuck_ = false;
   GamePhaseType lastPhase_ = GamePhaseType::None;
   int lastCoins_ = -1;
