@@ -209,7 +209,7 @@ class Bot {
     const Vector3 at = player ? player->Position() : Vector3::zero;
     std::fprintf(stderr,
                  "t=%.0f phase=%d mode=%s at=(%.1f %.1f) carried=%d recycled=%d coins=%d input=%d window=%s speed=%.1f "
-                 "load=%.0f/%.0f flying=%d scale=%.2f chase=(%.1f %.1f %.1f) given_up=%d y=%.2f %s\n",
+                 "load=%.0f/%.0f flying=%d scale=%.2f chase=(%.1f %.1f %.1f) given_up=%d y=%.2f\n",
                  Now(), game ? int(game->GamePhase) : -9, mode_.c_str(), at.x, at.z,
                  player && player->Render->StackList ? player->Render->StackList->Count() : -1,
                  player ? player->State->RecycleCount : -1, SaveManager::Ins ? SaveManager::Ins->Coin.Value() : -1,
@@ -217,7 +217,7 @@ class Bot {
                  player ? player->Move->MoveSpeed : -1.0f, player ? player->Render->Weight : -1.0f,
                  player && player->State->CapacityData ? player->State->CapacityData->Value : -1.0f,
                  player ? int(player->Render->CacheRubbishList.size()) : -1, GameEntity::GlobalScale(), chaseAt_.x,
-                 chaseAt_.y, chaseAt_.z, int(given_up_.size()), at.y, chaseInfo_.c_str());
+                 chaseAt_.y, chaseAt_.z, int(given_up_.size()), at.y);
   }
 
   void Progress() { lastProgress_ = Now(); }
@@ -400,7 +400,7 @@ class Bot {
       } else {
         ++exceptions;
       }
-      std::fprintf(stderr, "%s: %s\n", Engine::LogKindName(entry.kind), entry.message.c_str());
+      std::fprintf(stderr, "%s:\n", Engine::LogKindName(entry.kind), entry.message.c_str());
     }
     std::string samples;
     for (const std::string& sample : samples_) samples += (samples.empty() ? "" : ", ") + sample;
@@ -496,7 +496,7 @@ class Bot {
       if (&step->Owner() == &object) return true;
     }
     if (options_.verbose)
-      std::fprintf(stderr, "t=%.1f %s is covered by %s\n", Now(), object.name.c_str(), top->name.c_str());
+      std::fprintf(stderr, "t=%.1f %s is covered by\n", Now(), object.name.c_str(), top->name.c_str());
     return false;
   }
 
@@ -613,9 +613,6 @@ class Bot {
             rubbish = piece->Position();
             chosen = piece;
             chaseAt_ = *rubbish;
-            chaseInfo_ = "w=" + std::to_string(piece->Weight) + " layer=" + std::to_string(piece->Owner().Layer()) +
-                         " col=" + std::to_string(piece->Collider ? int(piece->Collider->Enabled()) : -1) +
-                         " area=" + std::to_string(piece->AreaIndex) + " name=" + piece->Owner().name;
           }
         }
       }
@@ -753,10 +750,10 @@ class Bot {
       for (const Engine::LogEntry& entry : engine_.Log()) {
         if (entry.kind == Engine::LogKind::Error || entry.kind == Engine::LogKind::Exception ||
             entry.kind == Engine::LogKind::Assert)
-          std::fprintf(stderr, "%s: %s\n", Engine::LogKindName(entry.kind), entry.message.c_str());
+          std::fprintf(stderr, "%s:\n", Engine::LogKindName(entry.kind), entry.message.c_str());
       }
     }
-    if (stuck_) std::fprintf(stderr, "play_bot: stuck while heading for the %s\n", mode_.c_str());
+    if (stuck_) std::fprintf(stderr, "play_bot: stuck while heading for the\n", mode_.c_str());
     for (const auto& [button, count] : taps_) std::fprintf(stderr, "tapped %s %d times\n", button.c_str(), count);
     std::printf(
         "{\"frames\": %d, \"levels_won\": %d, \"bonus_won\": %d, \"coins\": %d, \"errors\": %d, "
@@ -794,7 +791,6 @@ class Bot {
   double chaseSince_ = 0;
   std::set<const Rubbish*> given_up_;
   Vector3 chaseAt_;
-  std::string chaseInfo_;
   std::set<std::string> shotsTaken_;
   StateHash hash_;
   std::vector<std::string> samples_;
@@ -840,7 +836,7 @@ int main(int argc, char** argv) {
     Engine::SceneManager::LoadScene("Main");
     Engine::Startup::Run(Engine::Startup::When::AfterFirstScene);
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "play_bot: %s\n", failure.what());
+    std::fprintf(stderr, "play_bot:\n", failure.what());
     return 3;
   }
   return Bot(engine, *options).Run();
