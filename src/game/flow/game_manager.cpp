@@ -5,8 +5,12 @@
 #include "engine/routines/waits.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "game/flow/game_event.h"
 #include "game/flow/level_manager.h"
+#include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
+#include "runtime/events/listen_attribute.h"
+#include "sdk/abtest/ab_test_setting.h"
 
 void GameManager::OnCreate() {
   GameEntityOf<GameManager>::OnCreate();
@@ -86,7 +90,16 @@ void GameManager::Init() {
   if (::GameState* state = State.Get()) state->Init();
 }
 
+void GameManager::AutoSave() {
+  if (ABTestSetting::Ins().LevelSave()) GameSaveData::SaveAsync();
+}
+
+void GameManager::ClearSave() {
+  if (ABTestSetting::Ins().LevelSave()) GameSaveData::Clear();
+}
+
 void Describe(Core::TypeBuilder<GameManager>& type) {
+  using Zyn::Events::ListenAttribute;
   type.Name("GameManager")
       .Module("Game")
       .Base<GameEntity>()
@@ -97,5 +110,10 @@ void Describe(Core::TypeBuilder<GameManager>& type) {
       .Field("TestManager", &GameManager::TestManager)
       .Field("UseABTestChoose", &GameManager::UseABTestChoose)
       .Field("IsChooseAB", &GameManager::IsChooseAB)
-      .Method("Init", &GameManager::Init);
+      .Method("Init", &GameManager::Init)
+      .Method("AutoSave", &GameManager::AutoSave)
+      .Mark(ListenAttribute(
+          {Core::Any(GameEvent::GetStar1), Core::Any(GameEvent::GetStar2), Core::Any(GameEvent::GetStar3)}))
+      .Method("ClearSave", &GameManager::ClearSave)
+      .Mark(ListenAttribute(GameEvent::Win));
 }

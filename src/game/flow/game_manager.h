@@ -64,6 +64,10 @@ class GameManager : public GameEntityOf<GameManager> {
 
   /// Clears the level clock (before the Ready phase).
   void Init();
+  /// On each star, with the A/B flag LevelSave on: starts writing the level snapshot, without waiting for it.
+  void AutoSave();
+  /// On a win, with LevelSave on: deletes the snapshot.
+  void ClearSave();
 
   void OnCreate() override;
   void OnStart() override;
