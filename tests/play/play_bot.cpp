@@ -400,7 +400,7 @@ class Bot {
       } else {
         ++exceptions;
       }
-      std::fprintf(stderr, "%s:\n", Engine::LogKindName(entry.kind), entry.message.c_str());
+      std::fprintf(stderr, "%s: %s\n", Engine::LogKindName(entry.kind), entry.message.c_str());
     }
     std::string samples;
     for (const std::string& sample : samples_) samples += (samples.empty() ? "" : ", ") + sample;
@@ -496,7 +496,7 @@ class Bot {
       if (&step->Owner() == &object) return true;
     }
     if (options_.verbose)
-      std::fprintf(stderr, "t=%.1f %s is covered by\n", Now(), object.name.c_str(), top->name.c_str());
+      std::fprintf(stderr, "t=%.1f %s is covered by %s\n", Now(), object.name.c_str(), top->name.c_str());
     return false;
   }
 
@@ -750,10 +750,10 @@ class Bot {
       for (const Engine::LogEntry& entry : engine_.Log()) {
         if (entry.kind == Engine::LogKind::Error || entry.kind == Engine::LogKind::Exception ||
             entry.kind == Engine::LogKind::Assert)
-          std::fprintf(stderr, "%s:\n", Engine::LogKindName(entry.kind), entry.message.c_str());
+          std::fprintf(stderr, "%s: %s\n", Engine::LogKindName(entry.kind), entry.message.c_str());
       }
     }
-    if (stuck_) std::fprintf(stderr, "play_bot: stuck while heading for the\n", mode_.c_str());
+    if (stuck_) std::fprintf(stderr, "play_bot: stuck while heading for the %s\n", mode_.c_str());
     for (const auto& [button, count] : taps_) std::fprintf(stderr, "tapped %s %d times\n", button.c_str(), count);
     std::printf(
         "{\"frames\": %d, \"levels_won\": %d, \"bonus_won\": %d, \"coins\": %d, \"errors\": %d, "
@@ -836,7 +836,7 @@ int main(int argc, char** argv) {
     Engine::SceneManager::LoadScene("Main");
     Engine::Startup::Run(Engine::Startup::When::AfterFirstScene);
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "play_bot:\n", failure.what());
+    std::fprintf(stderr, "play_bot: %s\n", failure.what());
     return 3;
   }
   return Bot(engine, *options).Run();
