@@ -225,7 +225,9 @@ TEST_P(LevelSaveFlagTest, StarsWriteTheSnapshotAndAWinDeletesIt) {
   Settle();
   const std::shared_ptr<GameSaveData> written = GameSaveData::Load();
   ASSERT_EQ(written != nullptr, on);
-  if (written) EXPECT_EQ(written->LevelIndex, 1);
+  if (written) {
+    EXPECT_EQ(written->LevelIndex, 1);
+  }
   if (!on) {
     // A snapshot that is there is left alone by a win.
     GameSaveData::Data = std::make_shared<GameSaveData>();
