@@ -1,12 +1,14 @@
 // The play bot: plays the shipped content's "Main" scene without a window, faster than real time, through the pointer
 // alone. It reads the scene to choose where to go (the nearest rubbish, the bin when full, the money pile, the
-// upgrade station, the finish gate) and steers by dragging the floating joystick; windows are answered by tapping
-// their buttons at their screen positions. It changes nothing in the scene itself.
+// upgrade station when an upgrade is affordable, an open bonus gate, the finish gate) and steers by dragging the
+// floating joystick; windows are answered by tapping their buttons at their screen positions, in the upgrade window
+// the cheapest upgrade that the earned coins pay for. It changes nothing in the scene itself.
 //
 //   play_bot --levels N | --monkey FRAMES [--seed S] [--data-dir DIR] [--shots DIR] [--content DIR]
 //
-// The last line of its output is one JSON object: frames, levels_won, coins, errors (errors and exceptions logged)
-// and state_hash (the same for the same seed and content). It exits with 1 when errors is not 0, 2 when it is stuck
+// The last line of its output is one JSON object: frames, levels_won (main levels; --levels counts these),
+// bonus_won (bonus levels won on the way), coins, errors (errors and exceptions logged) and state_hash (the same for
+// the same seed and content). It exits with 1 when errors is not 0, 2 when it is stuck
 // (nothing moved forward for a long while), 3 when the content cannot be played at all.
 
 #include <algorithm>
