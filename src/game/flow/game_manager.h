@@ -78,5 +78,8 @@ class GameManager : public GameEntityOf<GameManager> {
  private:
   void Create();
   void BuildPhaseTable();
+  /// Warms the game pool with money (500) and money icons (200), five a frame, and the tween pool with 2,750
+  /// tweeners of the kinds that flights use.
+  void PreLoad();
   static Engine::Routine WaitForChoice(Core::Ref<GameManager> manager);
 };

@@ -108,7 +108,7 @@ GameEntity* LevelAreaData::CreateRubbish(int templateIndex, Engine::Transform* p
   } else {
     piece->Init(look);
   }
-  // A pooled piece comes back with the collider its pickup switched off.
+  // A pooled piece comes back as it was swept: without its collider.
   piece->EnablePhysics();
   return piece;
 }
