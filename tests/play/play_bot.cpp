@@ -42,6 +42,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/environment.h"
 #include "engine/ui/event_system.h"
@@ -84,6 +85,8 @@ using Core::Vector2;
 using Core::Vector3;
 
 constexpr double FrameTime = 1.0 / 60;
+// The game's real time: it runs with the frames, not with the wall clock, so that a busy machine plays the same game.
+double simulatedSeconds = 0;
 constexpr int ScreenWidth = 540;
 constexpr int ScreenHeight = 960;
 // Game seconds without progress after which the bot gives up.
@@ -197,6 +200,8 @@ class Bot {
   double SecondsSince(double then) const { return Now() - then; }
 
   void Frame() {
+    simulatedSeconds += FrameTime;
+    if (Desktop::Java::StandIn* javaSide = Desktop::Java::StandIn::Current()) javaSide->Pump(FrameTime);
     engine_.Frames(1, FrameTime);
     ++frames_;
     if (options_.verbose && frames_ % 600 == 0) Trace();
@@ -809,11 +814,15 @@ int main(int argc, char** argv) {
     return 64;
   }
   Testing::TestEngine engine;
+  Engine::Time::RestartRealtime([] { return simulatedSeconds; });
   Zyn::Runtime::RegisterTypes();
   Zyn::Util::RegisterTypes();
   Zyn::DataBinding::RegisterBindingTypes();
   RegisterGameTypes();
-  const Desktop::Java::StandInScope javaSide;
+  // The Java side runs on the bot's clock, a frame at a time, so that its answers come in the same frames each run.
+  Desktop::Java::InstallOptions javaOptions;
+  javaOptions.threaded = false;
+  const Desktop::Java::StandInScope javaSide(javaOptions);
   if (!options->dataDir.empty()) {
     std::filesystem::create_directories(options->dataDir);
     Engine::Environment::SetDataFolderPath(options->dataDir);
