@@ -1,12 +1,14 @@
 // The play bot: plays the shipped content's "Main" scene without a window, faster than real time, through the pointer
 // alone. It reads the scene to choose where to go (the nearest rubbish, the bin when full, the money pile, the
-// upgrade station, the finish gate) and steers by dragging the floating joystick; windows are answered by tapping
-// their buttons at their screen positions. It changes nothing in the scene itself.
+// upgrade station when an upgrade is affordable, an open bonus gate, the finish gate) and steers by dragging the
+// floating joystick; windows are answered by tapping their buttons at their screen positions, in the upgrade window
+// the cheapest upgrade that the earned coins pay for. It changes nothing in the scene itself.
 //
 //   play_bot --levels N | --monkey FRAMES [--seed S] [--data-dir DIR] [--shots DIR] [--content DIR]
 //
-// The last line of its output is one JSON object: frames, levels_won, coins, errors (errors and exceptions logged)
-// and state_hash (the same for the same seed and content). It exits with 1 when errors is not 0, 2 when it is stuck
+// The last line of its output is one JSON object: frames, levels_won (main levels; --levels counts these),
+// bonus_won (bonus levels won on the way), coins, errors (errors and exceptions logged) and state_hash (the same for
+// the same seed and content). It exits with 1 when errors is not 0, 2 when it is stuck
 // (nothing moved forward for a long while), 3 when the content cannot be played at all.
 
 #include <algorithm>
@@ -40,11 +42,14 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/environment.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "game/config/upgrade_data.h"
+#include "game/config/upgrade_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/game_types.h"
 #include "game/level/land_area.h"
@@ -55,8 +60,11 @@
 #include "gameplay/items/item_finish_game.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
+#include "gameplay/items/item_show_ui.h"
+#include "gameplay/player/brush_data.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_control.h"
+#include "gameplay/player/player_move.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
@@ -69,6 +77,7 @@
 #include "ui/flow/ui_world.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/framework/ui_window.h"
+#include "ui/upgrade/ui_upgrade_item.h"
 #include "util/rand_util.h"
 #include "util/util_types.h"
 
@@ -78,6 +87,8 @@ using Core::Vector2;
 using Core::Vector3;
 
 constexpr double FrameTime = 1.0 / 60;
+// The game's real time: it runs with the frames, not with the wall clock, so that a busy machine plays the same game.
+double simulatedSeconds = 0;
 constexpr int ScreenWidth = 540;
 constexpr int ScreenHeight = 960;
 // Game seconds without progress after which the bot gives up.
@@ -171,7 +182,7 @@ class Bot {
   int Run() {
     if (options_.monkey > 0) return Monkey();
     // A won level enters the win phase, which the world map may leave again in the same frame.
-    Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::Win, Core::Action([this] { ++won_; }));
+    Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::Win, Core::Action([this] { CountWin(); }));
     const int maxFrames = options_.levels * 60 * 60 * 12;
     while (frames_ < maxFrames) {
       Step();
@@ -191,6 +202,8 @@ class Bot {
   double SecondsSince(double then) const { return Now() - then; }
 
   void Frame() {
+    simulatedSeconds += FrameTime;
+    if (Desktop::Java::StandIn* javaSide = Desktop::Java::StandIn::Current()) javaSide->Pump(FrameTime);
     engine_.Frames(1, FrameTime);
     ++frames_;
     if (options_.verbose && frames_ % 600 == 0) Trace();
@@ -203,14 +216,30 @@ class Bot {
     UIController* ui = UIController::Ins.Get();
     UIWindow* window = ui ? ui->Current() : nullptr;
     const Vector3 at = player ? player->Position() : Vector3::zero;
-    std::fprintf(stderr, "t=%.0f phase=%d mode=%s at=(%.1f %.1f) carried=%d recycled=%d coins=%d input=%d window=%s\n",
+    std::fprintf(stderr,
+                 "t=%.0f phase=%d mode=%s at=(%.1f %.1f) carried=%d recycled=%d coins=%d input=%d window=%s speed=%.1f "
+                 "load=%.0f/%.0f flying=%d scale=%.2f chase=(%.1f %.1f %.1f) given_up=%d y=%.2f\n",
                  Now(), game ? int(game->GamePhase) : -9, mode_.c_str(), at.x, at.z,
                  player && player->Render->StackList ? player->Render->StackList->Count() : -1,
                  player ? player->State->RecycleCount : -1, SaveManager::Ins ? SaveManager::Ins->Coin.Value() : -1,
-                 player ? int(player->State->EnableInput) : -1, window ? window->GetType().Name().c_str() : "none");
+                 player ? int(player->State->EnableInput) : -1, window ? window->GetType().Name().c_str() : "none",
+                 player ? player->Move->MoveSpeed : -1.0f, player ? player->Render->Weight : -1.0f,
+                 player && player->State->CapacityData ? player->State->CapacityData->Value : -1.0f,
+                 player ? int(player->Render->CacheRubbishList.size()) : -1, GameEntity::GlobalScale(), chaseAt_.x,
+                 chaseAt_.y, chaseAt_.z, int(given_up_.size()), at.y);
   }
 
   void Progress() { lastProgress_ = Now(); }
+
+  // A bonus level is won on the side: it does not count toward the main levels asked for.
+  void CountWin() {
+    const ::Level* level = ::Level::Current();
+    if (level && level->IsBonusLevel) {
+      ++bonusWon_;
+    } else {
+      ++won_;
+    }
+  }
 
   void Shot(const std::string& what) {
     if (options_.shots.empty()) return;
@@ -532,18 +561,72 @@ class Bot {
       return nullptr;
     };
     if (Contains(kind, "Upgrade")) {
-      for (Engine::Button* button : buttons) {
-        const std::string& name = button->Owner().name;
-        if (Contains(name, "close") || Contains(name, "video") || Contains(name, "rv")) continue;
-        int& used = taps_[kind + "/" + name];
-        if (used < 3 + won_) return button;
-      }
+      if (Engine::Button* buy = ChooseUpgrade(buttons)) return buy;
       if (Engine::Button* close = named({"close", "back", "exit"}, false)) return close;
     }
     if (Engine::Button* on = named({"next", "continue", "claim", "confirm", "agree", "ok", "start", "enter"}, true))
       return on;
     if (Engine::Button* close = named({"close", "back", "skip", "exit", "no"}, false)) return close;
     return buttons.empty() ? nullptr : buttons.front();
+  }
+
+  // The coin price of the next level of an upgrade row, or -1 when the row is not for the bot: the truck's tracks
+  // while no truck is hired (it is hired only for a video), and rows with no coin price.
+  static int CoinPrice(UIUpgradeItem& row) {
+    CostUpgradeData* data = row.Data();
+    if (!data || data->CostCoin <= 0) return -1;
+    const std::string& track = row.Type.TypeName;
+    Player* player = Player::Main();
+    const bool hired = player && player->State->EnableTransporter;
+    if (!hired && Contains(track, "Transporter")) return -1;
+    return data->CostCoin;
+  }
+
+  // The cheapest upgrade that the coins pay for now, so that the tracks rise together; ties go to the row higher in
+  // the window. Only the coin buttons: never the diamond or the video ones.
+  Engine::Button* ChooseUpgrade(const std::vector<Engine::Button*>& buttons) {
+    if (upgradesThisVisit_ >= 40) return nullptr;
+    Engine::Button* best = nullptr;
+    int bestPrice = 0;
+    for (Engine::Button* button : buttons) {
+      auto* row = button->Owner().GetComponentInParent<UIUpgradeItem>();
+      if (!row || row->UpgradeBtn.Get() != button || !button->Owner().ActiveInHierarchy()) continue;
+      const int price = CoinPrice(*row);
+      if (price < 0) continue;
+      if (!best || price < bestPrice) {
+        best = button;
+        bestPrice = price;
+      }
+    }
+    if (best) ++upgradesThisVisit_;
+    return best;
+  }
+
+  // Whether some upgrade is worth the drive to the station: a coin-priced track that the coins pay for.
+  bool CanBuyUpgrade() const {
+    const int coins = SaveManager::Ins ? SaveManager::Ins->Coin.Value() : 0;
+    if (coins <= 0) return false;
+    for (UpgradeInfo* track : {static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<CapacityData>()),
+                               static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<MoveSpeedData>()),
+                               static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<BrushData>()),
+                               static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<PickupRangeData>()),
+                               static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<RotateSpeedData>()),
+                               static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<IncomeData>()),
+                               static_cast<UpgradeInfo*>(&UpgradeManager::GetInfo<CarUnlockData>())}) {
+      auto* row = dynamic_cast<CostUpgradeData*>(track->Current());
+      if (row && row->CostCoin > 0 && track->CanUpgrade()) return true;
+    }
+    return false;
+  }
+
+  // The bonus-level gate of the running level while it is open.
+  const ItemBonusLevel* OpenBonusGate() const {
+    const ::Level* level = ::Level::Current();
+    const ::UpgradeArea* area = level ? level->UpgradeArea.Get() : nullptr;
+    Engine::SceneObject* gate = area && !level->IsBonusLevel ? area->ItemBonusLevel.Get() : nullptr;
+    if (!gate || !gate->ActiveInHierarchy()) return nullptr;
+    const auto* item = gate->GetComponent<ItemBonusLevel>();
+    return item && item->IsUnLock() ? item : nullptr;
   }
 
   // The target of the vehicle now, in world space.
@@ -576,6 +659,7 @@ class Bot {
             best = distance;
             rubbish = piece->Position();
             chosen = piece;
+            chaseAt_ = *rubbish;
           }
         }
       }
@@ -584,6 +668,11 @@ class Bot {
     const bool passed = gate && gate->PassLevel();
     const bool done = player.State->FullStar() || (!rubbish && passed);
 
+    // An open bonus gate is taken at once: it leaves the level for the bonus level, and the level is played after.
+    if (const ItemBonusLevel* bonus = OpenBonusGate()) {
+      mode_ = "bonus";
+      return bonus->Position();
+    }
     if ((full || (carried > 0 && (!rubbish || done))) && bin) {
       mode_ = "bin";
       return bin->Position();
@@ -592,9 +681,10 @@ class Bot {
       mode_ = "pile";
       return pile->Position();
     }
-    if (mode_ == "pile" && upgrade && upgrade->ItemUpgrade && SaveManager::Ins && SaveManager::Ins->Coin.Value() > 0) {
+    if (mode_ == "pile" && upgrade && upgrade->ItemUpgrade && CanBuyUpgrade()) {
       mode_ = "upgrade";
       visitedUpgrade_ = false;
+      upgradesThisVisit_ = 0;
     }
     if (mode_ == "upgrade" && upgrade && upgrade->ItemUpgrade && !visitedUpgrade_) {
       return upgrade->ItemUpgrade->GetTransform().Position();
@@ -700,6 +790,7 @@ class Bot {
     const int coins = profile ? profile->Coin.Value() : 0;
     hash_.Add(frames_);
     hash_.Add(won_);
+    hash_.Add(bonusWon_);
     hash_.Add(coins);
     const int errors = engine_.Errors();
     if (errors > 0 || stuck_) {
@@ -711,8 +802,10 @@ class Bot {
     }
     if (stuck_) std::fprintf(stderr, "play_bot: stuck while heading for the %s\n", mode_.c_str());
     for (const auto& [button, count] : taps_) std::fprintf(stderr, "tapped %s %d times\n", button.c_str(), count);
-    std::printf("{\"frames\": %d, \"levels_won\": %d, \"coins\": %d, \"errors\": %d, \"state_hash\": \"%016llx\"}\n",
-                frames_, won_, coins, errors, static_cast<unsigned long long>(hash_.Value()));
+    std::printf(
+        "{\"frames\": %d, \"levels_won\": %d, \"bonus_won\": %d, \"coins\": %d, \"errors\": %d, "
+        "\"state_hash\": \"%016llx\"}\n",
+        frames_, won_, bonusWon_, coins, errors, static_cast<unsigned long long>(hash_.Value()));
     std::fflush(stdout);
     if (errors > 0) return 1;
     return stuck_ ? 2 : 0;
@@ -722,6 +815,8 @@ class Bot {
   Options options_;
   int frames_ = 0;
   int won_ = 0;
+  int bonusWon_ = 0;
+  int upgradesThisVisit_ = 0;
   bool stuck_ = false;
   GamePhaseType lastPhase_ = GamePhaseType::None;
   int lastCoins_ = -1;
@@ -743,6 +838,7 @@ class Bot {
   float chaseBest_ = 0;
   double chaseSince_ = 0;
   std::set<const Rubbish*> given_up_;
+  Vector3 chaseAt_;
   std::set<std::string> shotsTaken_;
   StateHash hash_;
   std::vector<std::string> samples_;
@@ -759,11 +855,15 @@ int main(int argc, char** argv) {
     return 64;
   }
   Testing::TestEngine engine;
+  Engine::Time::RestartRealtime([] { return simulatedSeconds; });
   Zyn::Runtime::RegisterTypes();
   Zyn::Util::RegisterTypes();
   Zyn::DataBinding::RegisterBindingTypes();
   RegisterGameTypes();
-  const Desktop::Java::StandInScope javaSide;
+  // The Java side runs on the bot's clock, a frame at a time, so that its answers come in the same frames each run.
+  Desktop::Java::InstallOptions javaOptions;
+  javaOptions.threaded = false;
+  const Desktop::Java::StandInScope javaSide(javaOptions);
   if (!options->dataDir.empty()) {
     std::filesystem::create_directories(options->dataDir);
     Engine::Environment::SetDataFolderPath(options->dataDir);

@@ -86,6 +86,13 @@ void Time::SetRealtimeSource(std::function<double()> source) {
   clocks.lastFrameReal = now;
 }
 
+void Time::RestartRealtime(std::function<double()> source) {
+  SetRealtimeSource(std::move(source));
+  Clocks& clocks = State();
+  clocks.realOffset = 0;
+  clocks.lastFrameReal = 0;
+}
+
 int Time::BeginFrame() {
   Clocks& clocks = State();
   const double now = clocks.Real();

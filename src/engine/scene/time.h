@@ -62,6 +62,9 @@ class Time {
   /// since start goes on from the reading it had, so a source may start anywhere, and the next frame's delta counts
   /// from the switch.
   static void SetRealtimeSource(std::function<double()> source);
+  /// Like SetRealtimeSource, but real time since start begins again at 0 from the source's present reading, so that
+  /// a run driven by a simulated clock sees the same real times every time it is repeated.
+  static void RestartRealtime(std::function<double()> source);
 
  private:
   friend class Loop;

@@ -103,5 +103,15 @@ TEST(Time, RealTimeGoesOnAcrossAChangeOfSource) {
   EXPECT_GE(Time::RealtimeSinceStartupAsDouble(), before + 2);
 }
 
+TEST(Time, ARestartedSimulatedClockGivesTheSameRealTimesEveryRun) {
+  Loop::Step(1.0 / 60);  // some wall-clock time has passed
+  double clock = 50;
+  Time::RestartRealtime([&clock] { return clock; });
+  EXPECT_EQ(Time::RealtimeSinceStartupAsDouble(), 0);
+  clock += 1.0 / 60;
+  EXPECT_EQ(Time::RealtimeSinceStartupAsDouble(), (50 + 1.0 / 60) - 50);
+  Time::SetRealtimeSource(nullptr);
+}
+
 }  // namespace
 }  // namespace Engine

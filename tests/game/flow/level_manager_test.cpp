@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/config/upgrade_manager.h"
+#include "game/entity/layer_setting.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_phase_handlers.h"
@@ -17,6 +19,7 @@
 #include "game/level/level.h"
 #include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
+#include "gameplay/rubbish/rubbish.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
 #include "tween/register_types.h"
@@ -120,6 +123,44 @@ TEST_F(LevelManagerTest, AReusedLevelStartsWithItsLandAreaAtTheOrigin) {
   EXPECT_EQ(game->GamePhase, GamePhaseType::Gaming);
   EXPECT_EQ(Pieces(), 100);
   EXPECT_EQ(events, (std::vector<std::string>{"Ready", "Start", "Ready", "Start"}));
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// Pieces with a solid box on the rubbish layer, as the shipped ones have.
+class LevelManagerColliderTest : public LevelManagerTest {
+ protected:
+  LevelManagerColliderTest() {
+    engine.DataFolder().Write("content/Rubbish/Piece.yaml",
+                              "layer: 8\n"
+                              "components: [{class: BoxCollider, size: [1, 1, 1]}, {class: Rubbish}]\n");
+    SceneObject& layers = SceneObject::Create("Layers");
+    layers.AddComponent<LayerSetting>().Rubbish = 1 << 8;
+  }
+
+  int SolidPieces() const {
+    int solid = 0;
+    for (const auto& member : levels->Level->LandArea->RubbishList) {
+      auto* piece = dynamic_cast<Rubbish*>(member.Get());
+      if (piece && piece->Collider && piece->Collider->Enabled()) ++solid;
+    }
+    return solid;
+  }
+};
+
+TEST_F(LevelManagerColliderTest, PiecesOfAReusedLevelCanBeSweptAgain) {
+  engine.Frames(1);
+  engine.Seconds(2);
+  ASSERT_EQ(game->GamePhase, GamePhaseType::Gaming);
+  ASSERT_EQ(SolidPieces(), 100);
+  // Every piece is taken as the pickup takes it: its collider goes off, and the next level start gives it back.
+  for (const auto& member : levels->Level->LandArea->RubbishList) {
+    if (auto* piece = dynamic_cast<Rubbish*>(member.Get())) piece->DisablePhysics();
+  }
+  levels->LevelStartLoading(1, false);
+  engine.Seconds(3.5);
+  ASSERT_EQ(game->GamePhase, GamePhaseType::Gaming);
+  EXPECT_EQ(Pieces(), 100);
+  EXPECT_EQ(SolidPieces(), 100);
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
