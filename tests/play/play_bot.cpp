@@ -512,9 +512,13 @@ class Bot {
   bool AnswerWindow() {
     UIController* ui = UIController::Ins.Get();
     UIWindow* window = ui ? ui->Current() : nullptr;
-    if (!window) return false;
-    const std::string kind = window->GetType().Name();
-    if (kind == "UIGame") return false;
+    const std::string kind = window ? window->GetType().Name() : std::string();
+    if (!window || kind == "UIGame") {
+      // A window shown again later is a new showing that must settle again: a tap while it still grows into place
+      // reaches what lies under it (the heads-up display's retry button, say).
+      shownWindow_ = nullptr;
+      return false;
+    }
     Release();
     if (Contains(kind, "Upgrade")) visitedUpgrade_ = true;
     const ::Level* level = ::Level::Current();
