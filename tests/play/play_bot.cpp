@@ -338,6 +338,8 @@ class Bot {
     }
     if (CloseAd()) return;
     if (AnswerWindow()) return;
+    // Over the heads-up display, the place where the joystick is held must be free.
+    if (!pressed_ && AnswerCover({ScreenWidth * 0.5f, ScreenHeight * 0.35f})) return;
     if (phase == GamePhaseType::Gaming) {
       Drive();
     } else {
@@ -382,7 +384,11 @@ class Bot {
         }
       }
       if (javaSide && chance(0.01)) javaSide->CloseFullscreen();
-      if (pressed_) {
+      if (FullscreenAdUp()) {
+        // The ad covers the game as it would on a phone: the finger touches the ad (its close button above), never
+        // the game's buttons beneath.
+        Release();
+      } else if (pressed_) {
         if (chance(0.05)) {
           Release();
         } else {
@@ -487,14 +493,19 @@ class Bot {
 
   // A fullscreen ad over the game is closed by its close button a moment after it is up (a rewarded one once it
   // lets go).
-  bool CloseAd() {
+  static bool FullscreenAdUp() {
     Desktop::Java::StandIn* javaSide = Desktop::Java::StandIn::Current();
     if (!javaSide) return false;
     const std::vector<Desktop::Java::AdView> views = javaSide->Views();
-    const bool up = std::any_of(views.begin(), views.end(), [](const Desktop::Java::AdView& view) {
+    return std::any_of(views.begin(), views.end(), [](const Desktop::Java::AdView& view) {
       return view.place == Desktop::Java::AdView::Place::Fullscreen;
     });
-    if (!up) {
+  }
+
+  bool CloseAd() {
+    Desktop::Java::StandIn* javaSide = Desktop::Java::StandIn::Current();
+    if (!javaSide) return false;
+    if (!FullscreenAdUp()) {
       adSince_ = -1;
       return false;
     }
@@ -544,7 +555,7 @@ class Bot {
     const Vector2 at = Centre(chosen->Owner());
     // A person taps only what can be seen and touched: a button still covered (or not yet touchable) waits.
     if (!OnTop(chosen->Owner(), at)) {
-      Frame();
+      if (!AnswerCover(at)) Frame();
       return true;
     }
     hash_.Add(int64_t(std::lround(at.x)) * 10000 + std::lround(at.y));
@@ -557,6 +568,42 @@ class Bot {
     Frame();
     Frame();
     return true;
+  }
+
+  // The object that a touch at `at` reaches first, or null.
+  static const Engine::SceneObject* TopAt(Vector2 at) {
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    if (!events) return nullptr;
+    std::vector<Engine::RaycastResult> hits;
+    events->RaycastAll(at, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+  }
+
+  // A panel that is no window of the stack (the settings dialog and its pages) may lie over the top window or the
+  // heads-up display; a person closes it by its own close button. The panel is the nearest part above the touched
+  // object, short of a window, that holds such a button on top. Taps it and returns true, else false.
+  bool AnswerCover(Vector2 at) {
+    const Engine::SceneObject* top = TopAt(at);
+    if (!top || SecondsSince(lastTap_) < 0.6) return false;
+    for (const Engine::Transform* step = &top->GetTransform(); step; step = step->Parent()) {
+      const Engine::SceneObject& panel = step->Owner();
+      if (panel.GetComponent<UIWindow>() || panel.GetComponent<UIController>()) return false;
+      for (std::string_view part : {"close", "cancel", "back", "exit"}) {
+        for (Engine::Button* button : panel.GetComponentsInChildren<Engine::Button>()) {
+          if (!button->IsInteractable() || !Contains(button->Owner().name, part)) continue;
+          const Vector2 place = Centre(button->Owner());
+          if (!OnTop(button->Owner(), place)) continue;
+          Release();
+          Engine::Input::Tap(place);
+          lastTap_ = Now();
+          ++taps_["cover/" + panel.name + "/" + button->Owner().name];
+          Frame();
+          Frame();
+          return true;
+        }
+      }
+    }
+    return false;
   }
 
   // Whether a touch at `at` reaches `object` or a part of it first.
