@@ -5,6 +5,7 @@
 #include "ui/flow/flow_types.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/guide/guide_types.h"
+#include "ui/helpers/helper_cipher_setting.h"
 #include "ui/hud/gift_types.h"
 #include "ui/hud/hud_types.h"
 #include "ui/launch/launch_types.h"
@@ -18,6 +19,7 @@ void RegisterUiTypes() {
   registered = true;
   Core::Type::Of<UIBase>();
   Core::Type::Of<UIWindow>();
+  Core::Type::Of<HelperCipherSetting>();
   Engine::ComponentClasses::Register<UIController>();
   RegisterLaunchTypes();
   RegisterUiKitTypes();

@@ -30,6 +30,7 @@
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
+#include "gameplay/rubbish/rubbish.h"
 #include "gameplay/rubbish/step_rubbish.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
@@ -168,6 +169,17 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
   engine.Seconds(3);
   EXPECT_EQ(ItemMoney::Current->Coin, 0);
   EXPECT_EQ(SaveManager::Ins->Coin.Value(), coins + bundles * 10);
+
+  // The next level takes the swept pieces again from the pool: each can be swept again.
+  LevelManager::Ins->LevelStartLoading(2, false);
+  engine.Seconds(1);
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  size_t sweepable = 0;
+  for (const auto& member : LevelManager::Ins->Level->LandArea->RubbishList) {
+    const auto* piece = dynamic_cast<const Rubbish*>(member.Get());
+    if (piece && piece->Collider && piece->Collider->Enabled()) ++sweepable;
+  }
+  EXPECT_EQ(sweepable, LevelManager::Ins->Level->LandArea->RubbishList.size());
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 

@@ -55,6 +55,31 @@ void FaultPlan::WithholdShows(int32_t unit, int times) {
   Add({Target::Show, Effect::Withhold, {}, unit, 0, 1, {}, times});
 }
 
+void FaultPlan::FailPurchases(std::string method, int code, std::string reason, int times) {
+  Add({Target::Store, Effect::Fail, std::move(method), AnyUnit, 0, code, std::move(reason), times});
+}
+void FaultPlan::WithholdPurchases(std::string method, int times) {
+  Add({Target::Store, Effect::Withhold, std::move(method), AnyUnit, 0, 0, {}, times});
+}
+
+StoreOutcome FaultPlan::ForStore(const std::string& method) {
+  std::lock_guard hold(mutex_);
+  StoreOutcome outcome;
+  for (auto rule = rules_.begin(); rule != rules_.end(); ++rule) {
+    if (rule->target != Target::Store || (!rule->method.empty() && rule->method != method)) continue;
+    if (rule->effect == Effect::Withhold) {
+      outcome.withhold = true;
+    } else {
+      outcome.fail = true;
+      outcome.code = rule->answers;
+      outcome.reason = rule->message;
+    }
+    if (rule->times > 0 && --rule->times == 0) rules_.erase(rule);
+    break;
+  }
+  return outcome;
+}
+
 void FaultPlan::Clear() {
   std::lock_guard hold(mutex_);
   rules_.clear();

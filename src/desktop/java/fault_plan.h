@@ -1,7 +1,8 @@
 #pragma once
 
 // Faults that a test asks the stand-in Java side to make: no network, a token that comes late or never, loads and
-// shows that fail, answer late, answer more than once or never answer, and Java methods that throw.
+// shows that fail, answer late, answer more than once or never answer, purchases that fail or never answer, and Java
+// methods that throw.
 //
 // A rule applies to the calls it matches, `times` times (every time when negative), and then lapses; rules are
 // tried in the order they were added, and the first that matches a call decides it. Any thread.
@@ -24,6 +25,14 @@ struct CallOutcome {
   double delay = 0;
   /// How many times the answer is given.
   int answers = 1;
+};
+
+/// How one call of the store goes: failed with a code and reason, or never answered.
+struct StoreOutcome {
+  bool fail = false;
+  bool withhold = false;
+  int code = 0;
+  std::string reason;
 };
 
 class FaultPlan {
@@ -53,6 +62,10 @@ class FaultPlan {
   /// Each matching show gives each of its answers (shown, reward, close) `answers` times.
   void RepeatShows(int answers, int32_t unit = AnyUnit, int times = Always);
   void WithholdShows(int32_t unit = AnyUnit, int times = Always);
+  /// The store's calls of that method ("pay", "payOnce", "subscribe", "restorePurchase", "checkSubscribed",
+  /// "init"; empty for any) answer a failure with `code` and `reason` / never answer.
+  void FailPurchases(std::string method = {}, int code = 1, std::string reason = "declined", int times = Always);
+  void WithholdPurchases(std::string method = {}, int times = Always);
   /// Forgets every rule and the token and network faults.
   void Clear();
 
@@ -61,21 +74,22 @@ class FaultPlan {
   std::optional<std::string> ThrowFor(const std::string& method);
   CallOutcome ForLoad(int32_t unit);
   CallOutcome ForShow(int32_t unit);
+  StoreOutcome ForStore(const std::string& method);
   /// Whether the token may be issued at `now`, and whether it is withheld.
   bool TokenDue(double now) const;
   bool TokenWithheld() const;
 
  private:
-  enum class Target : uint8_t { Method, Load, Show };
+  enum class Target : uint8_t { Method, Load, Show, Store };
   enum class Effect : uint8_t { Throw, Fail, Delay, Repeat, Withhold };
   struct Rule {
     Target target;
     Effect effect;
-    std::string method;   // Method: the Java method's name
+    std::string method;   // Method, Store: the Java method's name (Store: empty for any)
     int32_t unit;         // Load, Show
     double seconds;       // Delay
-    int answers;          // Repeat
-    std::string message;  // Throw
+    int answers;          // Repeat; Store: the failure's code
+    std::string message;  // Throw; Store: the failure's reason
     int times;
   };
   void Add(Rule rule);

@@ -101,6 +101,7 @@ void StandIn::RegisterClasses() {
   RegisterMaterials();
   RegisterAdHelper();
   RegisterAndroid();
+  RegisterStore();
 }
 
 // ---- What the Java side holds

@@ -17,8 +17,11 @@
 //   that holds an ad, else the first candidate; never unit 0, the banner.
 // - It draws plain, labelled placeholder ads on the overlay canvas. A fullscreen ad closes by itself after the unit's
 //   ShowSeconds; a rewarded one pays, then closes, only once its countdown has run.
+// - It is the store (IAPGlobal's Java class): every purchase, restore and subscription check succeeds on the callback
+//   thread, answered to the scene object "IAPManager"; permanent products and subscriptions bought in the run are
+//   restored and count as subscribed.
 // - A test makes it misbehave through `Faults()` (FaultPlan): no network, a late or withheld token, loads and shows
-//   that fail, come late, answer twice or never, and any method that throws.
+//   that fail, come late, answer twice or never, purchases that fail or never answer, and any method that throws.
 //
 // Install and Uninstall on the main thread; the inspection members may be called from any thread.
 
@@ -81,6 +84,8 @@ class StandIn : public std::enable_shared_from_this<StandIn> {
   bool HasLoaded(int32_t unit) const;
   void SetLoaded(int32_t unit, bool loaded);
   std::vector<AdView> Views() const;
+  /// The products paid for in the run, oldest first, one entry a payment.
+  std::vector<std::string> Purchases() const;
 
   // The player's hand.
   /// Closes the fullscreen ad as its close button would: a rewarded ad only once its countdown has run (it pays
@@ -125,6 +130,10 @@ class StandIn : public std::enable_shared_from_this<StandIn> {
   void RegisterAdHelper();
   void RegisterActivity();
   void RegisterAndroid();
+  void RegisterStore();
+  /// Answers the store's call `method` with `answer` (JSON) to the store's handler, unless the fault plan fails it
+  /// (or withholds it, or the network is off). Whether the call succeeds.
+  bool AnswerStore(const std::string& method, const std::string& handler, std::string answer);
 
   /// A Java method body that journals the call and throws what the fault plan asks for before it runs.
   template <class F>
@@ -159,6 +168,8 @@ class StandIn : public std::enable_shared_from_this<StandIn> {
   std::shared_ptr<Show> show_;                       // the fullscreen ad on screen
   uint64_t shows_ = 0;
   std::deque<std::string> journal_;
+  std::vector<std::string> purchases_;
+  std::set<std::string> owned_;  // permanent products and subscriptions
 
   ObjectRef activity_;
   ObjectRef usageRecorder_;

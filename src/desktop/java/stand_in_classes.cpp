@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/text/number_text.h"
 #include "desktop/java/stand_in.h"
+#include "desktop/java/stand_in_body.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/environment.h"
 #include "engine/system/worker_tasks.h"
@@ -49,19 +50,6 @@ ClassRef NewClass(std::string name, ClassRef super = nullptr) {
 }
 
 }  // namespace
-
-template <class F>
-Engine::Java::Class::Body StandIn::Body(std::string name, F body) {
-  std::weak_ptr<StandIn> weak = weak_from_this();
-  return [weak, name = std::move(name), body = std::move(body)](Engine::Java::Object* self,
-                                                                Engine::Java::Arguments args) -> Core::Any {
-    const std::shared_ptr<StandIn> standIn = weak.lock();
-    if (!standIn) throw Core::JavaError("java.lang.IllegalStateException: the Java side has stopped");
-    standIn->Note(name, args);
-    if (std::optional<std::string> message = standIn->faults_.ThrowFor(name)) throw Core::JavaError(*message);
-    return body(*standIn, self, args);
-  };
-}
 
 void StandIn::RegisterActivity() {
   auto activityBase = NewClass("android.app.Activity");

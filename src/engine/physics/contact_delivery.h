@@ -3,9 +3,13 @@
 // Hands a contact report to the components of an object that implement a listener interface, for the physics folder
 // only. The components are gathered first, so that a listener may add, remove or destroy components and objects.
 
+#include <array>
+#include <cstddef>
 #include <exception>
+#include <utility>
 #include <vector>
 
+#include "engine/physics/contact_tracker.h"
 #include "engine/scene/hook_call.h"
 #include "engine/scene/scene_object.h"
 
@@ -31,6 +35,55 @@ void Deliver(const Ref<SceneObject>& target, Call&& call) {
     } catch (const std::exception& error) {
       ReportHookError(error, component);
     }
+  }
+}
+
+/// The calls of a listener interface for one report, in the order enter, stay, exit.
+template <class Listener, class Other, class Collision>
+struct ContactCalls {
+  std::array<void (Listener::*)(Other&), 3> trigger;
+  std::array<void (Listener::*)(const Collision&), 3> collision;
+};
+
+/// Hands one report of a tracked pair to both sides, for the 3D and the 2D world alike; `makeCollision(sideA)` builds
+/// what side A, or side B, hears of a collision. A side is heard by its collider's object and, when another, its
+/// body's. The caller has checked that both colliders are alive, and still in the world unless the report is an exit.
+template <class Listener, class Other, class Collision, class Pair, class MakeCollision>
+void DeliverPair(const Pair& pair, const ContactCalls<Listener, Other, Collision>& calls,
+                 MakeCollision&& makeCollision) {
+  if (pair.report == ContactReport::None) return;
+  const size_t which = static_cast<size_t>(pair.report) - static_cast<size_t>(ContactReport::Enter);
+  using Hearers = std::pair<Ref<SceneObject>, Ref<SceneObject>>;
+  auto hearers = [](const auto& collider, const auto& body) {
+    Hearers objects{&collider.Get()->Owner(), nullptr};
+    if (auto* rigidbody = body.Get(); rigidbody && &rigidbody->Owner() != &collider.Get()->Owner()) {
+      objects.second = &rigidbody->Owner();
+    }
+    return objects;
+  };
+  auto tell = [](const Hearers& objects, auto&& call) {
+    for (const Ref<SceneObject>& object : {objects.first, objects.second}) {
+      if (object.IsSet()) Deliver<Listener>(object, call);
+    }
+  };
+  const Hearers heardByA = hearers(pair.a, pair.bodyA);
+  const Hearers heardByB = hearers(pair.b, pair.bodyB);
+  if (pair.trigger) {
+    const auto trigger = calls.trigger[which];
+    // An earlier listener may have destroyed the other side.
+    tell(heardByA, [&](Listener& listener) {
+      if (Other* other = pair.b.Get()) (listener.*trigger)(*other);
+    });
+    tell(heardByB, [&](Listener& listener) {
+      if (Other* other = pair.a.Get()) (listener.*trigger)(*other);
+    });
+    return;
+  }
+  for (const bool sideA : {true, false}) {
+    const Collision collision = makeCollision(sideA);
+    tell(sideA ? heardByA : heardByB, [&](Listener& listener) {
+      if (collision.collider) (listener.*calls.collision[which])(collision);
+    });
   }
 }
 

@@ -64,6 +64,13 @@ struct Body2DState {
 
 namespace {
 
+// The listener calls of the 2D world.
+const ContactCalls<ContactListener2D, Collider2D, Collision2D> kCalls{
+    .trigger = {&ContactListener2D::OnTriggerEnter2D, &ContactListener2D::OnTriggerStay2D,
+                &ContactListener2D::OnTriggerExit2D},
+    .collision = {&ContactListener2D::OnCollisionEnter2D, &ContactListener2D::OnCollisionStay2D,
+                  &ContactListener2D::OnCollisionExit2D}};
+
 struct PointRecord2D {
   b2Vec2 point;
   b2Vec2 normalTowardsA;
@@ -416,42 +423,17 @@ struct World2D::Impl {
   void Report(PairRecord2D& pair) {
     Collider2D* a = pair.a.Get();
     Collider2D* b = pair.b.Get();
-    const ContactReport report = pair.report;
     if (!a || !b) return;
-    if (report != ContactReport::Exit && (!a->state_ || !b->state_)) return;
-    auto hearers = [](Collider2D& collider, const Ref<Rigidbody2D>& body) {
-      std::pair<Ref<SceneObject>, Ref<SceneObject>> objects{&collider.Owner(), nullptr};
-      if (Rigidbody2D* rigidbody = body.Get(); rigidbody && &rigidbody->Owner() != &collider.Owner()) {
-        objects.second = &rigidbody->Owner();
-      }
-      return objects;
-    };
-    const auto heardByA = hearers(*a, pair.bodyA);
-    const auto heardByB = hearers(*b, pair.bodyB);
-    if (pair.trigger) {
-      auto tell = [report](const std::pair<Ref<SceneObject>, Ref<SceneObject>>& objects, const Ref<Collider2D>& other) {
-        for (const Ref<SceneObject>& object : {objects.first, objects.second}) {
-          if (!object.IsSet()) continue;
-          Deliver<ContactListener2D>(object, [&](ContactListener2D& listener) {
-            Collider2D* collider = other.Get();
-            if (!collider) return;
-            if (report == ContactReport::Enter) listener.OnTriggerEnter2D(*collider);
-            if (report == ContactReport::Stay) listener.OnTriggerStay2D(*collider);
-            if (report == ContactReport::Exit) listener.OnTriggerExit2D(*collider);
-          });
-        }
-      };
-      tell(heardByA, pair.b);
-      tell(heardByB, pair.a);
-      return;
-    }
-    auto tell = [&](const std::pair<Ref<SceneObject>, Ref<SceneObject>>& objects, bool sideA) {
+    if (pair.report != ContactReport::Exit && (!a->state_ || !b->state_)) return;
+    DeliverPair(pair, kCalls, [&](bool sideA) {
       Collision2D collision;
-      Collider2D* other = sideA ? b : a;
+      // Listeners of the first side may have destroyed the second.
+      Collider2D* other = (sideA ? pair.b : pair.a).Get();
       collision.collider = other;
+      if (!other) return collision;
       collision.rigidbody = sideA ? pair.bodyB : pair.bodyA;
       collision.sceneObject = &other->Owner();
-      if (report != ContactReport::Exit) {
+      if (pair.report != ContactReport::Exit) {
         const float sign = sideA ? 1.f : -1.f;
         collision.relativeVelocity = FromBox(pair.relativeVelocity) * sign;
         for (const PointRecord2D& point : pair.points) {
@@ -462,18 +444,8 @@ struct World2D::Impl {
                                                       .otherCollider = sideA ? pair.b : pair.a});
         }
       }
-      for (const Ref<SceneObject>& object : {objects.first, objects.second}) {
-        if (!object.IsSet()) continue;
-        Deliver<ContactListener2D>(object, [&](ContactListener2D& listener) {
-          if (!collision.collider) return;
-          if (report == ContactReport::Enter) listener.OnCollisionEnter2D(collision);
-          if (report == ContactReport::Stay) listener.OnCollisionStay2D(collision);
-          if (report == ContactReport::Exit) listener.OnCollisionExit2D(collision);
-        });
-      }
-    };
-    tell(heardByA, true);
-    tell(heardByB, false);
+      return collision;
+    });
   }
 };
 

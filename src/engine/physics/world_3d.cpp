@@ -134,6 +134,12 @@ struct BodyState {
 
 namespace {
 
+// The listener calls of the 3D world.
+const ContactCalls<ContactListener, Collider, Collision> kCalls{
+    .trigger = {&ContactListener::OnTriggerEnter, &ContactListener::OnTriggerStay, &ContactListener::OnTriggerExit},
+    .collision = {&ContactListener::OnCollisionEnter, &ContactListener::OnCollisionStay,
+                  &ContactListener::OnCollisionExit}};
+
 // One touching pair as the step saw it, from the side of `a` (the collider with the lower serial number).
 struct PointRecord {
   btVector3 onA, onB, normalTowardsA;
@@ -896,43 +902,17 @@ void World3D::Impl::Gather() {
 void World3D::Impl::Report(PairRecord& pair) {
   Collider* a = pair.a.Get();
   Collider* b = pair.b.Get();
-  const ContactReport report = pair.report;
-  if (report != ContactReport::Exit && (!a || !b || !a->state_ || !b->state_)) return;
   if (!a || !b) return;
-  // The objects that hear one side: the collider's and, when another, its body's.
-  auto hearers = [](Collider& collider, const Ref<Rigidbody>& body) {
-    std::pair<Ref<SceneObject>, Ref<SceneObject>> objects{&collider.Owner(), nullptr};
-    if (Rigidbody* rigidbody = body.Get(); rigidbody && &rigidbody->Owner() != &collider.Owner()) {
-      objects.second = &rigidbody->Owner();
-    }
-    return objects;
-  };
-  const auto heardByA = hearers(*a, pair.bodyA);
-  const auto heardByB = hearers(*b, pair.bodyB);
-  if (pair.trigger) {
-    auto tell = [report](const std::pair<Ref<SceneObject>, Ref<SceneObject>>& objects, const Ref<Collider>& other) {
-      for (const Ref<SceneObject>& object : {objects.first, objects.second}) {
-        if (!object.IsSet()) continue;
-        Deliver<ContactListener>(object, [&](ContactListener& listener) {
-          Collider* collider = other.Get();
-          if (!collider) return;
-          if (report == ContactReport::Enter) listener.OnTriggerEnter(*collider);
-          if (report == ContactReport::Stay) listener.OnTriggerStay(*collider);
-          if (report == ContactReport::Exit) listener.OnTriggerExit(*collider);
-        });
-      }
-    };
-    tell(heardByA, pair.b);
-    tell(heardByB, pair.a);
-    return;
-  }
-  auto tell = [&](const std::pair<Ref<SceneObject>, Ref<SceneObject>>& objects, bool sideA) {
+  if (pair.report != ContactReport::Exit && (!a->state_ || !b->state_)) return;
+  DeliverPair(pair, kCalls, [&](bool sideA) {
     Collision collision;
-    Collider* other = sideA ? b : a;
+    // Listeners of the first side may have destroyed the second.
+    Collider* other = (sideA ? pair.b : pair.a).Get();
     collision.collider = other;
+    if (!other) return collision;
     collision.rigidbody = sideA ? pair.bodyB : pair.bodyA;
     collision.sceneObject = &other->Owner();
-    if (report != ContactReport::Exit) {
+    if (pair.report != ContactReport::Exit) {
       const float sign = sideA ? 1.f : -1.f;
       collision.relativeVelocity = FromBullet(pair.relativeVelocity) * sign;
       collision.impulse = FromBullet(pair.impulseTowardsA) * sign;
@@ -944,19 +924,8 @@ void World3D::Impl::Report(PairRecord& pair) {
                                                   .otherCollider = sideA ? pair.b : pair.a});
       }
     }
-    for (const Ref<SceneObject>& object : {objects.first, objects.second}) {
-      if (!object.IsSet()) continue;
-      Deliver<ContactListener>(object, [&](ContactListener& listener) {
-        // An earlier listener may have destroyed the other side.
-        if (!collision.collider) return;
-        if (report == ContactReport::Enter) listener.OnCollisionEnter(collision);
-        if (report == ContactReport::Stay) listener.OnCollisionStay(collision);
-        if (report == ContactReport::Exit) listener.OnCollisionExit(collision);
-      });
-    }
-  };
-  tell(heardByA, true);
-  tell(heardByB, false);
+    return collision;
+  });
 }
 
 void World3D::Impl::Dispatch() {

@@ -20,6 +20,11 @@ class SettingBase : public Engine::Asset {
     if (!instance_) instance_ = Load();
     return *instance_;
   }
+  /// The copy Ins gives, or null when there is no asset.
+  static std::shared_ptr<TSetting> Find() {
+    if (!instance_ && Exists()) instance_ = Load();
+    return instance_;
+  }
   static std::shared_ptr<TSetting> Load() {
     const std::string name = Core::Type::Of<TSetting>().Name();
     Core::Ref<TSetting> stored = Engine::Resources::Load<TSetting>("Setting/" + name);
@@ -29,6 +34,13 @@ class SettingBase : public Engine::Asset {
     if (!copy) throw Core::InvalidOperationError("cannot copy the settings asset " + name);
     copy->Init();
     return copy;
+  }
+  /// Whether an asset of the class is there to load.
+  static bool Exists() {
+    const std::string name = Core::Type::Of<TSetting>().Name();
+    const Core::Type& type = Core::Type::Of<TSetting>();
+    return Engine::Resources::Exists("Setting/" + name, type) ||
+           Engine::Resources::Exists("Setting/Store/" + name, type);
   }
   /// Builds what the asset derives from its fields; nothing here.
   virtual void Init() {}

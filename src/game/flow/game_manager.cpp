@@ -5,8 +5,19 @@
 #include "engine/routines/waits.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "game/flow/game_event.h"
+#include "game/flow/game_settings.h"
 #include "game/flow/level_manager.h"
+#include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
+#include "runtime/events/listen_attribute.h"
+#include "runtime/pool/entity_pool.h"
+#include "sdk/abtest/ab_test_setting.h"
+#include "tween/engine/movra_create.h"
+#include "tween/engine/movra_manager.h"
+#include "tween/engine/tween_values.h"
+#include "tween/library/transform_tweeners.h"
+#include "tween/library/tween_parabola.h"
 
 void GameManager::OnCreate() {
   GameEntityOf<GameManager>::OnCreate();
@@ -26,7 +37,7 @@ void GameManager::Create() {
   CurrentPhase = nullptr;
   State = Core::Ref<::GameState>(Owner().GetComponent<::GameState>());
   BuildPhaseTable();
-  // The object and tween pools are warmed by the level and money code once those exist in the scene.
+  PreLoad();
   if (IsChooseAB) OnStart();
 }
 
@@ -40,6 +51,30 @@ void GameManager::BuildPhaseTable() {
       if (&known->GetType() == &handler->GetType()) throw Core::DuplicateKeyError("two handlers of one class");
     }
     PhaseList.emplace_back(handler);
+  }
+}
+
+void GameManager::PreLoad() {
+  // Money flights during play then take pooled objects and tweeners instead of making them.
+  // A scene without general settings (the flow on its own) has no money to warm.
+  const std::shared_ptr<GeneralSetting> settings = GeneralSetting::Find();
+  Zyn::Pool::EntityPool* pool = GamePool();
+  if (settings && pool) {
+    StartRoutine(pool->PreLoadAsync(settings->MoneyTemplate, 500, nullptr, 5));
+    StartRoutine(pool->PreLoadAsync(settings->MoneyIconTemplate, 200, nullptr, 5));
+  }
+  namespace Movra = Zyn::Movrakit::Movra;
+  std::vector<Zyn::Movrakit::Tweener*> made;
+  auto make = [&made]<class T>(int count) {
+    for (int i = 0; i < count; ++i) made.push_back(&Movra::Create<T>());
+  };
+  make.operator()<Zyn::Movrakit::TweenPosition>(750);
+  make.operator()<Zyn::Movrakit::TweenFloat>(500);
+  make.operator()<Zyn::Movrakit::TweenEulerAngles>(500);
+  make.operator()<Zyn::Movrakit::TweenScale>(500);
+  make.operator()<Zyn::Movrakit::TweenParabola>(500);
+  if (Zyn::Movrakit::MovraManager* tweens = Zyn::Movrakit::MovraManager::Ins()) {
+    for (Zyn::Movrakit::Tweener* tweener : made) tweens->RemoveTweener(*tweener);
   }
 }
 
@@ -86,7 +121,16 @@ void GameManager::Init() {
   if (::GameState* state = State.Get()) state->Init();
 }
 
+void GameManager::AutoSave() {
+  if (ABTestSetting::Ins().LevelSave()) GameSaveData::SaveAsync();
+}
+
+void GameManager::ClearSave() {
+  if (ABTestSetting::Ins().LevelSave()) GameSaveData::Clear();
+}
+
 void Describe(Core::TypeBuilder<GameManager>& type) {
+  using Zyn::Events::ListenAttribute;
   type.Name("GameManager")
       .Module("Game")
       .Base<GameEntity>()
@@ -97,5 +141,10 @@ void Describe(Core::TypeBuilder<GameManager>& type) {
       .Field("TestManager", &GameManager::TestManager)
       .Field("UseABTestChoose", &GameManager::UseABTestChoose)
       .Field("IsChooseAB", &GameManager::IsChooseAB)
-      .Method("Init", &GameManager::Init);
+      .Method("Init", &GameManager::Init)
+      .Method("AutoSave", &GameManager::AutoSave)
+      .Mark(ListenAttribute(
+          {Core::Any(GameEvent::GetStar1), Core::Any(GameEvent::GetStar2), Core::Any(GameEvent::GetStar3)}))
+      .Method("ClearSave", &GameManager::ClearSave)
+      .Mark(ListenAttribute(GameEvent::Win));
 }

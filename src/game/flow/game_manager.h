@@ -64,6 +64,10 @@ class GameManager : public GameEntityOf<GameManager> {
 
   /// Clears the level clock (before the Ready phase).
   void Init();
+  /// On each star, with the A/B flag LevelSave on: starts writing the level snapshot, without waiting for it.
+  void AutoSave();
+  /// On a win, with LevelSave on: deletes the snapshot.
+  void ClearSave();
 
   void OnCreate() override;
   void OnStart() override;
@@ -74,5 +78,8 @@ class GameManager : public GameEntityOf<GameManager> {
  private:
   void Create();
   void BuildPhaseTable();
+  /// Warms the game pool with money (500) and money icons (200), five a frame, and the tween pool with 2,750
+  /// tweeners of the kinds that flights use.
+  void PreLoad();
   static Engine::Routine WaitForChoice(Core::Ref<GameManager> manager);
 };

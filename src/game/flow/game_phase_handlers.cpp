@@ -14,14 +14,17 @@
 #include "game/flow/loading_phase.h"
 #include "game/level/land_area.h"
 #include "game/level/level.h"
+#include "game/upgrade/buff.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/player/player.h"
+#include "gameplay/player/player_buff.h"
 #include "gameplay/player/player_move.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_render_base.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
+#include "sdk/telemetry/game_server.h"
 #include "ui/flow/ui_win.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/hud/ui_game.h"
@@ -117,15 +120,40 @@ void GameWin::Enter(const EventArgs& args) {
   (void)args;
   // An open diamond offer is paid now, before the level it belongs to is left.
   if (UIGame* hud = UIGame::Ins.Get()) hud->SettleRewardDiamond();
-  Game().SpecialSellIncomeTime = 0;
+  ::Player* player = Player::Main();
+  const BuffMoreIncome* income = player ? player->Buff->BuffManager.GetBuff<BuffMoreIncome>() : nullptr;
+  Game().SpecialSellIncomeTime = income ? income->RemainTime() : 0;
+  ::Level* level = CurrentLevel();
+  if (CameraManager* cameras = CameraManager::Ins.Get()) cameras->Switch("Finish", level ? level->Trans : nullptr);
   State().EndTime = Engine::Time::RealtimeSinceStartup();
   if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UIWin>();
   Dispatch(GameEvent::Win);
-  SDKUtil::Event("game_settlement", {Core::Any(std::string("level_time")), Core::Any(State().TotalTime())});
+  const PlayerState* earned = player ? player->State.Get() : nullptr;
+  const ::LandArea* land = LandArea();
+  auto pair = [](const char* key, auto value) { return std::pair{Core::Any(std::string(key)), Core::Any(value)}; };
+  std::vector<Core::Any> record;
+  for (const auto& [key, value] : {
+           pair("level_time", State().TotalTime()),
+           pair("starts", earned ? earned->Star() : 0),
+           pair("diamond_cost", earned ? earned->CostDiamond : 0),
+           pair("diamond_gain", earned ? earned->GainDiamond : 0),
+           pair("coin_cost", earned ? earned->CostCoin : 0),
+           pair("coin_gain", earned ? earned->GainCoin : 0),
+           pair("whole_garbage", land ? land->GetDiamondByStep1() : 0),
+           pair("break_garbage", land ? land->GetDiamondByStep3() : 0),
+           pair("diamond_garbage", land ? land->LevelGetDiamond : 0),
+       }) {
+    record.push_back(key);
+    record.push_back(value);
+  }
+  SDKUtil::Event("game_settlement", record);
+  GameServer::Instance().SendKeyAction();
 }
 
 void GameLose::Enter(const EventArgs& args) {
   (void)args;
+  ::Player* player = Player::Main();
+  if (CameraManager* cameras = CameraManager::Ins.Get()) cameras->Switch("Finish", player ? player->Trans : nullptr);
   State().EndTime = Engine::Time::RealtimeSinceStartup();
   if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UILose>();
   Dispatch(GameEvent::Lose);

@@ -108,6 +108,8 @@ GameEntity* LevelAreaData::CreateRubbish(int templateIndex, Engine::Transform* p
   } else {
     piece->Init(look);
   }
+  // A pooled piece comes back as it was swept: without its collider.
+  piece->EnablePhysics();
   return piece;
 }
 

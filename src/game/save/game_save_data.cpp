@@ -33,6 +33,7 @@
 #include "gameplay/rubbish/step_rubbish.h"
 #include "storage/json/json_mapper.h"
 #include "storage/json/json_util.h"
+#include "util/rand_util.h"
 
 using Zyn::Data::Json::JsonUtil;
 
@@ -114,9 +115,8 @@ void Fill(GameSaveData& data) {
     data.GainDiamond = player->State->GainDiamond;
   }
   data.IsBonusLevel = level && level->IsBonusLevel;
-  if (SaveManager* profile = SaveManager::Ins.Get()) {
-    data.LevelIndex = data.IsBonusLevel ? profile->BonusLevelIndex.Value() : profile->LevelIndex.Value();
-  }
+  // The level being played, which a level picked again on the world map makes differ from the profile's.
+  if (level) data.LevelIndex = level->LevelIndex;
   float carried = player && player->Render->StackList ? StackCost(player->Render->StackList.Get()) : 0;
   ::LandArea* land = level ? level->LandArea.Get() : nullptr;
   if (land && land->Transporter) {
@@ -158,6 +158,11 @@ GameEntity* GameSaveData::CreateRubbish(const RubbishSaveData& saved) {
   if (saved.Prefab < 0 || saved.Prefab >= area.LookCount()) return nullptr;
   GameEntity* piece = area.CreateRubbish(saved.Prefab, land->Trans, land->Trans->TransformPoint(saved.Pos));
   if (!piece) return nullptr;
+  // Exactly where it lay, where a new piece would have been dropped from a random height; a plain piece at any turn.
+  piece->SetLocalPosition(saved.Pos);
+  if (!area.IsStepArea()) {
+    piece->SetEulerAngles(Zyn::Util::RandUtil::RandVector3(Core::Vector3::zero, Core::Vector3{360, 360, 360}));
+  }
   land->RubbishList.emplace_back(piece);
   return piece;
 }

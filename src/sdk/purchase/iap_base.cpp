@@ -4,8 +4,6 @@
 
 #include "core/type_builder.h"
 #include "engine/assets/resources.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_object.h"
 #include "runtime/events/event_bus.h"
 
 namespace Zyn::IAP {
@@ -113,21 +111,6 @@ void IAPBase::OnRestorePurchase(const std::string& result) {
   Announce(IAPPEvent::OnRestoreDone, "RestorePurchase", result);
 }
 
-namespace IAPManager {
-
-IAPBase& Instance() {
-  static Core::Ref<IAPBase> made;
-  if (IAPBase* store = made.Get()) return *store;
-  IAPDebug::Log("IAPManager Init");
-  Engine::SceneObject& object = Engine::SceneObject::Create("IAPManager", &Engine::Scene::Kept());
-  IAPBase& store = object.AddComponent<IAPBase>();
-  made = Core::Ref<IAPBase>(&store);
-  IAPDebug::Log(std::string("Platform : ") + "Without IAP" + "\t Channel \uFF1A" + store.GetChannelName());
-  return store;
-}
-
-}  // namespace IAPManager
-
 void Describe(Core::TypeBuilder<IAPBaseProductInfo>& type) {
   type.Name("IAPBaseProductInfo")
       .Module("Game")
@@ -153,6 +136,9 @@ void Describe(Core::TypeBuilder<IAPConfig>& type) {
 void Describe(Core::TypeBuilder<IAPInitInfo>& type) {
   type.Name("IAPInitInfo").Module("Game").Base<SDK::SDKInfo>().Field("Products", &IAPInitInfo::Products);
 }
+
+void Describe(Core::TypeBuilder<IAPWindowsBase>& type) { type.Name("IAPWindowsBase").Module("Game").Base<IAPBase>(); }
+void Describe(Core::TypeBuilder<IAPiOSBase>& type) { type.Name("IAPiOSBase").Module("Game").Base<IAPBase>(); }
 
 void Describe(Core::TypeBuilder<IAPBase>& type) {
   type.Name("IAPBase")

@@ -101,15 +101,31 @@ class IAPBase : public Engine::Behaviour {
   static void Announce(IAPPEvent kind, const std::string& label, const std::string& result);
 };
 
+/// The Windows and iOS stores have no behaviour of their own: they answer as the plain store.
+class IAPWindowsBase : public IAPBase {
+ public:
+  REFLECT(IAPWindowsBase);
+};
+class IAPiOSBase : public IAPBase {
+ public:
+  REFLECT(IAPiOSBase);
+};
+
 namespace IAPGlobal {
 /// The store's Java class.
 inline constexpr const char* DefaultIAPPackageName = "com.Zyn.IAP.IAPManager";
 }  // namespace IAPGlobal
 
 namespace IAPManager {
-/// The store, made at the first use: a hidden scene object "IAPManager", kept across scenes, carrying the plain
-/// store (this build has no store behind it).
+/// The store, made at the first use on a scene object "IAPManager" kept across scenes, by the platform: in the editor
+/// the simulated store; on Android the Google Play store when the Java side offers the store class; on iOS its
+/// store; else the plain store ("Without IAP"). The desktop, which reports Android, gets the Google Play store when
+/// the local Java side runs. Logs "IAPManager Init", then the platform and the channel.
 IAPBase& Instance();
+/// The store once made; null before (and while the back-end is being made).
+IAPBase* Existing();
+/// The platform's name in that log line: "Editor", "GooglePlay", "iOS" or "Without IAP".
+std::string PlatformName();
 }  // namespace IAPManager
 
 }  // namespace Zyn::IAP

@@ -46,7 +46,7 @@ void IAPResult::OnResult(std::string_view label, const std::string& result,
   const std::string name(label);
   try {
     IAPResult parsed(result);
-    IAPManager::Instance().CurrentResult = parsed;
+    if (IAPBase* store = IAPManager::Existing()) store->CurrentResult = parsed;
     if (parsed.IsSuccess()) {
       IAPDebug::Log(name + " Success !");
       if (onSuccess) onSuccess(parsed);

@@ -77,6 +77,25 @@ std::vector<uint8_t> DecryptInternal(std::string_view data, std::string_view key
   return plain;
 }
 
+namespace {
+
+std::string_view View(std::span<const uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncryptBlocks(std::span<const uint8_t> data, std::span<const uint8_t> key,
+                                   std::span<const uint8_t> iv) {
+  if (data.size() % 16 != 0) throw Core::CryptographicError("The input data is not a complete block.");
+  return Run(data, View(key), View(iv), true);
+}
+
+std::vector<uint8_t> DecryptBlocks(std::span<const uint8_t> data, std::span<const uint8_t> key,
+                                   std::span<const uint8_t> iv) {
+  return Run(data, View(key), View(iv), false);
+}
+
 std::string Encrypt(std::string_view str) { return Encrypt(str, AESKey::DefaultKey(), AESKey::DefaultIV()); }
 std::string Decrypt(std::string_view str) { return Decrypt(str, AESKey::DefaultKey(), AESKey::DefaultIV()); }
 std::vector<uint8_t> Encrypt(std::span<const uint8_t> bytes) {

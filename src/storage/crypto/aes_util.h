@@ -25,6 +25,13 @@ std::string Decrypt(std::string_view data, std::string_view key, std::string_vie
 /// CryptographicError, malformed Base64 FormatError.
 std::vector<uint8_t> DecryptInternal(std::string_view data, std::string_view key, std::string_view iv);
 
+/// The bare cipher: CBC over whole 16-byte blocks, no padding added or removed, no Base64. The key is 16, 24 or 32
+/// bytes, the IV 16; other sizes, and data that is no whole number of blocks, raise CryptographicError.
+std::vector<uint8_t> EncryptBlocks(std::span<const uint8_t> data, std::span<const uint8_t> key,
+                                   std::span<const uint8_t> iv);
+std::vector<uint8_t> DecryptBlocks(std::span<const uint8_t> data, std::span<const uint8_t> key,
+                                   std::span<const uint8_t> iv);
+
 /// With AESKey::DefaultKey() and AESKey::DefaultIV().
 std::string Encrypt(std::string_view str);
 std::string Decrypt(std::string_view str);

@@ -6,6 +6,7 @@
 #include "ui/debug/debug_surfaces.h"
 #include "ui/debug/empty_entity.h"
 #include "ui/debug/fps_control.h"
+#include "ui/debug/home_screen.h"
 #include "ui/debug/test_manager.h"
 #include "ui/debug/test_timer.h"
 
@@ -20,5 +21,6 @@ void RegisterDebugTypes() {
   Engine::ComponentClasses::Register<TestManager>();
   Engine::ComponentClasses::Register<TestTimer>();
   Engine::ComponentClasses::Register<FPSControl>();
+  Engine::ComponentClasses::Register<HomeScreen>();
   Engine::ComponentClasses::Register<EmptyEntity>();
 }

@@ -94,6 +94,13 @@ void TestManager::OpenDebugDialog() {
   if (Tools) Tools->SetActive(false);
 }
 
+void TestManager::OpenHomeScreen() {
+  if (!HomeScreenTemplate || homeScreen_) return;
+  Engine::SceneObject& made = Engine::Instantiate(*HomeScreenTemplate.Get(), &Owner().GetTransform());
+  homeScreen_ = Core::Ref<Engine::SceneObject>(&made);
+  if (Tools) Tools->SetActive(false);
+}
+
 void TestManager::AddRecycle(int count) {
   if (Player* player = Player::Main(); player && player->State) player->State->RecycleCount += count;
 }
@@ -147,8 +154,10 @@ void Describe(Core::TypeBuilder<TestManager>& type) {
       .Field("IsFlowerTesting", &TestManager::IsFlowerTesting)
       .Field("Tools", &TestManager::Tools)
       .Field("DebugDialogTemplate", &TestManager::DebugDialogTemplate)
+      .Field("HomeScreenTemplate", &TestManager::HomeScreenTemplate)
       .Method("ToggleTools", &TestManager::ToggleTools)
       .Method("OpenDebugDialog", &TestManager::OpenDebugDialog)
+      .Method("OpenHomeScreen", &TestManager::OpenHomeScreen)
       .Method("FlowerTest", &TestManager::FlowerTest)
       .Method("AddRecycle100", &TestManager::AddRecycle100)
       .Method("AddRecycle1000", &TestManager::AddRecycle1000)

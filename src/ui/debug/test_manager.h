@@ -21,9 +21,11 @@ class TestManager : public GameEntityOf<TestManager> {
   float FlowerRandPos = 0.5f;
   float FlowerScale = 1;
   bool IsFlowerTesting = false;
-  /// The card of test buttons that ToggleTools shows and hides, and the dialog that OpenDebugDialog makes.
+  /// The card of test buttons that ToggleTools shows and hides, and the dialog and test screen that OpenDebugDialog
+  /// and OpenHomeScreen make.
   Core::Ref<Engine::SceneObject> Tools;
   Core::Ref<Engine::SceneObject> DebugDialogTemplate;
+  Core::Ref<Engine::SceneObject> HomeScreenTemplate;
 
   /// The true while the scene's manager runs a flower test.
   static bool FlowerTesting() { return Ins && Ins->IsFlowerTesting; }
@@ -36,6 +38,8 @@ class TestManager : public GameEntityOf<TestManager> {
   void ToggleTools();
   /// A new debug dialog over the tools, which are hidden; nothing while one is open.
   void OpenDebugDialog();
+  /// A new test screen over the tools, which are hidden; nothing while one is open.
+  void OpenHomeScreen();
   void AddRecycle100() { AddRecycle(100); }
   void AddRecycle1000() { AddRecycle(1000); }
   void GameWin();
@@ -63,4 +67,5 @@ class TestManager : public GameEntityOf<TestManager> {
   void AddCoin(int count);
   void AddDiamond(int count);
   Core::Ref<Engine::SceneObject> dialog_;
+  Core::Ref<Engine::SceneObject> homeScreen_;
 };

@@ -66,6 +66,9 @@ class UIController : public GameEntityOf<UIController> {
   /// Gives back, last spawned first, every item for which the predicate holds; an empty predicate takes all.
   void HideAllSceneItem(const std::function<bool(UISceneItem&)>& predicate = {});
 
+  /// The registry: each registered window under its exact class, in registration order.
+  const std::vector<std::pair<const Core::Type*, Core::Ref<UIWindow>>>& WindowDic() const { return windows_; }
+
   template <class TWindow>
   TWindow* GetWindow() const {
     return dynamic_cast<TWindow*>(GetWindow(Core::Type::Of<TWindow>()));

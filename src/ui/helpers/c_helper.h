@@ -9,6 +9,7 @@
 // by each call. Null arguments are ignored or give null. Main thread only.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/any.h"
 #include "core/delegate.h"
 #include "core/maths/color.h"
 #include "core/maths/vector2.h"
@@ -28,6 +30,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event_data.h"
+#include "storage/json/j_array.h"
+#include "storage/json/j_object.h"
 
 class CHelper {
  public:
@@ -166,6 +170,84 @@ class CHelper {
   /// The part after the last separator ("\\" counts as "/"); empty text without a separator.
   static std::string GetFileName(const std::string& fullpath);
 
+  // Player data and textures in the persistent data folder. The player-data file "kk.aka" holds the encrypted JSON
+  // text; a texture is name + ".png" as it is, or name + ".akb" encrypted. A name or suffix from outside must stay
+  // inside the data folder: an absolute one, one with a ".." part or with a NUL raises ArgumentError.
+  /// The data folder ("file:///" before it in the editor).
+  static std::string GetPersistentDataPath();
+  /// The player-data file, or the file `suffix` in its place.
+  static std::string GetPlayerDataPath();
+  static std::string GetPlayerDataPath(const std::string& suffix);
+  static std::string GetTextureDataPath(const std::string& suffix, bool AESE);
+  /// Writes the encrypted UTF-8 bytes of `str` to the player-data file; write errors are ignored.
+  static void StoreJsonStr(const std::string& str);
+  /// The player-data file's object; a new empty object when it is missing, does not decrypt or holds no object
+  /// (null for a file that decrypts to no text at all).
+  std::shared_ptr<Zyn::Data::Json::JObject> ReadJson() const;
+  /// Do nothing: the document is stored through StoreJsonStr.
+  static void StoreJson(const std::shared_ptr<Zyn::Data::Json::JObject>& json) { (void)json; }
+  static void ReadJsonStr() {}
+  static std::optional<std::string> localStorageGetItem(const std::string& key) {
+    (void)key;
+    return std::nullopt;
+  }
+  static void StoreTextureData(const std::string& pngName, const std::vector<uint8_t>& bytes, bool AESE);
+  /// The stored texture decoded at w x h; null for an empty name, a missing or unreadable file, or bytes that are
+  /// no image.
+  static std::shared_ptr<Engine::Texture> ReadTextureData(const std::string& pngName, bool AESE, int w, int h);
+  static void DeleteTextureData(const std::string& pngName, bool AESE);
+
+  // The helper's cipher: the n bytes, k zero bytes and one byte holding k (k from 0 to 15, making n + 1 + k a
+  // multiple of 16), under AES in CBC mode with the key text's UTF-8 bytes (16, 24 or 32 of them) and the fixed
+  // initialisation vector, without further padding. Both come from HelperCipherSetting.
+  /// The key text of the helper's files.
+  static std::string sStrKey();
+  /// The fixed initialisation vector.
+  static std::array<uint8_t, 16> _key1();
+  /// A key of another size raises CryptographicError.
+  static std::vector<uint8_t> AESEncrypt(const std::string& plainText, const std::string& strKey);
+  static std::vector<uint8_t> AESEncrypt(const std::vector<uint8_t>& input, const std::string& strKey);
+  /// The deciphered blocks with the padding kept (the length of `cipherText`); nothing on any error.
+  static std::optional<std::vector<uint8_t>> AESDecrypt(const std::vector<uint8_t>& cipherText,
+                                                        const std::string& strKey);
+  /// The plain bytes of a deciphered buffer without the padding; nothing when the padding is malformed.
+  static std::optional<std::vector<uint8_t>> StripPadding(std::vector<uint8_t> plain);
+
+  /// The MD5 digest of the file as 32 lower-case hexadecimal digits; any failure raises Core::Error with
+  /// "md5file() fail,error:" and the failure's message.
+  std::string MD5File(const std::string& file) const;
+  /// Appends the message and a line break to "error.txt" of the data folder (the game runs as on a phone, so always);
+  /// write errors are ignored.
+  void WriteAndroidLog(const std::string& message) const;
+
+  // JSON look-ups.
+  /// An empty object made with each helper object.
+  std::shared_ptr<Zyn::Data::Json::JObject> emptyArray = std::make_shared<Zyn::Data::Json::JObject>();
+  /// The first element whose number member "ID" equals `id`; null for a null array or no match.
+  Zyn::Data::Json::JTokenPtr GetConfigDataFromID(int id, const std::shared_ptr<Zyn::Data::Json::JArray>& config) const;
+  /// The first element whose text member "ID" equals `id`; null for no match.
+  Zyn::Data::Json::JTokenPtr GetDataByID(const std::shared_ptr<Zyn::Data::Json::JArray>& config,
+                                         const std::string& id) const;
+  /// Stores `val` under `prop` (a null `val` removes it) in the object, a new one for null; returns the object.
+  std::shared_ptr<Zyn::Data::Json::JObject> AddJsonValue(std::shared_ptr<Zyn::Data::Json::JObject> json,
+                                                         const std::string& prop,
+                                                         const Zyn::Data::Json::JTokenPtr& val) const;
+  /// The member, or `defaultValue` for a null object or a missing member.
+  Zyn::Data::Json::JTokenPtr GetJsonValue(const std::shared_ptr<Zyn::Data::Json::JObject>& json,
+                                          const std::string& prop,
+                                          const Zyn::Data::Json::JTokenPtr& defaultValue) const;
+
+  // Editor hooks and placeholders: they do nothing.
+  static void VessaSaveMe(Engine::Transform* transform) { (void)transform; }
+  static void VessaSaveScene() {}
+  static void VessaSave(Engine::Transform* transform) { (void)transform; }
+  void CheckZuData() const {}
+  std::vector<std::string> MakeStrToArray(const std::string& str, const std::string& symbol) const {
+    (void)str;
+    (void)symbol;
+    return {};
+  }
+
   // Random picks from the engine's shared generator.
   /// Min to Max, both included / Max excluded.
   static int RandomIntBoth(int Min, int Max);
@@ -177,6 +259,17 @@ class CHelper {
   static int GetRandomCountByStr(const std::string& s, char t);
   /// 1 or -1, evenly.
   static int GetPlusOrMinus();
+  /// From min to max - 1, drawn from a generator seeded with `seed`, or with the whole tenths of a second of real time
+  /// since start when `seed` is 0 (so draws in one tenth of a second repeat); min when max <= min.
+  int RandomMeth(int min, int max, int seed) const;
+  /// The integers Min to Max in random order (each a random sort key), the first `several` of them; empty when
+  /// Max < Min, ArgumentOutOfRangeError for a negative `several`.
+  static std::vector<int> RandomSeveralByNumBoth(int Min, int Max, int several);
+  /// A copy of the list whose first `count` places hold a random selection of `count` elements in list order; the
+  /// rest as it was. ArgumentOutOfRangeError when `count` exceeds the list.
+  static std::vector<int> GetRandomArrayElements(const std::vector<int>& list, int count);
+  /// A shallow copy.
+  std::vector<Core::Any> CopyZuValue(const std::vector<Core::Any>& list) const { return list; }
 
   // Text and vectors. "Cleaned" text has every "(", ")" and double quote removed; a number that does not parse counts
   // 0.
@@ -199,6 +292,8 @@ class CHelper {
   static std::string GetStringFromVec2(Core::Vector2 vector);
   /// Each vector's text ("(1.00, 2.00)") joined by ";".
   static std::string GetStrFromListVec(const std::vector<Core::Vector2>& list);
+  /// Per row its integers without separator, then "\r\n".
+  static std::string GetStringForIntZu(const std::vector<std::vector<int>>& grid);
   /// Each element followed by the separator.
   static std::string GetStringForListString(const std::vector<std::string>& list, const std::string& fuhao);
   /// "r,g,b[,a]" over 255 (over 1 when RGBA01); white without "," or with fewer than three parts. Parts that are

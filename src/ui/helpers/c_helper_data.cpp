@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/maths/quaternion.h"
 #include "core/text/number_text.h"
+#include "engine/scene/time.h"
 #include "ui/helpers/c_helper.h"
 #include "util/rand_util.h"
 
@@ -110,6 +111,47 @@ int CHelper::GetRandomCountByStr(const std::string& s, char t) {
 
 int CHelper::GetPlusOrMinus() { return RandUtil::RandZeroToOne() > 0.5f ? 1 : -1; }
 
+namespace {
+
+// A generator of its own for the seeded draws (splitmix64), so that they leave the shared one untouched.
+int SeededDraw(int min, int max, int64_t seed) {
+  uint64_t z = static_cast<uint64_t>(seed) + 0x9e3779b97f4a7c15ull;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  z ^= z >> 31;
+  const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+  return static_cast<int>(min + static_cast<int64_t>(((z >> 32) * range) >> 32));
+}
+
+}  // namespace
+
+int CHelper::RandomMeth(int min, int max, int seed) const {
+  if (max <= min) return min;
+  const int64_t tenths = static_cast<int64_t>(Engine::Time::RealtimeSinceStartupAsDouble() * 10);
+  return SeededDraw(min, max, seed != 0 ? seed : tenths);
+}
+
+std::vector<int> CHelper::RandomSeveralByNumBoth(int Min, int Max, int several) {
+  if (several < 0) throw Core::ArgumentOutOfRangeError("a negative count", "several");
+  if (Max < Min) return {};
+  std::vector<std::pair<double, int>> keyed;
+  for (int64_t value = Min; value <= Max; ++value) keyed.emplace_back(RandUtil::NextDouble(), static_cast<int>(value));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<int> picked;
+  for (size_t i = 0; i < keyed.size() && i < static_cast<size_t>(several); ++i) picked.push_back(keyed[i].second);
+  return picked;
+}
+
+std::vector<int> CHelper::GetRandomArrayElements(const std::vector<int>& list, int count) {
+  if (count > static_cast<int>(list.size())) throw Core::ArgumentOutOfRangeError("more than the list holds", "count");
+  std::vector<int> copy = list;
+  int wanted = count;
+  for (int i = static_cast<int>(list.size()) - 1; i >= 0 && wanted > 0; --i) {
+    if (RandomNumBoth(0, i + 1) < wanted) copy[static_cast<size_t>(--wanted)] = list[static_cast<size_t>(i)];
+  }
+  return copy;
+}
+
 // ---- Text and vectors
 
 Core::Vector3 CHelper::GetVecFromStr(const std::string& str) {
@@ -164,6 +206,15 @@ std::string CHelper::GetStringFromVec2(Core::Vector2 vector) {
 std::string CHelper::GetStrFromListVec(const std::vector<Core::Vector2>& list) {
   std::string text;
   for (size_t i = 0; i < list.size(); ++i) text += (i ? ";" : "") + list[i].ToString();
+  return text;
+}
+
+std::string CHelper::GetStringForIntZu(const std::vector<std::vector<int>>& grid) {
+  std::string text;
+  for (const std::vector<int>& row : grid) {
+    for (const int value : row) text += std::to_string(value);
+    text += "\r\n";
+  }
   return text;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/assets/value_reader.h"
 #include "engine/scene/component.h"
 #include "sdk/purchase/iap_base.h"
+#include "sdk/purchase/iap_editor_base.h"
+#include "sdk/purchase/iap_google_play.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_game_gift.h"
 #include "ui/purchase/iap_setting.h"
@@ -73,6 +75,12 @@ void RegisterPurchaseTypes() {
   Core::Type::Of<IAPSetting>();
   Core::Type::Of<Zyn::IAP::IAPConfig>();
   Engine::ComponentClasses::Register<Zyn::IAP::IAPBase>();
+  Engine::ComponentClasses::Register<Zyn::IAP::IAPAndroidBase>();
+  Engine::ComponentClasses::Register<Zyn::IAP::IAPGooglePlay>();
+  Engine::ComponentClasses::Register<Zyn::IAP::IAPEditorBase>();
+  Engine::ComponentClasses::Register<Zyn::IAP::IAPWindowsBase>();
+  Engine::ComponentClasses::Register<Zyn::IAP::IAPiOSBase>();
+  Core::Type::Of<Zyn::IAP::IAPInitInfoGooglePlay>();
   Engine::ComponentClasses::Register<UIIAPBox>();
   Engine::ComponentClasses::Register<RewardAdCountdownButton>();
   Engine::ComponentClasses::Register<PellovantIAPButtom>();

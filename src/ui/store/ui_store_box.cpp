@@ -24,6 +24,7 @@
 #include "ui/sign/seven_sign.h"
 #include "ui/sign/ui_daily_box.h"
 #include "ui/store/store_tables.h"
+#include "ui/store/ui_store_window.h"
 
 namespace {
 
@@ -409,4 +410,6 @@ void RegisterStoreUiTypes() {
   Core::Type::Of<StoreType>();
   Engine::ComponentClasses::Register<UIStoreBox>();
   Engine::ComponentClasses::Register<UIStoreShow>();
+  Engine::ComponentClasses::Register<UIStoreItemBase>();
+  Core::Type::Of<UiStoreWindow>();
 }

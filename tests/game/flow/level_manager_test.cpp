@@ -160,4 +160,46 @@ TEST_F(LevelManagerSnapshotTest, ASnapshotOverridesTheRequestedLevelAndRestoresI
   EXPECT_EQ(at.z, 2);
 }
 
+// Stars write the snapshot and a win deletes it, but only while the A/B flag LevelSave is on.
+class LevelSaveFlagTest : public LevelManagerTest, public testing::WithParamInterface<bool> {
+ protected:
+  LevelSaveFlagTest() {
+    engine.DataFolder().Write("content/Setting/ABTestSetting.yaml",
+                              std::string("class: ABTestSetting\nGroupList:\n"
+                                          "  - {Key: LevelSave, ConfigList: [{Key: A, Value: \"") +
+                                  (GetParam() ? "True" : "False") + "\"}]}\n");
+  }
+  static void Settle() {
+    for (int i = 0; i < 5000 && GameSaveData::PendingWrites() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+};
+
+TEST_P(LevelSaveFlagTest, StarsWriteTheSnapshotAndAWinDeletesIt) {
+  const bool on = GetParam();
+  engine.Seconds(2);
+  ASSERT_EQ(game->GamePhase, GamePhaseType::Gaming);
+  Zyn::Events::EventBus<GameEvent>::Dispatch(GameEvent::GetStar1);
+  Settle();
+  const std::shared_ptr<GameSaveData> written = GameSaveData::Load();
+  ASSERT_EQ(written != nullptr, on);
+  if (written) {
+    EXPECT_EQ(written->LevelIndex, 1);
+  }
+  if (!on) {
+    // A snapshot that is there is left alone by a win.
+    GameSaveData::Data = std::make_shared<GameSaveData>();
+    GameSaveData::Data->LevelIndex = 1;
+    GameSaveData::WriteAsync();
+    Settle();
+  }
+  Zyn::Events::EventBus<GameEvent>::Dispatch(GameEvent::Win);
+  Settle();
+  EXPECT_EQ(GameSaveData::Load() == nullptr, on);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelSave, LevelSaveFlagTest, testing::Bool());
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_object.h"
 #include "runtime/events/event_bus.h"
 #include "runtime/runtime_types.h"
 #include "sdk/purchase/iap_base.h"
+#include "sdk/purchase/iap_editor_base.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -55,6 +57,31 @@ TEST(IAPBaseTest, ThePlainStorePaysAtOnceAndAnnouncesIt) {
   EXPECT_EQ(codes, (std::vector<int>{0, 5}));
   EXPECT_NE(engine.LogText().find("Execute fail"), std::string::npos);
   EXPECT_EQ(store.GetChannelName(), "Default");
+}
+
+TEST(IAPBaseTest, TheEditorStorePaysAtOnceNamingTheProduct) {
+  Testing::TestEngine engine;
+  Zyn::Runtime::RegisterTypes();
+  std::vector<std::string> products;
+  using Bus = Zyn::Events::EventBus<Zyn::IAP::IAPPEvent>;
+  for (auto kind : {Zyn::IAP::IAPPEvent::OnPayDone, Zyn::IAP::IAPPEvent::OnPayOnceDone,
+                    Zyn::IAP::IAPPEvent::OnSubscribeDone, Zyn::IAP::IAPPEvent::OnRestoreDone}) {
+    Bus::Listen(kind, Bus::ArgsAction([&](const Zyn::Events::EventArgs& args) {
+                  const IAPResult& result = args.at(0).Get<IAPResult>();
+                  EXPECT_TRUE(result.IsSuccess());
+                  products.push_back(result.Json->Get("ProductID")->OptString());
+                }));
+  }
+  Engine::SceneObject& object = Engine::SceneObject::Create("Store");
+  auto& store = object.AddComponent<Zyn::IAP::IAPEditorBase>();
+  Zyn::SDK::SDKPayInfo info;
+  info.ProductID = "gems";
+  store.Pay(info, {});
+  store.PayOnce(info, {});
+  store.Subscribe(info, {});
+  store.RestorePurchase({});
+  EXPECT_EQ(products, (std::vector<std::string>{"gems", "gems", "gems", ""}));
+  EXPECT_EQ(Zyn::IAP::IAPManager::PlatformName(), "Without IAP");  // no Java side here
 }
 
 }  // namespace

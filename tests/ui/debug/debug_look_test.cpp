@@ -7,6 +7,7 @@
 #include "game/save/save_manager.h"
 #include "ui/debug/debug_dialog.h"
 #include "ui/debug/debug_surfaces.h"
+#include "ui/debug/home_screen.h"
 #include "ui/debug/test_manager.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/hud/screen_fixture.h"
@@ -79,6 +80,57 @@ TEST(DebugLook, TapsOpenTheToolsAndTheDialogWhichTheCloseButtonDestroys) {
   screen.engine.Tap(dialogPath + "/Card/Header/Close");
   screen.engine.Frames(2);
   EXPECT_EQ(Engine::FindObjectOfType<DebugDialog>(), nullptr);
+  EXPECT_EQ(screen.engine.Errors(), 0) << screen.engine.LogText();
+}
+
+TEST(DebugLook, TheTestScreenChangesItsStatusAndPaysThroughTheStore) {
+  DebugSurfaces::SetReachable(true);
+  Testing::ScreenFixture screen;
+  SceneObject::Create("Profile").AddComponent<SaveManager>();
+  screen.Backdrop();
+  Testing::ScreenFixture::Interface();
+  screen.engine.Frames(1);
+  UIController::Ins->ShowWindow<UIGame>();
+  screen.engine.Frames(2);
+
+  screen.engine.Tap(Tools() + "/Tab");
+  screen.engine.Tap(Tools() + "/Panel/Card/HomeScreen");
+  HomeScreen* home = Engine::FindObjectOfType<HomeScreen>();
+  ASSERT_NE(home, nullptr);
+  EXPECT_FALSE(TestManager::Ins->Tools->ActiveSelf());
+  const std::string path = PathOf(home->Owner());
+  struct Step {
+    const char* button;
+    const char* status;
+    const char* logged;
+  };
+  const Step steps[] = {
+      {"Interstitial", "Ad not ready", "pellolog-test.ShowInterstitial"},
+      {"Rewarded", "Loading...", nullptr},
+      {"RewardedInterstitial", "Ad not ready", "ABTest: test1 -"},
+      {"Purchase", "debug_test_product buy success!", "debug_test_product buy success!"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.button);
+    screen.engine.Tap(path + "/Card/" + step.button);
+    EXPECT_EQ(home->Status(), step.status);
+    if (step.logged) {
+      EXPECT_NE(screen.engine.LogText().find(step.logged), std::string::npos);
+    }
+  }
+  screen.engine.Tap(path + "/Card/Banner");
+  EXPECT_TRUE(home->BannerShown());
+  home->OnAdLoadFailed(3);
+  home->OnAdLoadFailed(3);
+  EXPECT_EQ(home->Status(), "Load failed: 3\nRetrying in 4s...");
+  for (int i = 0; i < 8; ++i) home->OnAdLoadFailed(2);
+  EXPECT_EQ(home->Status(), "Load failed: 2\nRetrying in 64s...");
+  screen.engine.Frames(2);
+  screen.Save("debug-home-screen");
+
+  screen.engine.Tap(path + "/Card/Header/Close");
+  screen.engine.Frames(2);
+  EXPECT_EQ(Engine::FindObjectOfType<HomeScreen>(), nullptr);
   EXPECT_EQ(screen.engine.Errors(), 0) << screen.engine.LogText();
 }
 
