@@ -179,6 +179,7 @@ class StandIn : public std::enable_shared_from_this<StandIn> {
   ObjectRef moduleRegistry_;
   ObjectRef material_;       // the ad object handed to fetch callbacks
   ObjectRef startedIntent_;  // of the activity's last startActivity
+  ObjectRef store_;          // the store's instance
 };
 
 /// Installs the stand-in for as long as it lives (the program's run).

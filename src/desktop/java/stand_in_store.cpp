@@ -55,10 +55,12 @@ bool StandIn::AnswerStore(const std::string& method, const std::string& handler,
 void StandIn::RegisterStore() {
   auto store = std::make_shared<Engine::Java::Class>(StoreClass);
   Bridge::Register(store);
-  const ObjectRef instance = store->New();
+  // The instance is the stand-in's, not captured by its own class's methods, which would keep both for ever.
+  store_ = store->New();
   const Core::Type* text = &Core::Type::Of<std::string>();
-  store->StaticMethod("getInstance", {},
-                      Body("getInstance", [instance](StandIn&, Object*, Arguments) { return Core::Any(instance); }));
+  store->StaticMethod("getInstance", {}, Body("getInstance", [](StandIn& standIn, Object*, Arguments) {
+                        return Core::Any(standIn.store_);
+                      }));
   store->Method("init", {text}, Body("init", [](StandIn& standIn, Object*, Arguments) {
                   standIn.AnswerStore("init", "OnInit", StoreAnswer({}));
                   return Core::Any();
