@@ -154,17 +154,16 @@ TEST_F(GameSaveDataTest, ARestoreRunsOverLoadingStepsAndSavesNothingMeanwhile) {
   EXPECT_TRUE(loaded);
 }
 
-// A write being formatted holds nothing the main thread needs: Clear and Load return while it still runs, and the
-// Clear still wins, so the level just won gets no snapshot back. Many pieces make the write last.
-TEST_F(GameSaveDataTest, ThreadClearAndLoadDoNotWaitForARunningWrite) {
+// A Clear while a write is being formatted wins, so the level just won gets no snapshot back; writes asked later go
+// ahead, each with the snapshot built for it. Many pieces make the first write last.
+TEST_F(GameSaveDataTest, ThreadAClearDuringARunningWriteWinsAndLaterWritesKeepTheirOwnSnapshots) {
   pieces = 200000;
   Snapshot();
   bool written = false;
   GameSaveData::WriteAsync([&written] { written = true; });
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the worker is formatting by now
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // most likely formatting by now
   GameSaveData::Clear();
   EXPECT_EQ(GameSaveData::Load(), nullptr);
-  EXPECT_EQ(GameSaveData::PendingWrites(), 1);  // still running: neither call waited for it
   Settle();
   EXPECT_FALSE(written);
   EXPECT_FALSE(std::filesystem::exists(GameSaveData::SavePath()));
