@@ -65,10 +65,14 @@ class RatioReporter : public benchmark::BenchmarkReporter {
 
 }  // namespace
 
-void Compare(const std::string& name, Case measured, Case reference, double target) {
+void Compare(const std::string& name, Case measured, Case reference, double target, int iterations) {
   Targets()[name] = target;
-  benchmark::RegisterBenchmark((name + std::string(kReferenceSuffix)).c_str(), std::move(reference));
-  benchmark::RegisterBenchmark(name.c_str(), std::move(measured));
+  auto* first = benchmark::RegisterBenchmark((name + std::string(kReferenceSuffix)).c_str(), std::move(reference));
+  auto* second = benchmark::RegisterBenchmark(name.c_str(), std::move(measured));
+  if (iterations > 0) {
+    first->Iterations(iterations);
+    second->Iterations(iterations);
+  }
 }
 
 std::unique_ptr<benchmark::BenchmarkReporter> ReportingRatios(std::unique_ptr<benchmark::BenchmarkReporter> display) {

@@ -16,8 +16,9 @@ using Case = std::function<void(benchmark::State&)>;
 /// Registers "<name>/reference" and then "<name>", to run in that order. The measured case reports two counters:
 /// "ratio", its wall time per iteration over the reference's, and "target", the largest ratio that passes. Repetitions
 /// get a ratio each, and so do their mean and median. A measured case whose reference did not run (filtered out,
-/// skipped with an error) reports only "target".
-void Compare(const std::string& name, Case measured, Case reference, double target);
+/// skipped with an error) reports only "target". With `iterations` above 0 both cases run exactly that many
+/// iterations, for work that changes as it goes on (a game played on), so that both cover the same ground.
+void Compare(const std::string& name, Case measured, Case reference, double target, int iterations = 0);
 
 /// Each benchmark program defines this: it registers the program's cases and is called before the flags are read.
 void Register();

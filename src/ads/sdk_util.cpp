@@ -72,7 +72,6 @@ const SDKSetting* Keys() {
   }
 }
 std::string BannerKey() { return Keys() ? Keys()->BannerKey : std::string(); }
-std::string InterstitialKey() { return Keys() ? Keys()->InterstitialKey : std::string(); }
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
 
@@ -210,6 +209,8 @@ bool SDKUtil::IsRewardVideoReady(const std::string&) { return true; }
 bool SDKUtil::IsInterstitialReady(const std::string&) { return true; }
 void SDKUtil::SetInterstitialSpace(int) {}
 
+std::string SDKUtil::InterstitialKey() { return Keys() ? Keys()->InterstitialKey : std::string(); }
+
 void SDKUtil::ShowIsInterstitial(const std::string& key, Core::Delegate<void(bool)> onClose) {
   if (RemoveAds().Value()) return;
   try {
@@ -285,10 +286,10 @@ void SDKUtil::InterstitialTick(float interval) {
   };
   if (ABTestSetting::Ins().ADBreak()) {
     // The notice would otherwise open again at every frame while the gate refuses.
-    if (!InterAdUtils::ShouldShowInterstitialAd(InterstitialKey() + "_timer")) return;
+    if (!InterAdUtils::ShouldShowInterstitialAd(SDKUtil::InterstitialKey() + "_timer")) return;
     AdTimer = 0;
   }
-  ShowIsInterstitial(InterstitialKey() + "_timer", closed);
+  ShowIsInterstitial(SDKUtil::InterstitialKey() + "_timer", closed);
 }
 
 void SDKUtil::StartNativeBannerListener() {

@@ -62,6 +62,8 @@ class SDKUtil {
   /// With the ad-break notice when the local group "ADBreak" is on; onClose hears whether an interstitial was shown
   /// (not at all with RemoveAds, or when the request is dropped because another one is loading).
   static void ShowIsInterstitial(const std::string& key, Core::Delegate<void(bool)> onClose = {});
+  /// The SDK settings' prefix of the interstitial keys; empty without the settings asset.
+  static std::string InterstitialKey();
   static bool IsInterstitialReady(const std::string& key);
   static void SetInterstitialSpace(int interstitialSpace);
   /// The bottom banner, asked again at every window show; nothing with RemoveAds.

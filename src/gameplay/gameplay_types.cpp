@@ -50,6 +50,8 @@ void RegisterGameplayTypes() {
   Core::Type::Of<ItemDeSpawnMode>();
   Core::Type::Of<ItemAnimatorTargetMode>();
   Core::Type::Of<CompareType>();
+  // Item templates name each condition's kind in content.
+  Engine::RegisterPointerBase<ItemCondition>();
   Core::Type::Of<PlayerRankCondition>();
   Core::Type::Of<ItemAnimatorData>();
   Core::Type::Of<RecycleData>();

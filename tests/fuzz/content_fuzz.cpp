@@ -1,6 +1,10 @@
 // Any text as a content file among a copy of the shipped content, so that its templates, settings and references can
 // be named: read and built as a scene, then as an object template, and a frame run so that what was made starts,
 // runs and is destroyed. Content faults are reported as errors, which are expected here.
+//
+// The loader keeps every file it has parsed for the life of the content root, so the two input files are forgotten
+// before each run: else every input after the first one that parses would be read as that first one. The shipped
+// assets that an input names stay loaded from one input to the next, so that a run costs what the input adds.
 #include <unistd.h>
 
 #include <cstddef>
@@ -38,12 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* name : {"scenes/Fuzz.yaml", "FuzzTemplate.yaml"}) {
     std::ofstream file(root / name, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    file.close();
+    Engine::Detail::ForgetContentFile(name);
   }
   try {
     Engine::SceneManager::LoadScene("Fuzz");
   } catch (const std::exception&) {
   }
-  Engine::Resources::UnloadAll();
+  Engine::Resources::Unload("FuzzTemplate");
   try {
     if (Core::Ref<Engine::Template> made = Engine::Resources::Load<Engine::Template>("FuzzTemplate")) {
       if (made->Root()) Engine::Instantiate(*made->Root());

@@ -1,7 +1,8 @@
 #pragma once
 
-// A small play field built in code: the layer settings, a game manager in the Gaming phase, the profile, the upgrade
-// tables, and a player with its stack and brush mount. Tables and settings go to a content folder of the test's own.
+// A small play field built in code: the layer settings, a game manager in the Gaming phase, the profile, the haptics,
+// the upgrade tables, and a player with its stack and brush mount. Tables and settings go to a content folder of the
+// test's own.
 
 #include <string>
 #include "engine/assets/resources.h"
@@ -22,6 +23,7 @@
 #include "gameplay/player/stack_list.h"
 #include "gameplay/rubbish/rubbish.h"
 #include "runtime/runtime_types.h"
+#include "sdk/platform/vibration_controller.h"
 #include "support/engine_fixture.h"
 
 namespace Testing {
@@ -76,6 +78,7 @@ inline PlayScene::PlayScene(TestEngine& engine, float capacity, float levelCost)
   managers.AddComponent<GameState>();
   managers.AddComponent<GameManager>();
   managers.AddComponent<SaveManager>();
+  managers.AddComponent<Drevik::Ollivan::Vibration::VibrationController>();
   managers.SetActive(true);
   GameManager::Ins->GamePhase = GamePhaseType::Gaming;
 }

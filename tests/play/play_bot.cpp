@@ -4,12 +4,20 @@
 // floating joystick; windows are answered by tapping their buttons at their screen positions, in the upgrade window
 // the cheapest upgrade that the earned coins pay for. It changes nothing in the scene itself.
 //
-//   play_bot --levels N | --monkey FRAMES [--seed S] [--data-dir DIR] [--shots DIR] [--content DIR]
+//   play_bot --levels N | --monkey FRAMES | --list-variants [--seed S] [--data-dir DIR] [--shots DIR] [--content DIR]
+//            [--variant GROUP=VARIANT | --variant PARAMETER=VALUE ...] [--ledger FILE]
 //
 // The last line of its output is one JSON object: frames, levels_won (main levels; --levels counts these),
-// bonus_won (bonus levels won on the way), coins, errors (errors and exceptions logged) and state_hash (the same for
-// the same seed and content). It exits with 1 when errors is not 0, 2 when it is stuck
-// (nothing moved forward for a long while), 3 when the content cannot be played at all.
+// bonus_won (bonus levels won on the way), coins, errors (errors and exceptions logged), holdings (wallet, coins paid
+// for upgrade levels, levels), faults and state_hash (the same for the same seed and content). It exits with 1 when
+// errors or faults is not 0, 2 when it is stuck (nothing moved forward for a long while), 3 when the content cannot
+// be played at all.
+//
+// --variant makes the publisher's server choose that variant of a local A/B group (or answer that remote parameter),
+// as a player's game would be told; --list-variants prints every variant that does not play by default. A fault is
+// coins and paid upgrade levels falling in a frame of a plain run (a sale that charged more than it gave), or, with
+// --ledger, a profile that holds less on loading than the ledger file says the last committed frame held (the bot
+// rewrites the file after each frame that changed the profile).
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +25,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
@@ -32,6 +41,7 @@
 #include "desktop/java/fault_plan.h"
 #include "desktop/java/stand_in.h"
 #include "desktop/program.h"
+#include "engine/assets/asset.h"
 #include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
@@ -55,6 +65,7 @@
 #include "game/level/land_area.h"
 #include "game/level/level.h"
 #include "game/level/upgrade_area.h"
+#include "game/level/world_area.h"
 #include "game/save/save_manager.h"
 #include "gameplay/items/item_finish_game.h"
 #include "gameplay/items/item_money.h"
@@ -69,10 +80,12 @@
 #include "gameplay/player/stack_list.h"
 #include "gameplay/rubbish/rubbish.h"
 #include "gameplay/rubbish/step_rubbish.h"
+#include "play/play_ledger.h"
 #include "runtime/events/event_bus.h"
 #include "runtime/runtime_types.h"
 #include "sdk/abtest/mainland_ab_test_manager.h"
 #include "support/engine_fixture.h"
+#include "ui/flow/ui_world.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/framework/ui_window.h"
 #include "ui/upgrade/ui_upgrade_item.h"
@@ -101,6 +114,9 @@ struct Options {
   bool verbose = false;
   // Frames of random input and faults before the bot plays on; 0 plays normally.
   int monkey = 0;
+  std::vector<std::string> variants;
+  std::string ledger;
+  bool listVariants = false;
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -109,6 +125,10 @@ std::optional<Options> Parse(int argc, char** argv) {
     const std::string name = argv[i];
     if (name == "--verbose") {
       options.verbose = true;
+      continue;
+    }
+    if (name == "--list-variants") {
+      options.listVariants = true;
       continue;
     }
     if (i + 1 >= argc) return std::nullopt;
@@ -126,6 +146,10 @@ std::optional<Options> Parse(int argc, char** argv) {
         options.shots = value;
       } else if (name == "--content") {
         options.content = value;
+      } else if (name == "--variant") {
+        options.variants.push_back(value);
+      } else if (name == "--ledger") {
+        options.ledger = value;
       } else {
         return std::nullopt;
       }
@@ -175,7 +199,21 @@ bool Contains(std::string_view text, std::string_view part) {
 
 class Bot {
  public:
-  Bot(Testing::TestEngine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
+  Bot(Testing::TestEngine& engine, Options options) : engine_(engine), options_(std::move(options)) {
+    if (!options_.ledger.empty()) ledger_.emplace(options_.ledger);
+    // Only errors, assertions and exceptions are kept; the engine's own log is emptied after each frame, so that a
+    // run of a million frames holds no growing log.
+    hook_ = Engine::Log::AddHook([this](const Engine::LogEntry& entry) {
+      if (entry.kind != Engine::LogKind::Error && entry.kind != Engine::LogKind::Exception &&
+          entry.kind != Engine::LogKind::Assert)
+        return;
+      const std::lock_guard hold(seriousLock_);
+      serious_.push_back(entry);
+    });
+  }
+  ~Bot() { Engine::Log::RemoveHook(hook_); }
+  Bot(const Bot&) = delete;
+  Bot& operator=(const Bot&) = delete;
 
   int Run() {
     if (options_.monkey > 0) return Monkey();
@@ -201,10 +239,68 @@ class Bot {
 
   void Frame() {
     simulatedSeconds += FrameTime;
+    // The Java side keeps the game's clock: an ad's countdown and an answer's delay take as many frames as a player
+    // would wait through, however fast the frames run here.
     if (Desktop::Java::StandIn* javaSide = Desktop::Java::StandIn::Current()) javaSide->Pump(FrameTime);
     engine_.Frames(1, FrameTime);
+    engine_.ClearLog();
     ++frames_;
-    if (options_.verbose && frames_ % 600 == 0) Trace();
+    CheckHoldings();
+    if (options_.verbose) {
+      if (frames_ % 600 == 0) Trace();
+      Watch();
+    }
+  }
+
+  // With --verbose, a line whenever the player's input, the game's time scale or the top window changes.
+  void Watch() {
+    Player* player = Player::Main();
+    UIController* ui = UIController::Ins.Get();
+    const UIWindow* window = ui ? ui->Current() : nullptr;
+    std::string seen = std::to_string(player ? int(player->State->EnableInput) : -1) + " " +
+                       std::to_string(GameEntity::GlobalScale()) + " " +
+                       (window ? window->GetType().Name() : std::string("none"));
+    std::string ads;
+    if (Desktop::Java::StandIn* javaSide = Desktop::Java::StandIn::Current()) {
+      for (const Desktop::Java::AdView& view : javaSide->Views()) {
+        if (view.place == Desktop::Java::AdView::Place::Fullscreen) ads += " ad " + std::to_string(view.unit);
+      }
+    }
+    seen += ads;
+    if (seen == watched_) return;
+    watched_ = seen;
+    std::fprintf(stderr, "t=%.2f input, time scale, window, ads: %s\n", Now(), seen.c_str());
+  }
+
+  // The profile after each frame: on the first look it must hold what the ledger says the last committed frame held;
+  // in a plain run coins and paid levels never fall (random taps may buy cosmetics, so a monkey run skips that).
+  void CheckHoldings() {
+    const std::optional<Play::Holdings> now = Play::Holdings::Read();
+    if (!now) return;
+    if (!held_) {
+      if (ledger_) {
+        if (const std::optional<Play::Holdings> last = ledger_->Last()) {
+          for (const std::string& fault : Play::Shortfalls(*last, *now)) faults_.push_back("on loading, " + fault);
+        }
+      }
+    } else if (options_.monkey == 0 && now->Wealth() < held_->Wealth()) {
+      for (const std::string& fault : Play::Shortfalls(*held_, *now))
+        faults_.push_back("frame " + std::to_string(frames_) + ", " + fault);
+    }
+    held_ = now;
+    if (ledger_) ledger_->Write(*now);
+  }
+
+  std::vector<Engine::LogEntry> Serious() const {
+    const std::lock_guard hold(seriousLock_);
+    return serious_;
+  }
+
+  // The holdings and faults fields of the report, with the faults on standard error.
+  std::string HoldingsReport() const {
+    for (const std::string& fault : faults_) std::fprintf(stderr, "fault: %s\n", fault.c_str());
+    return "\"holdings\": " + (held_ ? held_->Json() : std::string("null")) +
+           ", \"faults\": " + std::to_string(faults_.size());
   }
 
   // One line of what the bot sees, every ten game seconds with --verbose.
@@ -271,7 +367,10 @@ class Bot {
       Progress();
     }
     if (CloseAd()) return;
+    if (PickOnMap()) return;
     if (AnswerWindow()) return;
+    // Over the heads-up display, the place where the joystick is held must be free.
+    if (!pressed_ && AnswerCover({ScreenWidth * 0.5f, ScreenHeight * 0.35f})) return;
     if (phase == GamePhaseType::Gaming) {
       Drive();
     } else {
@@ -316,7 +415,11 @@ class Bot {
         }
       }
       if (javaSide && chance(0.01)) javaSide->CloseFullscreen();
-      if (pressed_) {
+      if (FullscreenAdUp()) {
+        // The ad covers the game as it would on a phone: the finger touches the ad (its close button above), never
+        // the game's buttons beneath.
+        Release();
+      } else if (pressed_) {
         if (chance(0.05)) {
           Release();
         } else {
@@ -397,10 +500,7 @@ class Bot {
     hash_.Add(coins);
     int exceptions = 0;
     int errors = 0;
-    for (const Engine::LogEntry& entry : engine_.Log()) {
-      if (entry.kind != Engine::LogKind::Error && entry.kind != Engine::LogKind::Exception &&
-          entry.kind != Engine::LogKind::Assert)
-        continue;
+    for (const Engine::LogEntry& entry : Serious()) {
       if (Contains(entry.message, "injected")) continue;
       if (entry.kind == Engine::LogKind::Error) {
         ++errors;
@@ -413,24 +513,30 @@ class Bot {
     for (const std::string& sample : samples_) samples += (samples.empty() ? "" : ", ") + sample;
     std::printf(
         "{\"frames\": %d, \"monkey_frames\": %d, \"levels_won\": %d, \"coins\": %d, \"negative_wallet\": %d, "
-        "\"exceptions\": %d, \"errors\": %d, \"playable\": %s, \"samples\": [%s], \"state_hash\": \"%016llx\"}\n",
+        "\"exceptions\": %d, \"errors\": %d, \"playable\": %s, %s, \"samples\": [%s], \"state_hash\": "
+        "\"%016llx\"}\n",
         frames_, options_.monkey, won_, coins, negative, exceptions, errors, playable ? "true" : "false",
-        samples.c_str(), static_cast<unsigned long long>(hash_.Value()));
+        HoldingsReport().c_str(), samples.c_str(), static_cast<unsigned long long>(hash_.Value()));
     std::fflush(stdout);
-    if (negative > 0 || exceptions > 0) return 1;
+    if (negative > 0 || exceptions > 0 || !faults_.empty()) return 1;
     return playable ? 0 : 2;
   }
 
   // A fullscreen ad over the game is closed by its close button a moment after it is up (a rewarded one once it
   // lets go).
-  bool CloseAd() {
+  static bool FullscreenAdUp() {
     Desktop::Java::StandIn* javaSide = Desktop::Java::StandIn::Current();
     if (!javaSide) return false;
     const std::vector<Desktop::Java::AdView> views = javaSide->Views();
-    const bool up = std::any_of(views.begin(), views.end(), [](const Desktop::Java::AdView& view) {
+    return std::any_of(views.begin(), views.end(), [](const Desktop::Java::AdView& view) {
       return view.place == Desktop::Java::AdView::Place::Fullscreen;
     });
-    if (!up) {
+  }
+
+  bool CloseAd() {
+    Desktop::Java::StandIn* javaSide = Desktop::Java::StandIn::Current();
+    if (!javaSide) return false;
+    if (!FullscreenAdUp()) {
       adSince_ = -1;
       return false;
     }
@@ -444,13 +550,54 @@ class Bot {
     return true;
   }
 
+  // On the world map the profile's level is picked by a tap on its button, where the map camera shows it, once
+  // the map has settled.
+  bool PickOnMap() {
+    UIController* ui = UIController::Ins.Get();
+    const WorldArea* map = WorldArea::Ins.Get();
+    if (!ui || !map || !UIWorld::Ins || ui->Current() != UIWorld::Ins.Get()) {
+      mapSince_ = -1;
+      return false;
+    }
+    Release();
+    if (mapSince_ < 0) mapSince_ = Now();
+    const int wanted = SaveManager::Ins ? SaveManager::Ins->LevelIndex.Value() : 1;
+    const SceneLevelItem* button = nullptr;
+    for (const Core::Ref<WorldBlock>& block : map->BlockList) {
+      if (!block) continue;
+      for (const Core::Ref<SceneLevelItem>& item : block->LevelList) {
+        if (item && item->Owner().ActiveInHierarchy() && item->LevelIndex == wanted) button = item.Get();
+      }
+    }
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!button || !camera || SecondsSince(lastTap_) < 0.6 || SecondsSince(mapSince_) < 1.2) {
+      Frame();
+      return true;
+    }
+    Shot("map-level" + std::to_string(wanted));
+    const Vector3 seen = camera->WorldToScreenPoint(button->Position());
+    const Vector2 at{seen.x, seen.y};
+    hash_.Add(int64_t(std::lround(at.x)) * 10000 + std::lround(at.y));
+    Engine::Input::Tap(at);
+    lastTap_ = Now();
+    ++taps_["UIWorld/Level" + std::to_string(wanted)];
+    if (options_.verbose) std::fprintf(stderr, "t=%.1f tap map level %d at (%.0f %.0f)\n", Now(), wanted, at.x, at.y);
+    Frame();
+    Frame();
+    return true;
+  }
+
   // The top window, when it is not the heads-up display, is answered by a tap on one of its buttons.
   bool AnswerWindow() {
     UIController* ui = UIController::Ins.Get();
     UIWindow* window = ui ? ui->Current() : nullptr;
-    if (!window) return false;
-    const std::string kind = window->GetType().Name();
-    if (kind == "UIGame") return false;
+    const std::string kind = window ? window->GetType().Name() : std::string();
+    if (!window || kind == "UIGame") {
+      // A window shown again later is a new showing that must settle again: a tap while it still grows into place
+      // reaches what lies under it (the heads-up display's retry button, say).
+      shownWindow_ = nullptr;
+      return false;
+    }
     Release();
     if (Contains(kind, "Upgrade")) visitedUpgrade_ = true;
     const ::Level* level = ::Level::Current();
@@ -476,7 +623,7 @@ class Bot {
     const Vector2 at = Centre(chosen->Owner());
     // A person taps only what can be seen and touched: a button still covered (or not yet touchable) waits.
     if (!OnTop(chosen->Owner(), at)) {
-      Frame();
+      if (!AnswerCover(at)) Frame();
       return true;
     }
     hash_.Add(int64_t(std::lround(at.x)) * 10000 + std::lround(at.y));
@@ -491,6 +638,42 @@ class Bot {
     return true;
   }
 
+  // The object that a touch at `at` reaches first, or null.
+  static const Engine::SceneObject* TopAt(Vector2 at) {
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    if (!events) return nullptr;
+    std::vector<Engine::RaycastResult> hits;
+    events->RaycastAll(at, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+  }
+
+  // A panel that is no window of the stack (the settings dialog and its pages) may lie over the top window or the
+  // heads-up display; a person closes it by its own close button. The panel is the nearest part above the touched
+  // object, short of a window, that holds such a button on top. Taps it and returns true, else false.
+  bool AnswerCover(Vector2 at) {
+    const Engine::SceneObject* top = TopAt(at);
+    if (!top || SecondsSince(lastTap_) < 0.6) return false;
+    for (const Engine::Transform* step = &top->GetTransform(); step; step = step->Parent()) {
+      const Engine::SceneObject& panel = step->Owner();
+      if (panel.GetComponent<UIWindow>() || panel.GetComponent<UIController>()) return false;
+      for (std::string_view part : {"close", "cancel", "back", "exit"}) {
+        for (Engine::Button* button : panel.GetComponentsInChildren<Engine::Button>()) {
+          if (!button->IsInteractable() || !Contains(button->Owner().name, part)) continue;
+          const Vector2 place = Centre(button->Owner());
+          if (!OnTop(button->Owner(), place)) continue;
+          Release();
+          Engine::Input::Tap(place);
+          lastTap_ = Now();
+          ++taps_["cover/" + panel.name + "/" + button->Owner().name];
+          Frame();
+          Frame();
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
   // Whether a touch at `at` reaches `object` or a part of it first.
   bool OnTop(const Engine::SceneObject& object, Vector2 at) const {
     Engine::EventSystem* events = Engine::EventSystem::Current();
@@ -502,8 +685,12 @@ class Bot {
     for (const Engine::Transform* step = &top->GetTransform(); step; step = step->Parent()) {
       if (&step->Owner() == &object) return true;
     }
-    if (options_.verbose)
-      std::fprintf(stderr, "t=%.1f %s is covered by %s\n", Now(), object.name.c_str(), top->name.c_str());
+    if (options_.verbose) {
+      std::string path = top->name;
+      for (const Engine::Transform* step = top->GetTransform().Parent(); step; step = step->Parent())
+        path = step->Owner().name + "/" + path;
+      std::fprintf(stderr, "t=%.1f %s is covered by %s\n", Now(), object.name.c_str(), path.c_str());
+    }
     return false;
   }
 
@@ -752,22 +939,19 @@ class Bot {
     hash_.Add(won_);
     hash_.Add(bonusWon_);
     hash_.Add(coins);
-    const int errors = engine_.Errors();
-    if (errors > 0 || stuck_) {
-      for (const Engine::LogEntry& entry : engine_.Log()) {
-        if (entry.kind == Engine::LogKind::Error || entry.kind == Engine::LogKind::Exception ||
-            entry.kind == Engine::LogKind::Assert)
-          std::fprintf(stderr, "%s: %s\n", Engine::LogKindName(entry.kind), entry.message.c_str());
-      }
-    }
+    const std::vector<Engine::LogEntry> serious = Serious();
+    const int errors = int(serious.size());
+    for (const Engine::LogEntry& entry : serious)
+      std::fprintf(stderr, "%s: %s\n", Engine::LogKindName(entry.kind), entry.message.c_str());
     if (stuck_) std::fprintf(stderr, "play_bot: stuck while heading for the %s\n", mode_.c_str());
     for (const auto& [button, count] : taps_) std::fprintf(stderr, "tapped %s %d times\n", button.c_str(), count);
     std::printf(
-        "{\"frames\": %d, \"levels_won\": %d, \"bonus_won\": %d, \"coins\": %d, \"errors\": %d, "
+        "{\"frames\": %d, \"levels_won\": %d, \"bonus_won\": %d, \"coins\": %d, \"errors\": %d, %s, "
         "\"state_hash\": \"%016llx\"}\n",
-        frames_, won_, bonusWon_, coins, errors, static_cast<unsigned long long>(hash_.Value()));
+        frames_, won_, bonusWon_, coins, errors, HoldingsReport().c_str(),
+        static_cast<unsigned long long>(hash_.Value()));
     std::fflush(stdout);
-    if (errors > 0) return 1;
+    if (errors > 0 || !faults_.empty()) return 1;
     return stuck_ ? 2 : 0;
   }
 
@@ -785,6 +969,7 @@ class Bot {
   double lastTap_ = -10;
   double adSince_ = -1;
   const UIWindow* shownWindow_ = nullptr;
+  double mapSince_ = -1;
   double shownSince_ = 0;
   double lastMove_ = 0;
   Vector3 lastPlace_;
@@ -801,6 +986,13 @@ class Bot {
   std::set<std::string> shotsTaken_;
   StateHash hash_;
   std::vector<std::string> samples_;
+  std::optional<Play::Ledger> ledger_;
+  std::optional<Play::Holdings> held_;
+  std::vector<std::string> faults_;
+  std::string watched_;
+  Engine::Log::HookToken hook_;
+  mutable std::mutex seriousLock_;
+  std::vector<Engine::LogEntry> serious_;
 };
 
 }  // namespace
@@ -810,7 +1002,8 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(
         stderr,
-        "usage: play_bot --levels N | --monkey FRAMES [--seed S] [--data-dir DIR] [--shots DIR] [--content DIR]\n");
+        "usage: play_bot --levels N | --monkey FRAMES | --list-variants [--seed S] [--data-dir DIR] [--shots DIR]\n"
+        "                [--content DIR] [--variant GROUP=VARIANT | --variant PARAMETER=VALUE ...] [--ledger FILE]\n");
     return 64;
   }
   Testing::TestEngine engine;
@@ -819,10 +1012,6 @@ int main(int argc, char** argv) {
   Zyn::Util::RegisterTypes();
   Zyn::DataBinding::RegisterBindingTypes();
   RegisterGameTypes();
-  // The Java side runs on the bot's clock, a frame at a time, so that its answers come in the same frames each run.
-  Desktop::Java::InstallOptions javaOptions;
-  javaOptions.threaded = false;
-  const Desktop::Java::StandInScope javaSide(javaOptions);
   if (!options->dataDir.empty()) {
     std::filesystem::create_directories(options->dataDir);
     Engine::Environment::SetDataFolderPath(options->dataDir);
@@ -831,6 +1020,30 @@ int main(int argc, char** argv) {
   Zyn::Util::RandUtil::SetRandSeed(options->seed);
   const std::string content = options->content.empty() ? Desktop::DefaultContentFolder() : options->content;
   Engine::Resources::SetRoot(content);
+  if (options->listVariants) {
+    for (const std::string& variant : Play::OtherVariants()) std::printf("%s\n", variant.c_str());
+    return 0;
+  }
+  // The variants reach the game as the publisher's server would send them: as remote parameters. The Java side is
+  // pumped by the bot's frames, so that a run is the same for the same seed.
+  Desktop::Java::InstallOptions install{.threaded = false};
+  if (!options->variants.empty()) {
+    Core::Type::Of<Desktop::Java::PublisherSettings>();
+    const Core::Ref<Desktop::Java::PublisherSettings> stored =
+        Engine::Resources::Load<Desktop::Java::PublisherSettings>("settings/publisher");
+    std::shared_ptr<Desktop::Java::PublisherSettings> settings =
+        stored ? Engine::CopyAsset(*stored) : std::make_shared<Desktop::Java::PublisherSettings>();
+    for (const std::string& variant : options->variants) {
+      const auto parameter = Play::VariantParameter(variant);
+      if (!parameter) {
+        std::fprintf(stderr, "play_bot: no variant %s\n", variant.c_str());
+        return 64;
+      }
+      settings->Parameters[parameter->first] = parameter->second;
+    }
+    install.settings = std::move(settings);
+  }
+  const Desktop::Java::StandInScope javaSide(std::move(install));
   try {
     Engine::DataFolder::Open();
     Engine::SceneManager::SetSource(Engine::ContentLoader::MakeSceneSource());

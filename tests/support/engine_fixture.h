@@ -52,8 +52,10 @@ class TestEngine {
   void Release(Core::Vector2 position);
 
   const TemporaryFolder& DataFolder() const { return folder_; }
-  /// Every entry logged since the engine was made.
+  /// Every entry logged since the engine was made (or since the last ClearLog).
   const std::vector<Engine::LogEntry>& Log() const { return log_; }
+  /// Forgets the entries kept so far, so that a long run that counts what it needs holds no growing log.
+  void ClearLog() { log_.clear(); }
   /// Entries that are errors, assertions or exceptions.
   int Errors() const;
   /// The log, one line per entry, "Kind: message".

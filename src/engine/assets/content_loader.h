@@ -54,6 +54,9 @@ TransformMaker FindTransformMaker(const Type& type);
 AssetLoader YamlAssetLoader();
 /// Drops the parsed files kept from earlier reads (the root changed).
 void ForgetContentFiles();
+/// Drops the parsed copy of one file (a path below the root with its extension, "scenes/Main.yaml"), so that the next
+/// read sees what the file holds now. Files are otherwise read once for the life of the root.
+void ForgetContentFile(const std::string& file);
 }  // namespace Detail
 
 template <class T>

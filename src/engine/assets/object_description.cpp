@@ -100,6 +100,13 @@ void ForgetContentFiles() {
   cache.byName.clear();
 }
 
+void ForgetContentFile(const std::string& file) {
+  const std::string fullName = Resources::FullName(file);
+  FileCache& cache = TheFiles();
+  std::lock_guard lock(cache.mutex);
+  cache.byName.erase(fullName);
+}
+
 std::string ContentRelative(const std::string& fullName) {
   const std::string root = Resources::Root() + "/";
   return fullName.starts_with(root) ? fullName.substr(root.size()) : fullName;

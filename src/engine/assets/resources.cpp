@@ -200,4 +200,28 @@ void Resources::UnloadAll() {
   while (!loaded.empty()) loaded.pop_back();
 }
 
+void Resources::Unload(std::string_view path) {
+  const std::optional<std::string> tidy = Normalise(path);
+  if (!tidy) return;
+  const std::string root = Root() + "/";
+  const std::string stem = root + *tidy;
+  State& state = TheState();
+  std::vector<std::shared_ptr<Asset>> dropped;
+  std::vector<Loaded> kept;
+  for (Loaded& entry : state.loaded) {
+    const fs::path file(entry.file);
+    if (fs::path(file).replace_extension().string() == stem) {
+      Detail::ForgetContentFile(entry.file.substr(root.size()));
+      dropped.push_back(std::move(entry.asset));
+    } else {
+      kept.push_back(std::move(entry));
+    }
+  }
+  state.loaded = std::move(kept);
+  state.byFile.clear();
+  for (size_t i = 0; i < state.loaded.size(); ++i) state.byFile.emplace(state.loaded[i].file, i);
+  // Destroyed last, once the cache no longer names them.
+  while (!dropped.empty()) dropped.pop_back();
+}
+
 }  // namespace Engine

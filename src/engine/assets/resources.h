@@ -69,6 +69,9 @@ class Resources {
 
   /// Destroys every loaded asset (what holds them then reads null).
   static void UnloadAll();
+  /// Destroys the assets loaded from the files of one path, whatever their class, and forgets what was read of those
+  /// files, so that the next load reads them as they are now. Other assets stay loaded.
+  static void Unload(std::string_view path);
 };
 
 }  // namespace Engine

@@ -24,6 +24,7 @@
 #include "core/text/utf.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
+#include "engine/render/html_color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event_binding.h"
 #include "engine/scene/scene_object.h"
@@ -137,19 +138,15 @@ struct ReaderAccess {
 
   // "#RRGGBB" or "#RRGGBBAA" as bytes.
   static bool Hex(ValueReader& reader, const ContentNode& node, uint8_t (&bytes)[4]) {
-    const std::string& text = node.text;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
-      return reader.Fault(node, "a colour is [r, g, b], [r, g, b, a] or \"#RRGGBB\", not '" + text + "'");
+    const std::optional<Color32> color = ParseHtmlColor(node.text);
+    if (!color) {
+      return reader.Fault(node,
+                          "a colour is [r, g, b], [r, g, b, a], \"#RRGGBB\" or a colour name, not '" + node.text + "'");
     }
-    bytes[3] = 255;
-    for (size_t i = 1, b = 0; i < text.size(); i += 2, ++b) {
-      unsigned value = 0;
-      const auto [end, error] = std::from_chars(text.data() + i, text.data() + i + 2, value, 16);
-      if (error != std::errc() || end != text.data() + i + 2) {
-        return reader.Fault(node, "'" + text + "' is not a colour in hexadecimal");
-      }
-      bytes[b] = static_cast<uint8_t>(value);
-    }
+    bytes[0] = color->r;
+    bytes[1] = color->g;
+    bytes[2] = color->b;
+    bytes[3] = color->a;
     return true;
   }
 

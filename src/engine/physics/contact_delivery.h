@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,13 +16,30 @@
 
 namespace Engine {
 
+namespace Detail {
+/// The list of listeners of a report at this depth of nested reports, kept from one report to the next so that a
+/// report allocates nothing once the lists have grown. Main thread only.
+inline std::vector<Ref<Component>>& DeliveryList(size_t depth) {
+  static std::vector<std::unique_ptr<std::vector<Ref<Component>>>> lists;
+  while (lists.size() <= depth) lists.push_back(std::make_unique<std::vector<Ref<Component>>>());
+  return *lists[depth];
+}
+inline size_t deliveryDepth = 0;
+}  // namespace Detail
+
 /// Calls `call(listener)` for each component of `object` that is a `Listener`, in component order, while the object
 /// is alive and active. What a call throws is logged.
 template <class Listener, class Call>
 void Deliver(const Ref<SceneObject>& target, Call&& call) {
   SceneObject* object = target.Get();
   if (!object || !object->ActiveInHierarchy()) return;
-  std::vector<Ref<Component>> listeners;
+  // Reports nest when what a listener does makes another one; each depth has its own list.
+  std::vector<Ref<Component>>& listeners = Detail::DeliveryList(Detail::deliveryDepth);
+  struct Nest {
+    Nest() { ++Detail::deliveryDepth; }
+    ~Nest() { --Detail::deliveryDepth; }
+  } nest;
+  listeners.clear();
   for (const auto& component : object->Components()) {
     if (!component->IsDestroyed() && dynamic_cast<Listener*>(component.get())) listeners.emplace_back(component.get());
   }

@@ -340,6 +340,7 @@ void Describe(TypeBuilder<Material>& type) {
       .Field("renderQueue", &Material::renderQueue)
       .Field("enableInstancing", &Material::enableInstancing)
       .Property("color", &Material::MainColor, &Material::SetMainColor)
+      .Property("mainTexture", &Material::MainTexture, &Material::SetMainTexture)
       .Property("mainTextureOffset", &Material::MainTextureOffset, &Material::SetMainTextureOffset)
       .Property("mainTextureScale", &Material::MainTextureScale, &Material::SetMainTextureScale)
       .Property("floats", &Material::Floats, &Material::SetFloats)

@@ -78,7 +78,8 @@ void CameraBrain::ManualUpdate(float deltaTime) {
   if (!camera) return;
   Transform& transform = GetTransform();
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* candidate : VirtualCamera::All()) {
+  // The list itself rather than a copy, which would cost an allocation a frame; nothing here enables or disables one.
+  for (VirtualCamera* candidate : Cameras().Items([](VirtualCamera& camera) -> int& { return camera.listIndex_; })) {
     if (!best || candidate->priority > best->priority ||
         (candidate->priority == best->priority && candidate->enabledAt_ > best->enabledAt_))
       best = candidate;

@@ -78,6 +78,7 @@ const Class::Body* Class::FindMethod(std::string_view name, Arguments arguments,
 }
 
 ObjectRef Class::New(Arguments arguments) {
+  const Bridge::CallScope call;
   auto made = std::make_shared<Object>(shared_from_this());
   if (constructors_.empty() && arguments.empty()) return made;
   for (const auto& [parameters, body] : constructors_) {
@@ -90,6 +91,7 @@ ObjectRef Class::New(Arguments arguments) {
 }
 
 Any Class::CallStatic(std::string_view method, Arguments arguments) {
+  const Bridge::CallScope call;
   const Body* body = FindMethod(method, arguments, true);
   if (!body) Missing("the class " + name_ + " has no static method " + std::string(method) + " for these arguments");
   return (*body)(nullptr, arguments);
@@ -103,18 +105,21 @@ Class* Class::OwnerOfStatic(std::string_view field) const {
 }
 
 Any Class::GetStatic(std::string_view field) const {
+  const Bridge::CallScope call;
   const Class* owner = OwnerOfStatic(field);
   if (!owner) Missing("the class " + name_ + " has no static field " + std::string(field));
   return owner->statics_.at(std::string(field));
 }
 
 void Class::SetStatic(std::string_view field, Any value) {
+  const Bridge::CallScope call;
   Class* owner = OwnerOfStatic(field);
   if (!owner) Missing("the class " + name_ + " has no static field " + std::string(field));
   owner->statics_[std::string(field)] = std::move(value);
 }
 
 Any Object::Call(std::string_view method, Arguments arguments) {
+  const Bridge::CallScope call;
   const Class::Body* body = class_->FindMethod(method, arguments, false);
   if (!body) {
     Missing("the class " + class_->Name() + " has no method " + std::string(method) + " for these arguments");
@@ -123,12 +128,24 @@ Any Object::Call(std::string_view method, Arguments arguments) {
 }
 
 Any Object::Get(std::string_view field) const {
+  const Bridge::CallScope call;
   const auto found = fields_.find(std::string(field));
   if (found == fields_.end()) Missing("the object of " + class_->Name() + " has no field " + std::string(field));
   return found->second;
 }
 
-void Object::Set(std::string_view field, Any value) { fields_[std::string(field)] = std::move(value); }
+void Object::Set(std::string_view field, Any value) {
+  const Bridge::CallScope call;
+  fields_[std::string(field)] = std::move(value);
+}
+
+namespace {
+thread_local int callsInProgress = 0;
+}  // namespace
+
+Bridge::CallScope::CallScope() { ++callsInProgress; }
+Bridge::CallScope::~CallScope() { --callsInProgress; }
+int Bridge::CallsInProgress() { return callsInProgress; }
 
 void Bridge::Register(ClassRef type) {
   Require(type.get());

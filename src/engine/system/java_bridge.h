@@ -103,6 +103,19 @@ void Post(Core::Action runnable);
 void SetPoster(std::function<void(Core::Action)> poster);
 /// Forgets every class and the poster.
 void Reset();
+
+/// Marks a call into the Java side for as long as it lives, the making of its arguments and the reading of its result
+/// included: the calls above mark themselves, and a wrapper marks the work around them. Calls may nest.
+class CallScope {
+ public:
+  CallScope();
+  ~CallScope();
+  CallScope(const CallScope&) = delete;
+  CallScope& operator=(const CallScope&) = delete;
+};
+/// How many marked calls are in progress on this thread; 0 outside one. A measurement of a frame's own work (what it
+/// allocates, say) leaves out what happens inside one.
+int CallsInProgress();
 }  // namespace Bridge
 
 }  // namespace Engine::Java

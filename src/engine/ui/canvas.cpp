@@ -69,15 +69,27 @@ void Canvas::OnDisable() {
 
 std::vector<Canvas*> Canvas::DrawRoots() {
   std::vector<Canvas*> roots;
+  DrawRoots(roots);
+  return roots;
+}
+
+void Canvas::DrawRoots(std::vector<Canvas*>& roots) {
+  roots.clear();
   for (const Ref<Canvas>& entry : Canvases().enabled) {
     Canvas* canvas = entry.Get();
     if (canvas && canvas->IsActiveAndEnabled() && canvas->IsDrawRoot()) roots.push_back(canvas);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+  // A stable insertion sort: a scene has a handful of root canvases, and std::stable_sort takes a buffer from the heap.
+  const auto before = [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->enableOrder_ < b->enableOrder_;
-  });
-  return roots;
+  };
+  for (size_t i = 1; i < roots.size(); ++i) {
+    Canvas* moving = roots[i];
+    size_t at = i;
+    for (; at > 0 && before(moving, roots[at - 1]); --at) roots[at] = roots[at - 1];
+    roots[at] = moving;
+  }
 }
 
 void Canvas::ForceUpdateCanvases() { CanvasUpdate::Run(); }

@@ -51,6 +51,8 @@ class Canvas : public UiBehaviour {
 
   /// The enabled canvases that draw on their own, in drawing order.
   static std::vector<Canvas*> DrawRoots();
+  /// The same into `roots` (emptied first), which allocates nothing once `roots` has room: for the frame's own use.
+  static void DrawRoots(std::vector<Canvas*>& roots);
   /// Lays out and rebuilds every canvas now.
   static void ForceUpdateCanvases();
 

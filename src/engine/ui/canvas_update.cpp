@@ -159,7 +159,9 @@ void CanvasUpdate::Run() {
     state.lastFrame = Time::FrameCount();
     Graphic::UpdateFades();
   }
-  for (Canvas* canvas : Canvas::DrawRoots()) {
+  static std::vector<Canvas*> roots;  // main thread only; kept, so that a frame allocates nothing
+  Canvas::DrawRoots(roots);
+  for (Canvas* canvas : roots) {
     if (canvas->IsRootCanvas()) FitToScreen(*canvas);
   }
   const int passes = LayoutRebuilder::PassCount();
@@ -169,7 +171,9 @@ void CanvasUpdate::Run() {
 
 void CanvasUpdate::Collect(std::vector<CanvasEntry>& entries) {
   entries.clear();
-  for (Canvas* canvas : Canvas::DrawRoots()) {
+  static std::vector<Canvas*> roots;
+  Canvas::DrawRoots(roots);
+  for (Canvas* canvas : roots) {
     const GraphicRaycaster* raycaster = canvas->Owner().GetComponent<GraphicRaycaster>();
     Walk walk{entries, canvas, !raycaster || raycaster->Enabled()};
     CanvasEntry context;

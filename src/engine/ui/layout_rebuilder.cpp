@@ -38,6 +38,17 @@ std::vector<T*> Live(const SceneObject& object) {
   return found;
 }
 
+/// Calls `visit` for each live component of `object` that is a T, in component order, without making a list: layout
+/// runs in frames that must not allocate. Walked by index, so that a component added meanwhile does not break it.
+template <class T, class Visit>
+void ForEachLive(const SceneObject& object, Visit&& visit) {
+  const auto& components = object.Components();
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* component = components[i].get();
+    if (auto* match = dynamic_cast<T*>(component); match && IsLive(*component)) visit(*match);
+  }
+}
+
 /// The outermost rect transform under a canvas, that is the root canvas's own.
 RectTransform* RootOf(const RectTransform& rect) {
   RectTransform* root = nullptr;
@@ -58,13 +69,13 @@ void Calculate(RectTransform& rect, bool horizontal) {
   for (Transform* child = rect.FirstChild(); child; child = child->NextSibling()) {
     if (auto* rectChild = dynamic_cast<RectTransform*>(child)) Calculate(*rectChild, horizontal);
   }
-  for (ILayoutElement* element : Live<ILayoutElement>(rect.Owner())) {
+  ForEachLive<ILayoutElement>(rect.Owner(), [horizontal](ILayoutElement& element) {
     if (horizontal) {
-      element->CalculateLayoutInputHorizontal();
+      element.CalculateLayoutInputHorizontal();
     } else {
-      element->CalculateLayoutInputVertical();
+      element.CalculateLayoutInputVertical();
     }
-  }
+  });
 }
 
 void Control(RectTransform& rect, bool horizontal) {
@@ -88,18 +99,18 @@ void Control(RectTransform& rect, bool horizontal) {
 float Property(const RectTransform& rect, float (ILayoutElement::*get)() const, float fallback) {
   int priority = INT32_MIN;
   float value = fallback;
-  for (ILayoutElement* element : Live<ILayoutElement>(rect.Owner())) {
-    if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(element); ignorer && ignorer->IgnoreLayout()) continue;
-    const float reported = (element->*get)();
-    if (reported < 0) continue;
-    const int own = element->LayoutPriority();
+  ForEachLive<ILayoutElement>(rect.Owner(), [&](ILayoutElement& element) {
+    if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(&element); ignorer && ignorer->IgnoreLayout()) return;
+    const float reported = (element.*get)();
+    if (reported < 0) return;
+    const int own = element.LayoutPriority();
     if (own > priority) {
       priority = own;
       value = reported;
     } else if (own == priority && reported > value) {
       value = reported;
     }
-  }
+  });
   return value;
 }
 

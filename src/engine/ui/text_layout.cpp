@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/render/html_color.h"
 #include "engine/ui/font.h"
 #include "engine/ui/vertex_helper.h"
 
@@ -42,47 +43,13 @@ char32_t Decode(std::string_view text, size_t& at) {
   return code;
 }
 
-bool ParseHex(std::string_view digits, uint8_t& value) {
-  unsigned parsed = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed, 16);
-  if (error != std::errc() || end != digits.data() + digits.size()) return false;
-  value = uint8_t(parsed);
-  return true;
-}
-
 bool ParseColor(std::string_view value, Color32& color) {
   if (!value.empty() && value.front() == '"' && value.size() >= 2 && value.back() == '"')
     value = value.substr(1, value.size() - 2);
-  if (!value.empty() && value[0] == '#') {
-    const std::string_view hex = value.substr(1);
-    if (hex.size() != 6 && hex.size() != 8 && hex.size() != 3 && hex.size() != 4) return false;
-    Color32 parsed{0, 0, 0, 255};
-    if (hex.size() >= 6) {
-      for (size_t i = 0; i < hex.size() / 2; ++i)
-        if (!ParseHex(hex.substr(i * 2, 2), parsed[int(i)])) return false;
-    } else {
-      for (size_t i = 0; i < hex.size(); ++i) {
-        uint8_t digit = 0;
-        if (!ParseHex(hex.substr(i, 1), digit)) return false;
-        parsed[int(i)] = uint8_t(digit * 17);
-      }
-    }
-    color = parsed;
-    return true;
-  }
-  static const std::pair<std::string_view, Color32> names[] = {
-      {"red", {255, 0, 0, 255}},       {"green", {0, 128, 0, 255}},    {"blue", {0, 0, 255, 255}},
-      {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},      {"yellow", {255, 255, 0, 255}},
-      {"orange", {255, 165, 0, 255}},  {"purple", {128, 0, 128, 255}}, {"grey", {128, 128, 128, 255}},
-      {"gray", {128, 128, 128, 255}},  {"cyan", {0, 255, 255, 255}},   {"magenta", {255, 0, 255, 255}},
-      {"lime", {0, 255, 0, 255}}};
-  for (const auto& [name, named] : names) {
-    if (value == name) {
-      color = named;
-      return true;
-    }
-  }
-  return false;
+  const std::optional<Color32> parsed = ParseHtmlColor(value);
+  if (!parsed) return false;
+  color = *parsed;
+  return true;
 }
 
 std::string Unquote(std::string_view value) {

@@ -1,12 +1,14 @@
 #include "game/config/config_table.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "core/any.h"
 #include "core/errors.h"
 #include "core/maths/color.h"
 #include "core/maths/vector3.h"
+#include "engine/render/html_color.h"
 
 namespace ConfigTable {
 namespace {
@@ -52,30 +54,10 @@ bool ReadFloat(std::string_view cell, float& value) {
   return failed == std::errc() && end == digits.data() + digits.size();
 }
 
-int Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
+// A cell that is no colour reads as transparent black.
 Core::Color ReadColor(std::string_view cell) {
-  if (cell.size() < 2 || cell.front() != '#') return Core::Color{0, 0, 0, 0};
-  std::string_view digits = cell.substr(1);
-  for (char c : digits) {
-    if (Hex(c) < 0) return Core::Color{0, 0, 0, 0};
-  }
-  float channels[4] = {0, 0, 0, 1};
-  if (digits.size() == 3 || digits.size() == 4) {
-    for (size_t i = 0; i < digits.size(); ++i) channels[i] = float(Hex(digits[i]) * 17) / 255;
-  } else if (digits.size() == 6 || digits.size() == 8) {
-    for (size_t i = 0; i < digits.size() / 2; ++i) {
-      channels[i] = float(Hex(digits[2 * i]) * 16 + Hex(digits[2 * i + 1])) / 255;
-    }
-  } else {
-    return Core::Color{0, 0, 0, 0};
-  }
-  return Core::Color{channels[0], channels[1], channels[2], channels[3]};
+  const std::optional<Core::Color32> color = Engine::ParseHtmlColor(cell);
+  return color ? Core::Color(*color) : Core::Color{0, 0, 0, 0};
 }
 
 Core::Vector3 ReadVector(std::string_view cell) {

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/system/log.h"
+#include "extensions/schedule_extension.h"
 #include "game/config/upgrade_manager.h"
 #include "game/entity/layer_setting.h"
 #include "game/entity/sub_component_attribute.h"
@@ -21,6 +22,7 @@
 #include "game/save/save_manager.h"
 #include "runtime/particle/particle_spawner.h"
 #include "runtime/pool/pool_manager.h"
+#include "tween/api/movra_values.h"
 #include "ui/framework/ui_controller.h"
 
 using Engine::AnimatorControllerParameterType;
@@ -159,6 +161,32 @@ void GameEntity::Play(std::string_view name, bool immediately) {
   lastAnimationClipName_ = std::string(name);
 }
 
+void GameEntity::FadeLayerWeight(std::string_view layerName, float weight, float duration) {
+  Engine::Animator* animator = Animator.Get();
+  const int layer = animator ? animator->GetLayerIndex(layerName) : -1;
+  if (layer < 0) return;
+  Core::Ref<Engine::Animator> target(animator);
+  Zyn::Movrakit::Movra::Value(animator->GetLayerWeight(layer), weight, duration, [target, layer](float value) {
+    if (Engine::Animator* live = target.Get()) live->SetLayerWeight(layer, value);
+  });
+}
+
+void GameEntity::PlayWithLayer(std::string_view name, float fadeWeightDuration) {
+  Play(name, false);
+  Engine::Animator* animator = Animator.Get();
+  const int layer = animator ? animator->GetLayerIndex(name) : -1;
+  if (layer < 0) return;
+  const float length = animator->GetCurrentAnimatorStateInfo(layer).length;
+  FadeLayerWeight(name, 1, fadeWeightDuration);
+  Core::Ref<GameEntity> self(this);
+  Zyn::Extension::ScheduleExtension::ExecuteDelay(
+      this,
+      [self, layerName = std::string(name), fadeWeightDuration] {
+        if (GameEntity* live = self.Get()) live->FadeLayerWeight(layerName, 0, fadeWeightDuration);
+      },
+      length);
+}
+
 void GameEntity::OnCreate() {
   MonoListener::OnCreate();
   SetSelfScale(1);
@@ -173,6 +201,7 @@ void GameEntity::OnDisable() {
 }
 
 void GameEntity::CacheComponent() {
+  Rect = dynamic_cast<Engine::RectTransform*>(&GetTransform());
   RendererTrans = FindActiveByName(GetTransform(), "Renderer");
   CacheRendererComponent();
   CacheSubPoolInstance();
@@ -180,6 +209,7 @@ void GameEntity::CacheComponent() {
 
 void GameEntity::CacheRendererComponent() {
   Renderer = Owner().GetComponentInChildren<Engine::Renderer>();
+  Rigidbody = Owner().GetComponentInChildren<Engine::Rigidbody>();
   Animator = Owner().GetComponentInChildren<Engine::Animator>();
 }
 

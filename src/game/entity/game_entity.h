@@ -18,8 +18,10 @@
 
 #include "core/delegate.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "runtime/events/event_bus.h"
 #include "runtime/events/mono_listener.h"
 #include "runtime/pool/entity_pool.h"
@@ -43,11 +45,14 @@ class GameEntity : public Zyn::Events::MonoListener {
  public:
   using EventArgs = Zyn::Events::EventArgs;
 
+  /// The object's own transform when it is an interface element's, else null. Set on creation.
+  Core::Ref<Engine::RectTransform> Rect;
   /// The visual child: the first active transform of the hierarchy (self first) whose name contains "Renderer", else
   /// the object's own transform. Set on creation.
   Engine::Transform* RendererTrans = nullptr;
-  /// The first renderer and animator of the hierarchy (self first, active objects only), or null.
+  /// The first renderer, rigid body and animator of the hierarchy (self first, active objects only), or null.
   Core::Ref<Engine::Renderer> Renderer;
+  Core::Ref<Engine::Rigidbody> Rigidbody;
   Core::Ref<Engine::Animator> Animator;
   /// The name last given to Play.
   std::string CurrentClip;
@@ -168,6 +173,12 @@ class GameEntity : public Zyn::Events::MonoListener {
   /// previous bool goes back to false); else, or without such a parameter, by playing the state of that name when the
   /// controller has a clip so named.
   void Play(std::string_view name, bool immediately = false);
+  /// Tweens the weight of the animator's layer of that name from its current weight to `weight` over `duration`
+  /// seconds of scaled time; nothing without an animator or such a layer.
+  void FadeLayerWeight(std::string_view layerName, float weight, float duration);
+  /// Play(name); then, when the animator has a layer named like the clip, fades that layer in over
+  /// `fadeWeightDuration` and, once the length of the layer's current state has passed (scaled time), out again.
+  void PlayWithLayer(std::string_view name, float fadeWeightDuration);
   /// The name of the parameter or state that Play last switched on.
   const std::string& LastAnimationClipName() const { return lastAnimationClipName_; }
 
@@ -177,7 +188,7 @@ class GameEntity : public Zyn::Events::MonoListener {
   REFLECT(GameEntity);
 
  protected:
-  /// Fills the caches: RendererTrans, then CacheRendererComponent, then CacheSubPoolInstance.
+  /// Fills the caches: Rect, RendererTrans, then CacheRendererComponent, then CacheSubPoolInstance.
   virtual void CacheComponent();
   virtual void CacheRendererComponent();
   /// Lists the fields marked SubPoolInstanceAttribute, when SupportSubPoolInstance.

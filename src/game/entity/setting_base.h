@@ -35,8 +35,9 @@ class SettingBase : public Engine::Asset {
     copy->Init();
     return copy;
   }
-  /// Whether an asset of the class is there to load.
+  /// Whether an asset of the class is there to load; once Ins has loaded it, without asking the disk again.
   static bool Exists() {
+    if (instance_) return true;
     const std::string name = Core::Type::Of<TSetting>().Name();
     const Core::Type& type = Core::Type::Of<TSetting>();
     return Engine::Resources::Exists("Setting/" + name, type) ||

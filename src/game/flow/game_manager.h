@@ -32,8 +32,10 @@ class GameManager : public GameEntityOf<GameManager> {
   std::vector<Core::Ref<GamePhaseHandler>> PhaseList;
   /// The GameState on the manager's own object.
   Core::Ref<::GameState> State;
-  /// The player the user drives; set by the level.
+  /// The player the user drives, one of PlayerList; set by the level.
   Core::Ref<::Player> Player;
+  /// Every vehicle of the running level, in spawn order; filled anew by each level start.
+  std::vector<Core::Ref<::Player>> PlayerList;
   /// Seconds left of the more-income buff when the last level was won.
   float SpecialSellIncomeTime = 0;
   /// The A/B choice panel's object; its components get "Show" when start-up waits for it (a designer value).

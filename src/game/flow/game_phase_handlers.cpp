@@ -14,6 +14,7 @@
 #include "game/flow/loading_phase.h"
 #include "game/level/land_area.h"
 #include "game/level/level.h"
+#include "game/level/world_area.h"
 #include "game/upgrade/buff.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
@@ -31,6 +32,10 @@
 
 void GameReady::Enter(const EventArgs& args) {
   (void)args;
+  if (CameraManager* cameras = CameraManager::Ins.Get()) {
+    ::Level* level = LevelManager::Ins ? CurrentLevel() : nullptr;
+    cameras->Switch("Loading", level ? level->Trans : nullptr);
+  }
   Dispatch(GameEvent::Ready);
 }
 
@@ -157,6 +162,20 @@ void GameLose::Enter(const EventArgs& args) {
   State().EndTime = Engine::Time::RealtimeSinceStartup();
   if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UILose>();
   Dispatch(GameEvent::Lose);
+}
+
+void GameWorld::Enter(const EventArgs& args) {
+  (void)args;
+  WorldArea* map = WorldArea::Ins.Get();
+  if (map) map->Init();
+  if (CameraManager* cameras = CameraManager::Ins.Get()) cameras->Switch("WorldMap", map ? map->Trans : nullptr);
+  Core::Ref<Player> player(Player::Main());
+  Zyn::Extension::ScheduleExtension::ExecuteDelay(
+      this,
+      [player] {
+        if (player) player->ResetPos();
+      },
+      0.5f);
 }
 
 void Describe(Core::TypeBuilder<GameReady>& type) {

@@ -81,8 +81,10 @@ class GameReward : public GamePhaseHandler {
   REFLECT(GameReward);
 };
 
+/// The world map: sets the map up anew, looks at it, and half a second later puts the vehicle back at its start.
 class GameWorld : public GamePhaseHandler {
  public:
   GamePhaseType Type() const override { return GamePhaseType::World; }
+  void Enter(const EventArgs& args) override;
   REFLECT(GameWorld);
 };

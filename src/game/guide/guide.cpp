@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/flow/game_manager.h"
 #include "storage/save_data.h"
+#include "ui/hud/ui_game.h"
 
 using Zyn::Data::Persistent::SaveData;
 using Zyn::Events::EventBus;
@@ -21,7 +22,12 @@ bool Guide::StoredFlag(const std::string& saveKey) {
 }
 
 bool Guide::IsGuideComplete(const std::string& key) {
-  return StoredFlag(key.starts_with("Guide") ? key : "Guide " + key);
+  if (key.starts_with("Guide")) return StoredFlag(key);
+  // Conditions ask this every frame: the prefixed key is built in a kept buffer, not a new string each time.
+  static std::string prefixed;
+  prefixed.assign("Guide ");
+  prefixed += key;
+  return StoredFlag(prefixed);
 }
 
 bool Guide::IsGuideShow(const std::string& key) {
@@ -56,7 +62,7 @@ bool AllHold(const std::vector<std::shared_ptr<GuideCondition>>& conditions) {
 
 Engine::Routine HideHintLater() {
   co_yield Engine::WaitForSeconds(5);
-  if (Guide::HideGuideHint) Guide::HideGuideHint();
+  if (UIGame* hud = UIGame::Ins.Get()) hud->HideGuideHint();
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 // again. Guides find each other by key through a static registry of the enabled guides (the first enabled of a key
 // keeps it). Main thread only; the statics are unguarded.
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,8 +30,6 @@ class Guide : public GameEntity {
 
   static inline std::map<std::string, Guide*> GuideDic;
   static inline std::map<std::string, bool> GuideStateDic;
-  /// Hides the hint that GuideHint showed; installed by the UI.
-  static inline std::function<void()> HideGuideHint;
 
   /// The stored flag of a key, with "Guide " put in front unless the key starts with "Guide".
   static bool IsGuideComplete(const std::string& key);

@@ -16,6 +16,7 @@
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/hud/ui_game.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ bool GuideReachTruck::Check() {
 bool GuideShowUIGame::Check() {
   const UIController* ui = UIController::Ins.Get();
   const UIWindow* current = ui ? ui->Current() : nullptr;
-  return current && GameWindowClass && current->GetType().Inherits(*GameWindowClass);
+  return current && current->GetType().Inherits(Core::Type::Of<UIGame>());
 }
 
 bool GuideAfterAllCleaned::Check() {

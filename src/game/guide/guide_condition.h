@@ -89,8 +89,6 @@ class GuideReachTruck : public GuideCondition {
 /// The current window is the in-level display or one derived from it.
 class GuideShowUIGame : public GuideCondition {
  public:
-  /// The class of the in-level display; installed by the UI.
-  static inline const Core::Type* GameWindowClass = nullptr;
   bool Check() override;
   REFLECT(GuideShowUIGame);
 };

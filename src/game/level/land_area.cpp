@@ -8,6 +8,7 @@
 #include "game/flow/game_settings.h"
 #include "game/flow/level_manager.h"
 #include "game/level/level.h"
+#include "gameplay/items/item_breakable_spawner.h"
 #include "gameplay/items/item_buff.h"
 #include "runtime/pool/entity_pool.h"
 #include "sdk/abtest/ab_test_setting.h"
@@ -109,7 +110,8 @@ void LandArea::InitDiamond() {
     if (!point || !source) continue;
     Engine::SceneObject& item = pool->Spawn(source, Trans, {});
     item.GetTransform().SetPosition(point->Position());
-    ItemGetDiamondList.emplace_back(&item);
+    if (auto* spawner = item.GetComponentInChildren<ItemBreakableSpawner>(true))
+      ItemGetDiamondList.emplace_back(spawner);
   }
 }
 
@@ -135,13 +137,22 @@ std::vector<Core::Vector3> LandArea::GetPositionList(const Core::Vector3& positi
   return found;
 }
 
-int LandArea::CountDiamondsInStep(int step) const {
+namespace {
+
+int CountDiamonds(const std::vector<Core::Ref<ItemBreakableSpawner>>& list,
+                  bool (ItemBreakableSpawner::*inStep)() const) {
   int count = 0;
-  for (const Core::Ref<Engine::SceneObject>& item : ItemGetDiamondList) {
-    if (item && (DiamondStepOf ? DiamondStepOf(*item) : 1) == step) ++count;
+  for (const Core::Ref<ItemBreakableSpawner>& item : list) {
+    if (const ItemBreakableSpawner* spawner = item.Get(); spawner && (spawner->*inStep)()) ++count;
   }
   return count;
 }
+
+}  // namespace
+
+int LandArea::GetDiamondByStep1() const { return CountDiamonds(ItemGetDiamondList, &ItemBreakableSpawner::IsStep1); }
+int LandArea::GetDiamondByStep2() const { return CountDiamonds(ItemGetDiamondList, &ItemBreakableSpawner::IsStep2); }
+int LandArea::GetDiamondByStep3() const { return CountDiamonds(ItemGetDiamondList, &ItemBreakableSpawner::IsStep3); }
 
 void Describe(Core::TypeBuilder<LandArea>& type) {
   type.Name("LandArea")

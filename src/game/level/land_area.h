@@ -9,6 +9,8 @@
 
 #include "game/entity/game_entity.h"
 
+class ItemBreakableSpawner;
+
 class LandArea : public GameEntity {
  public:
   std::vector<Core::Ref<Engine::Transform>> ItemPoints;
@@ -18,13 +20,10 @@ class LandArea : public GameEntity {
   Core::Ref<Engine::SceneObject> Bg;
   /// Every piece that lies in the level, in the order added.
   std::vector<Core::Ref<GameEntity>> RubbishList;
-  /// The diamond breakables spawned for this level.
-  std::vector<Core::Ref<Engine::SceneObject>> ItemGetDiamondList;
+  /// The diamond breakables spawned for this level, in the order placed.
+  std::vector<Core::Ref<ItemBreakableSpawner>> ItemGetDiamondList;
   Core::Ref<Engine::SceneObject> Transporter;
   int LevelGetDiamond = 0;
-
-  /// The breakables' step (1 whole, 2 broken, 3 opened); installed by the item code. Without it every one is whole.
-  static inline std::function<int(const Engine::SceneObject&)> DiamondStepOf;
 
   Engine::Transform* TransporterStartPos() const;
   Engine::Transform* TransporterEndPos() const;
@@ -37,12 +36,10 @@ class LandArea : public GameEntity {
   GameEntity* CreateRandRubbish(int areaIndex);
   /// The spawn places of every area of the running level within `range` of `position`, nearest first.
   std::vector<Core::Vector3> GetPositionList(const Core::Vector3& position, float range) const;
-  int GetDiamondByStep1() const { return CountDiamondsInStep(1); }
-  int GetDiamondByStep2() const { return CountDiamondsInStep(2); }
-  int GetDiamondByStep3() const { return CountDiamondsInStep(3); }
+  /// How many of ItemGetDiamondList are whole (step 1), broken but not opened (step 2) and opened (step 3).
+  int GetDiamondByStep1() const;
+  int GetDiamondByStep2() const;
+  int GetDiamondByStep3() const;
 
   REFLECT(LandArea);
-
- private:
-  int CountDiamondsInStep(int step) const;
 };

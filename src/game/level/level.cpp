@@ -18,6 +18,7 @@
 #include "gameplay/rubbish/step_rubbish.h"
 #include "runtime/audio/audio.h"
 #include "runtime/pool/entity_pool.h"
+#include "util/rand_util.h"
 
 using Zyn::Media::Audio::Audio;
 using Zyn::Media::Audio::AudioGroupType;
@@ -33,6 +34,8 @@ Level* Level::Current() {
 }
 
 void Level::SpawnPlayers() {
+  GameManager* game = GameManager::Ins.Get();
+  if (game) game->PlayerList.clear();
   Zyn::Pool::EntityPool* pool = GamePool();
   Core::Ref<Engine::SceneObject> source = GeneralSetting::Ins().PlayerTemplate;
   if (!pool || !source) return;
@@ -41,9 +44,16 @@ void Level::SpawnPlayers() {
     Player* player = pool->Spawn<Player>(source, Trans);
     if (!player) continue;
     player->State->Index = i;
-    player->State->IsPlayer = i == 0;
-    if (i == 0 && GameManager::Ins) GameManager::Ins->Player = player;
+    player->State->IsPlayer = false;
     players.push_back(player);
+    if (game) game->PlayerList.emplace_back(player);
+  }
+  if (!players.empty()) {
+    // A lone vehicle takes no draw, so that one-vehicle levels leave the random sequence as it was.
+    const int at = players.size() > 1 ? Zyn::Util::RandUtil::RandInt(0, int(players.size())) : 0;
+    Player* chosen = players[size_t(at)];
+    chosen->State->IsPlayer = true;
+    if (game) game->Player = chosen;
   }
   for (Player* player : players) player->Init();
 }

@@ -50,10 +50,15 @@ class Level : public GameEntity {
     }
     return found;
   }
+  /// The first of GetItems, found without making the list (frame hooks ask for it).
   template <class T>
   T* GetItem() {
-    std::vector<T*> found = GetItems<T>();
-    return found.empty() ? nullptr : found.front();
+    auto found = ItemDic.find(&Core::Type::Of<T>());
+    if (found == ItemDic.end()) return nullptr;
+    for (const Core::Ref<GameEntity>& item : found->second) {
+      if (T* typed = dynamic_cast<T*>(item.Get())) return typed;
+    }
+    return nullptr;
   }
 
   void OnCreate() override;
@@ -62,7 +67,8 @@ class Level : public GameEntity {
 
  private:
   void InitBlocks();
-  /// Spawns PlayerCount vehicles under the level, the first one the player, and initialises them all.
+  /// Spawns PlayerCount vehicles under the level into the game manager's PlayerList, makes one of them, drawn at
+  /// random, the player, and initialises them all in list order.
   void SpawnPlayers();
   void CollectItems();
   static void AddClickSounds();

@@ -45,7 +45,7 @@ void SceneLevelItem::Refresh() {
   if (!Info) return;
   const bool locked = Info->Lock->Value();
   const int stars = Info->Star->Value();
-  if (Engine::TextMeshLabel* title = LevelTitle.Get()) title->SetText(locked ? "" : std::to_string(LevelIndex));
+  if (Engine::WorldLabel* title = LevelTitle.Get()) title->text = locked ? "" : std::to_string(LevelIndex);
   Show(StarTrans, Info->Pass());
   for (size_t i = 0; i < StarList.size(); ++i) {
     Engine::SceneObject* star = StarList[i].Get();
@@ -53,7 +53,7 @@ void SceneLevelItem::Refresh() {
     if (renderer) renderer->SetSharedMaterials({int(i) < stars ? StarOn : StarOff});
   }
   for (size_t i = 0; i < RubbishList.size(); ++i) Show(RubbishList[i], int(i) < 3 - stars);
-  if (Engine::TextMeshLabel* countDown = TextCD.Get()) countDown->Owner().SetActive(true);
+  if (Engine::WorldLabel* countDown = TextCD.Get()) countDown->Owner().SetActive(true);
   Show(Lock, locked);
   Show(CurrentLevelTip, LevelIndex == Save().LevelIndex.Value());
 }
@@ -67,7 +67,7 @@ void SceneLevelItem::ClickLevel() { Log("Click Level " + std::to_string(LevelInd
 void SceneLevelItem::OnFrame() {
   if (!Info || !InWorldPhase()) return;
   const bool countDown = IsCountDown();
-  if (Engine::TextMeshLabel* label = TextCD.Get()) label->SetText(countDown ? Info->CountDownStr() : "");
+  if (Engine::WorldLabel* label = TextCD.Get()) label->text = countDown ? Info->CountDownStr() : "";
   Show(BtnLevel, !Info->Lock->Value() && !countDown);
   Show(BtnRbLevel, countDown);
 }
@@ -100,6 +100,7 @@ void WorldBlock::Refresh() {
   }
   Show(Lock, IsLock());
   Show(FirstHead, Index == 0);
+  for (size_t i = 0; i < AreaLooks.size(); ++i) Show(AreaLooks[i], int(i) == Index);
 }
 
 void WorldBlock::AutoCache() {
@@ -265,6 +266,7 @@ void Describe(Core::TypeBuilder<WorldBlock>& type) {
       .Field("Lock", &WorldBlock::Lock)
       .Field("LevelList", &WorldBlock::LevelList)
       .Field("FirstHead", &WorldBlock::FirstHead)
+      .Field("AreaLooks", &WorldBlock::AreaLooks)
       .Field("Index", &WorldBlock::Index)
       .Field("Offset", &WorldBlock::Offset);
 }

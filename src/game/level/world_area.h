@@ -8,19 +8,20 @@
 #include <vector>
 
 #include "engine/render/material.h"
-#include "engine/ui/text_mesh_label.h"
+#include "engine/ui/world_label.h"
 #include "game/entity/game_entity.h"
 
 class LevelInfo;
 
-/// One level button.
+/// One level button: a scene object on the level-object layer with a collider, so that a ray from the camera finds
+/// it. Its number and countdown are world labels over it.
 class SceneLevelItem : public GameEntity {
  public:
   Core::Ref<Engine::SceneObject> StarTrans;
   std::vector<Core::Ref<Engine::SceneObject>> StarList;
   std::vector<Core::Ref<Engine::SceneObject>> RubbishList;
-  Core::Ref<Engine::TextMeshLabel> LevelTitle;
-  Core::Ref<Engine::TextMeshLabel> TextCD;
+  Core::Ref<Engine::WorldLabel> LevelTitle;
+  Core::Ref<Engine::WorldLabel> TextCD;
   Core::Ref<Engine::SceneObject> BtnLevel;
   Core::Ref<Engine::SceneObject> BtnRbLevel;
   Core::Ref<Engine::SceneObject> Lock;
@@ -47,6 +48,9 @@ class WorldBlock : public GameEntity {
   Core::Ref<Engine::SceneObject> Lock;
   std::vector<Core::Ref<SceneLevelItem>> LevelList;
   Core::Ref<Engine::SceneObject> FirstHead;
+  /// The scenery of each area in turn (area 0 first): the block shows the one of the area it shows and hides the
+  /// others, so that the reused blocks take the look of their environment. An area past the list shows none.
+  std::vector<Core::Ref<Engine::SceneObject>> AreaLooks;
   int Index = 0;
   Core::Vector3 Offset;
 
@@ -56,7 +60,7 @@ class WorldBlock : public GameEntity {
   bool IsLock() const;
   /// Shows area `index`: button i shows level index * Count + i + 1 when the table has it, and is hidden otherwise.
   void Init(int index);
-  /// Refreshes the buttons of levels in the table (hidden ones are skipped), the lock and the first head.
+  /// Refreshes the buttons of levels in the table (hidden ones are skipped), the lock, the first head and the look.
   void Refresh();
   void AutoCache();
 

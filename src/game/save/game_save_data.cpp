@@ -39,7 +39,9 @@ using Zyn::Data::Json::JsonUtil;
 
 namespace {
 
-// Writes go one at a time in the order asked; a write asked before the latest Clear is dropped.
+// Writes go one at a time in the order asked; a write asked before the latest Clear is dropped. The mutex guards
+// only these counters and the step that puts a finished write in place, never the formatting or the disk write, so
+// Clear and Load on the main thread wait at most for a rename.
 struct WriteOrder {
   std::mutex mutex;
   std::condition_variable turn;
@@ -200,24 +202,49 @@ void GameSaveData::Write(Core::Action onDone, double createTime) {
     Engine::Tasks::Run(
         [snapshot, path, ticket, saveTime, cancelled] {
           WriteOrder& order = Order();
-          std::unique_lock lock(order.mutex);
-          order.turn.wait(lock, [&] { return order.serving == ticket; });
+          {
+            std::unique_lock lock(order.mutex);
+            order.turn.wait(lock, [&] { return order.serving == ticket; });
+          }
+          // The turn passes on however this write ends.
           struct Next {
             WriteOrder& order;
             ~Next() {
+              std::lock_guard lock(order.mutex);
               ++order.serving;
               --order.pending;
               order.turn.notify_all();
             }
           } next{order};
-          if (ticket < order.clearedBefore) {
+          const auto dropped = [&] {
+            std::lock_guard lock(order.mutex);
+            return ticket < order.clearedBefore;
+          };
+          if (dropped()) {
             *cancelled = true;
             return;
           }
           const auto start = std::chrono::steady_clock::now();
           const std::optional<std::string> text = JsonUtil::ToJson(*snapshot, true);
           if (!text) throw Core::FormatError("the snapshot could not be written as JSON");
-          Engine::DataFolder::ReplaceFile(path, *text);
+          // The text goes to a file of its own first; only the rename below, under the lock, makes it the snapshot,
+          // so that a Clear while the text was being written still wins.
+          const std::string staged = path + ".pending";
+          Engine::DataFolder::ReplaceFile(staged, *text);
+          std::error_code failure;
+          {
+            std::lock_guard lock(order.mutex);
+            if (ticket < order.clearedBefore) {
+              *cancelled = true;
+            } else {
+              std::filesystem::rename(staged, path, failure);
+            }
+          }
+          if (*cancelled || failure) {
+            std::error_code ignored;
+            std::filesystem::remove(staged, ignored);
+          }
+          if (failure) throw Core::IoError("cannot write " + path + ": " + failure.message());
           *saveTime = ElapsedMs(start);
         },
         [onDone, createTime, saveTime, path, cancelled](std::exception_ptr error) {
@@ -248,13 +275,17 @@ std::shared_ptr<GameSaveData> GameSaveData::Load() {
   Data = nullptr;
   const std::string path = SavePath();
   try {
-    std::lock_guard lock(Order().mutex);
-    if (!std::filesystem::exists(path)) return nullptr;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw Core::IoError("cannot read " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    const std::string json = text.str();
+    std::string json;
+    {
+      // Only so that no write is put in place while the file is read; the text is parsed outside the lock.
+      std::lock_guard lock(Order().mutex);
+      if (!std::filesystem::exists(path)) return nullptr;
+      std::ifstream file(path, std::ios::binary);
+      if (!file) throw Core::IoError("cannot read " + path);
+      std::ostringstream text;
+      text << file.rdbuf();
+      json = text.str();
+    }
     if (json.find_first_not_of(" \t\r\n") == std::string::npos) {
       Engine::Log::Warning("the snapshot " + path + " is empty");
       return nullptr;

@@ -5,8 +5,9 @@
 //
 // Writing: SaveAsync builds the snapshot on the main thread and hands a copy of it to a worker task, which formats it
 // and replaces the file (write, then rename). Writes run one at a time in the order asked; Clear deletes the file and
-// cancels every write asked before it, so a late write never brings back a snapshot of a level already won. Nothing is
-// written while a restore is loading (NeedSave false).
+// cancels every write asked before it, so a late write never brings back a snapshot of a level already won, even one
+// that is being formatted as Clear runs. Neither Clear nor Load waits for a running write beyond the rename that puts
+// it in place. Nothing is written while a restore is loading (NeedSave false).
 //
 // Reading: Load gives the snapshot, or null for a missing file, an empty or unreadable text or a LevelIndex below 1
 // (each logged). Restoring re-creates the saved pieces FrameLoadCount a loading step; a piece whose area or look no

@@ -4,7 +4,11 @@
 
 #include "core/time/date_time.h"
 #include "core/type_builder.h"
+#include "extensions/schedule_extension.h"
 #include "game/config/upgrade_data.h"
+#include "runtime/audio/audio.h"
+#include "runtime/audio/audio_manager.h"
+#include "sdk/platform/vibration_controller.h"
 #include "sdk/telemetry/t_log.h"
 
 namespace {
@@ -26,12 +30,24 @@ void SaveManager::OnCreate() {
   diamondHandler_ = Core::ActionOf<int32_t>(this, &SaveManager::OnDiamondValueChange);
   Coin.SetOnChangeValue(Coin.OnChangeValue() += coinHandler_);
   Diamond.SetOnChangeValue(Diamond.OnChangeValue() += diamondHandler_);
+  Drevik::Ollivan::Vibration::VibrationController::EnableVibrate = EnableVibrate.Value();
 }
 
 void SaveManager::OnDestroy() {
   Coin.SetOnChangeValue(Coin.OnChangeValue() -= coinHandler_);
   Diamond.SetOnChangeValue(Diamond.OnChangeValue() -= diamondHandler_);
   GameEntityOf<SaveManager>::OnDestroy();
+}
+
+void SaveManager::OnEnable() {
+  GameEntityOf<SaveManager>::OnEnable();
+  // A frame later, so that the audio manager of the same scene is up whatever the order of creation.
+  Core::Ref<SaveManager> self(this);
+  Zyn::Extension::ScheduleExtension::ExecuteNextFrame(this, [self] {
+    if (!self || !Zyn::Media::Audio::AudioManager::Ins()) return;
+    Zyn::Media::Audio::Audio::SetVolume(Zyn::Media::Audio::AudioGroupType::Master,
+                                        self->EnableSound.Value() ? 1.0f : 0.0f);
+  });
 }
 
 void SaveManager::OnCoinValueChange(int32_t value) {

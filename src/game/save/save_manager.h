@@ -2,7 +2,8 @@
 
 // The player's profile: wallet, level indexes, switches and unlock flags, each a persistent value stored under its
 // field name and written through at every assignment. The manager of the game scene; callers read and assign the
-// values directly. Creating it counts a launch and installs the wallet that the upgrade rows pay from. Every change
+// values directly. Creating it counts a launch, sets the vibration switch from EnableVibrate and installs the wallet
+// that the upgrade rows pay from; a frame after each enable it sets the master volume from EnableSound. Every change
 // of Coin or Diamond after the first one since the manager was made is reported as a "path_asset" tracking point
 // ("get_coin" or "get_diamond", "add_if" 1 or 0 and the signed difference as "number"). Main thread only.
 
@@ -43,6 +44,7 @@ class SaveManager : public GameEntityOf<SaveManager> {
   int mLastCoinValue = -1;
 
   void OnCreate() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
   REFLECT(SaveManager);

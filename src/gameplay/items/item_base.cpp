@@ -4,8 +4,8 @@
 #include "gameplay/items/item_group.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_render.h"
-#include "gameplay/vibration_controller.h"
 #include "runtime/pool/entity_pool.h"
+#include "sdk/platform/vibration_controller.h"
 #include "tween/engine/tween_animation.h"
 #include "util/rand_util.h"
 
@@ -115,7 +115,7 @@ void ItemBase::RunEffect(Core::Object* target, const Core::Action& onTargetEffec
     if (item) item->Active = false;
   }
   TryCatch(onTargetEffect, "On Item Effect");
-  VibrationController::Instance().Impact(VibrationType);
+  if (auto* haptics = Drevik::Ollivan::Vibration::VibrationController::Instance.Get()) haptics->Impact(VibrationType);
   if (DeActiveRender && RendererTrans) RendererTrans->Owner().SetActive(false);
   if (EffectCounter == 1) {
     for (const auto& object : ActiveList) SetActive(object, true);
@@ -164,6 +164,7 @@ void Describe(Core::TypeBuilder<ItemBase>& type) {
       .Field("EffectMode", &ItemBase::EffectMode)
       .Field("EffectCount", &ItemBase::EffectCount)
       .Field("EffectInterval", &ItemBase::EffectInterval)
+      .Field("Conditions", &ItemBase::Conditions)
       .Field("RenderTemplates", &ItemBase::RenderTemplates)
       .Field("RenderRandomTemplates", &ItemBase::RenderRandomTemplates)
       .Field("ItemGroupIndex", &ItemBase::ItemGroupIndex)

@@ -2,6 +2,8 @@
 
 #include "extensions/schedule_extension.h"
 #include "game/flow/game_settings.h"
+#include "game/level/land_area.h"
+#include "game/level/level.h"
 #include "gameplay/items/item_breakable.h"
 #include "gameplay/player/player.h"
 #include "gameplay/sound.h"
@@ -54,8 +56,8 @@ void ItemBreakableSpawner::OnTargetStay(Player* player) {
     Sound::PlayOneShot(Sound::Group::SE, AudioSetting::Ins().DiamondFx);
     _step3 = true;
     if (Step3Breakable) Step3Breakable->Explode();
-    // The land points come from the level's land area.
-    SpawnItems({});
+    const ::LandArea* land = ::Level::CurrentLandArea();
+    SpawnItems(land ? land->GetPositionList(Position(), SpawnRange) : std::vector<Core::Vector3>{});
     Refresh();
   }
 }
@@ -76,7 +78,9 @@ void ItemBreakableSpawner::SpawnItems(std::vector<Core::Vector3> places) {
         [self, place] {
           Zyn::Pool::EntityPool* pool = GamePool();
           if (!self || !pool) return;
-          Engine::SceneObject& object = pool->Spawn(self->ItemTemplate, nullptr, self->Position());
+          ::Level* level = ::Level::Current();
+          Engine::SceneObject& object = pool->Spawn(self->ItemTemplate, level ? level->Trans : nullptr);
+          object.GetTransform().SetPosition(self->Position());
           ItemBase* item = object.GetComponent<ItemBase>();
           if (item) item->Active = false;
           Movra::Scale(object.GetTransform(), 0.0f, 1.0f, self->SpawnDuration).Sample(0);

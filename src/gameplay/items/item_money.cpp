@@ -13,6 +13,7 @@
 #include "gameplay/player/player_state.h"
 #include "gameplay/sound.h"
 #include "runtime/pool/entity_pool.h"
+#include "sdk/platform/vibration_controller.h"
 #include "ui/hud/ui_fly_coin.h"
 
 void ItemMoney::Init() {
@@ -60,6 +61,9 @@ void ItemMoney::OnTargetStay(Player* player) {
   const int level = save ? save->LevelIndex.Value() : 1;
   const LevelData* row = UpgradeManager::GetData<LevelData>(level - 1);
   const int cost = row ? int(row->Cost) : 0;
+  if (auto* haptics = Drevik::Ollivan::Vibration::VibrationController::Instance.Get()) {
+    haptics->Impact(GeneralSetting::Ins().GetMoneyVibration);
+  }
   const Core::Action arrive([cost] {
     if (SaveManager* profile = SaveManager::Ins.Get()) profile->Coin.SetValue(profile->Coin.Value() + cost);
     if (Player* main = Player::Main()) main->State->GainCoin += cost;

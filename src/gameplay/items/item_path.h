@@ -1,11 +1,13 @@
 #pragma once
 
 // A lane switch of the course: on contact it sets the player's input, speed factor, turn range and direction lock,
-// switches the follower's path in this block, and may slide the visual back to the lane's centre.
+// switches the follower's path in the block it stands in, and may slide the visual back to the lane's centre. Without
+// LimitRange the turn range becomes the width of the follower's current lane.
 
 #include "core/maths/vector2.h"
 #include "gameplay/items/item_base.h"
 
+class LevelBlock;
 class Player;
 
 class ItemPath : public ItemBaseOf<Player> {
@@ -21,8 +23,12 @@ class ItemPath : public ItemBaseOf<Player> {
   bool EnableInput = true;
   bool ChangeSpeed = false;
   float SpeedMultiply = 1;
+  /// Set by Init: the nearest block among the item's parents and its index in the running level's spawned blocks
+  /// (null and -1 outside a block).
+  Core::Ref<LevelBlock> Block;
   int BlockIndex = -1;
 
+  void Init() override;
   void OnTargetEffect(Player* player) override;
 
   REFLECT(ItemPath);

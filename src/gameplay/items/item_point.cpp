@@ -30,6 +30,7 @@ std::string ItemPoint::FormatValue(int addValue, float multiplyValue) {
 void ItemPoint::OnCreate() {
   ItemBaseOf<Player>::OnCreate();
   TextValue = FormatValue(AddValue, MultiplyValue);
+  if (Text) Text->SetText(TextValue);
 }
 
 void ItemPoint::OnTargetEffect(Player* player) {
@@ -50,6 +51,7 @@ void Describe(Core::TypeBuilder<ItemPoint>& type) {
       .Base<ItemBase>()
       .Field("AddValue", &ItemPoint::AddValue)
       .Field("MultiplyValue", &ItemPoint::MultiplyValue)
+      .Field("Text", &ItemPoint::Text)
       .Field("ShowTip", &ItemPoint::ShowTip)
       .Field("GoodTipColor", &ItemPoint::GoodTipColor)
       .Field("BadTipColor", &ItemPoint::BadTipColor)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/maths/color.h"
+#include "engine/ui/text_mesh_label.h"
 #include "gameplay/items/item_base.h"
 
 class Player;
@@ -14,6 +15,8 @@ class ItemPoint : public ItemBaseOf<Player> {
  public:
   int AddValue = 0;
   float MultiplyValue = 1;
+  /// The gate's label; shows TextValue from creation on. May be empty.
+  Core::Ref<Engine::TextMeshLabel> Text;
   bool ShowTip = false;
   Core::Color GoodTipColor;
   Core::Color BadTipColor;

@@ -14,6 +14,7 @@
 #include "gameplay/player/stack_list.h"
 #include "gameplay/rubbish/rubbish.h"
 #include "gameplay/sound.h"
+#include "sdk/platform/vibration_controller.h"
 #include "tween/api/movra_values.h"
 #include "util/rand_util.h"
 
@@ -113,6 +114,9 @@ void ItemRecycleBin::RecycleRubbish(Rubbish& rubbish, bool vibrate) {
 }
 
 void ItemRecycleBin::Arrive(Rubbish& piece) {
+  if (auto* haptics = Drevik::Ollivan::Vibration::VibrationController::Instance.Get()) {
+    haptics->Impact(GeneralSetting::Ins().RecycleVibration);
+  }
   const Core::Ref<Engine::SceneObject> kind = piece.RecycleType;
   const float cost = piece.Cost;
   piece.DeSpawn();

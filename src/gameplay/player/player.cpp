@@ -82,6 +82,12 @@ float Player::CapacityProgress() const {
 
 bool Player::IsFull() const { return std::fabs(CapacityProgress() - 1) < 1e-6f; }
 
+bool Player::LimitTurnRange() const { return State && State->LimitTurnRange; }
+
+void Player::SetTurnRange(Core::Vector2 range) {
+  if (State) State->TurnRange = range;
+}
+
 void Describe(Core::TypeBuilder<PlayerData>& type) {
   type.Name("PlayerData")
       .Module("Game")

@@ -4,6 +4,7 @@
 // the players, sets each one's Index and IsPlayer and calls Init; the game manager holds the user's one as Player.
 
 #include "core/maths/color.h"
+#include "game/level/path_follower.h"
 #include "gameplay/player/player_base.h"
 
 /// A plain record of the player settings; only the settings' InitPoint is read.
@@ -14,7 +15,7 @@ struct PlayerData {
   REFLECT(PlayerData);
 };
 
-class Player : public PlayerBase {
+class Player : public PlayerBase, public TurnRangeTarget {
  public:
   PlayerData Data;
 
@@ -35,6 +36,10 @@ class Player : public PlayerBase {
   /// The carried weight, rounded halves to even, over the capacity row's value, within 0..1.
   float CapacityProgress() const;
   bool IsFull() const;
+
+  // The course follower steers the state's turn range.
+  bool LimitTurnRange() const override;
+  void SetTurnRange(Core::Vector2 range) override;
 
   REFLECT(Player);
 };

@@ -4,10 +4,12 @@
 
 #include "ads/sdk_util.h"
 #include "engine/scene/time.h"
+#include "extensions/scene_object_extension.h"
 #include "game/flow/camera_manager.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_settings.h"
 #include "gameplay/ab_flag.h"
+#include "gameplay/player/player.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_render_base.h"
 #include "gameplay/player/player_state.h"
@@ -24,7 +26,13 @@ void RemoveHandler(std::vector<Core::Action>& list, const Core::Action& handler)
 
 }  // namespace
 
+void PlayerMove::CacheComponent() {
+  PlayerBase::CacheComponent();
+  PathFollower = &Zyn::Extension::SceneObjectExtension::GetOrAddComponent<::PathFollower>(Owner());
+}
+
 void PlayerMove::InitComponent() {
+  if (PathFollower) PathFollower->Init(Self.Get());
   RefreshActuallyMoveSpeed();
   _inLowSpeed = false;
   _lastEnterLowSpeedTime = -1;
@@ -144,6 +152,7 @@ void Describe(Core::TypeBuilder<PlayerMove>& type) {
       .Base<PlayerBase>()
       .Field("RotateSpeed", &PlayerMove::RotateSpeed)
       .Field("MoveSpeed", &PlayerMove::MoveSpeed)
+      .Field("PathFollower", &PlayerMove::PathFollower)
       .Method("RefreshActuallyMoveSpeed", &PlayerMove::RefreshActuallyMoveSpeed)
       .Mark(Zyn::Events::ListenAttribute(GameEvent::Upgrade, 5))
       .Method("OnEnterGameArea", &PlayerMove::OnEnterGameArea)

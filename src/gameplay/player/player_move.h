@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/maths/vector3.h"
+#include "game/level/path_follower.h"
 #include "gameplay/player/player_base.h"
 
 class PlayerMove : public PlayerBase {
@@ -19,7 +20,14 @@ class PlayerMove : public PlayerBase {
   float _lowSpeedCheckDuration = 0.5f;
   bool _inLowSpeed = false;
   std::optional<bool> _enableRequireSpeed;
+  /// The course follower on the player object, added when the parts are cached if the object has none.
+  Core::Ref<::PathFollower> PathFollower;
 
+  /// The follower's current block and lane.
+  LevelBlock& CurrentBlock() const { return PathFollower->CurrentBlock(); }
+  LevelPath& CurrentPath() const { return PathFollower->CurrentPath(); }
+
+  /// Starts the follower on the running level's course for this player.
   void InitComponent() override;
   void EnableMove();
   void DisableMove();
@@ -35,11 +43,20 @@ class PlayerMove : public PlayerBase {
   void OnEnterGameArea();
   void OnEnterUpgradeArea();
 
+  // Lane steps, handed to the follower.
+  Core::Vector3 MovePath(float distance) { return PathFollower->Move(distance); }
+  bool EnterBlock(int index) { return PathFollower->EnterBlock(index, 0); }
+  void EnterPath(int index) { PathFollower->EnterPath(float(index)); }
+  void SwitchPath(int blockIndex, int pathIndex) { PathFollower->SwitchPath(blockIndex, pathIndex); }
+
   void OnEnable() override;
   void OnDisable() override;
   void OnFrame() override;
 
   REFLECT(PlayerMove);
+
+ protected:
+  void CacheComponent() override;
 
  private:
   void OnAdStart();

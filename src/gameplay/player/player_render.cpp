@@ -7,7 +7,6 @@
 #include "game/config/upgrade_manager.h"
 #include "game/entity/layer_setting.h"
 #include "game/entity/sub_component_attribute.h"
-#include "game/entity/utils.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_settings.h"
 #include "game/guide/guide.h"
@@ -15,6 +14,7 @@
 #include "game/level/level.h"
 #include "game/level/upgrade_area.h"
 #include "game/save/save_manager.h"
+#include "game/save/time_util.h"
 #include "gameplay/ab_flag.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_recycle_bin.h"
@@ -33,19 +33,6 @@
 #include "util/rand_util.h"
 
 namespace Movra = Zyn::Movrakit::Movra;
-
-namespace {
-
-// The network toast shows at most once every 3.5 s of real time.
-void ShowNetworkToast() {
-  static double last = -1e9;
-  const double now = Engine::Time::RealtimeSinceStartupAsDouble();
-  if (now - last < 3.5) return;
-  last = now;
-  GameEntity::Log("网络连接失败，请检查你的网络！");
-}
-
-}  // namespace
 
 void PlayerRender::InitComponent() {
   if (RenderTrans) {
@@ -158,8 +145,8 @@ void PlayerRender::RefreshWeight() {
 
 void PlayerRender::OnRubbishEnter(Rubbish* piece) {
   if (!piece) return;
-  if (!Utils::CheckNetworkOk()) {
-    ShowNetworkToast();
+  if (!GameUtil::IsNetworkValid()) {
+    GameUtil::ShowNetworkToast();
     return;
   }
   piece->OnEnter();
@@ -184,11 +171,11 @@ void PlayerRender::OnRubbishEnter(Rubbish* piece) {
 }
 
 void PlayerRender::OnRubbishStay(Rubbish* piece) {
-  if (piece && Utils::CheckNetworkOk()) piece->OnStay();
+  if (piece && GameUtil::IsNetworkValid()) piece->OnStay();
 }
 
 void PlayerRender::OnRubbishExit(Rubbish* piece) {
-  if (piece && Utils::CheckNetworkOk()) piece->OnExit();
+  if (piece && GameUtil::IsNetworkValid()) piece->OnExit();
 }
 
 void PlayerRender::StackRubbish(Rubbish& piece) {

@@ -98,10 +98,17 @@ void Forklift::RefreshRender() {
 }
 
 void Forklift::OnFrame() {
-  if (!ActiveWheel) return;
-  const float angle = WheelSpeed * DeltaTime();
-  for (const auto& wheel : Wheels) {
-    if (wheel) wheel->SetLocalRotation(wheel->LocalRotation() * Core::Quaternion::Euler(angle, 0, 0));
+  if (ActiveWheel) {
+    const float angle = WheelSpeed * DeltaTime();
+    for (const auto& wheel : Wheels) {
+      if (wheel) wheel->SetLocalRotation(wheel->LocalRotation() * Core::Quaternion::Euler(angle, 0, 0));
+    }
+  }
+  const Core::Vector2 speed = ActiveWheel ? TrackSpeed : Core::Vector2{};
+  for (const auto& track : Tracks) {
+    if (!track) continue;
+    track->ScrollX = speed.x;
+    track->ScrollY = speed.y;
   }
 }
 
@@ -133,6 +140,7 @@ void Describe(Core::TypeBuilder<Forklift>& type) {
       .Field("WheelSpeed", &Forklift::WheelSpeed)
       .Field("Wheels", &Forklift::Wheels)
       .Field("TrackSpeed", &Forklift::TrackSpeed)
+      .Field("Tracks", &Forklift::Tracks)
       .Field("ChangeMatRenderer", &Forklift::ChangeMatRenderer)
       .Field("DefaultMaterial", &Forklift::DefaultMaterial)
       .Field("DriverTrans", &Forklift::DriverTrans)

@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "game/entity/game_entity.h"
 #include "tween/engine/movra_player.h"
+#include "ui/widgets/scroll.h"
 
 class PlayerRenderBase : public GameEntity {
  public:
@@ -57,8 +58,9 @@ class Forklift : public PlayerRenderBase {
   /// Degrees a second.
   float WheelSpeed = 360;
   std::vector<Core::Ref<Engine::Transform>> Wheels;
-  /// Texture scroll speed of the tracks.
+  /// Texture scroll speed of the tracks while driven; they stand still otherwise.
   Core::Vector2 TrackSpeed;
+  std::vector<Core::Ref<Scroll>> Tracks;
   Core::Ref<Engine::Renderer> ChangeMatRenderer;
   Core::Ref<Engine::Material> DefaultMaterial;
   Core::Ref<Engine::Transform> DriverTrans;

@@ -42,7 +42,7 @@ void UIWin::Show(const EventArgs& args) {
 void UIWin::NextLevel() {
   ::Level* level = CurrentLevel();
   const bool bonus = level && level->IsBonusLevel;
-  if (!bonus) SDKUtil::ShowIsInterstitial(InterstitialKey + "_win");
+  if (!bonus) SDKUtil::ShowIsInterstitial(SDKUtil::InterstitialKey() + "_win");
   const PlayerState* state = HudUtil::MainState();
   const int stars = state ? state->Star() : 0;
   if (level) {
@@ -83,7 +83,6 @@ void Describe(Core::TypeBuilder<UIWin>& type) {
       .Field("LevelStarTrans", &UIWin::LevelStarTrans)
       .Field("LevelStarList", &UIWin::LevelStarList)
       .Field("TextGainCoin", &UIWin::TextGainCoin)
-      .Field("InterstitialKey", &UIWin::InterstitialKey)
       .Method("NextLevel", &UIWin::NextLevel);
 }
 

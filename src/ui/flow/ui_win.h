@@ -4,7 +4,6 @@
 // the level row's Cost per money object), once: the pile is emptied as it is paid. The next button records the level,
 // moves the profile on and leads to the world map or straight into the next level.
 
-#include <string>
 #include <vector>
 
 #include "engine/ui/text_mesh_label.h"
@@ -17,10 +16,9 @@ class UIWin : public UiWindowOf<UIWin> {
   std::vector<Core::Ref<Engine::SceneObject>> LevelStarList;
   /// Optional: the coins gained in the level.
   Core::Ref<Engine::TextMeshLabel> TextGainCoin;
-  /// The interstitial's position key; the next button asks for it with "_win" appended.
-  std::string InterstitialKey = "inter";
 
   void Show(const EventArgs& args) override;
+  /// Outside bonus levels it first asks for the interstitial at the SDK settings' key followed by "_win".
   void NextLevel();
 
   REFLECT(UIWin);

@@ -38,8 +38,9 @@ void UIWorld::OnCreate() {
     if (WorldArea* area = WorldArea::Ins.Get()) area->OnUp();
   };
   Core::Ref<UIWorld> self(this);
-  listener.onClick += [self](Engine::SceneObject*, Engine::PointerEventData&) {
-    if (self) self->Click();
+  // A press that became a drag moved the map: releasing it over a button does not enter that level.
+  listener.onClick += [self](Engine::SceneObject*, Engine::PointerEventData& data) {
+    if (self && !data.dragging) self->Click();
   };
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// The world map window: dragging on its touch area moves the map, and a tap on a level button either resumes the
-// level already loaded, enters an unlocked level (after a video while that level is in its replay countdown), or does
-// nothing for a locked one. Entering a level hides the map, points the loading camera at the running level and starts
-// the load 0.75 s of game time later.
+// The world map window: dragging on its touch area moves the map, and a tap on a level button (a press that did not
+// become a drag) either resumes the level already loaded, enters an unlocked level
+// (after a video while that level is in its replay countdown), or does nothing for a locked one. Entering a level
+// hides the map, points the loading camera at the running level and starts the load 0.75 s of game time later.
 
 #include <string>
 

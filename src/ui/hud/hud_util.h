@@ -24,12 +24,11 @@ int ProfileLevelIndex();
 /// Adds to the profile's coins and the level's coin tally.
 void AddCoin(int amount);
 void AddDiamond(int amount);
-/// Whether the settings asset of that class is there to load.
+/// Whether the settings asset of that class is there to load; frame hooks ask it, and once the asset is loaded the
+/// answer needs no look at the disk.
 template <class TSetting>
 bool HasSetting() {
-  const std::string name = Core::Type::Of<TSetting>().Name();
-  const Core::Type& type = Core::Type::Of<TSetting>();
-  return Engine::Resources::Exists("Setting/" + name, type) || Engine::Resources::Exists("Setting/Store/" + name, type);
+  return TSetting::Exists();
 }
 /// Plays a clip of the audio settings (when there are any) once on the sound-effect group at volume 1.
 void PlaySound(Core::Ref<Engine::AudioClip> AudioSetting::*clip);

@@ -101,7 +101,7 @@ void UIUpgradeItem::OnUpgradeClick() {
   // redraw the unchanged state.
   if (UpgradeInfo* info = Info()) info->Upgrade();
   Announce(0);
-  SDKUtil::ShowIsInterstitial(InterstitialKey + "_upgrade");
+  SDKUtil::ShowIsInterstitial(SDKUtil::InterstitialKey() + "_upgrade");
 }
 
 void UIUpgradeItem::OnRewardedUpgrade() {

@@ -19,9 +19,6 @@
 
 class UIUpgradeItem : public GameEntity {
  public:
-  /// The interstitial key that paid upgrades offer, followed by "_upgrade"; the ad layer sets it from its settings.
-  static inline std::string InterstitialKey;
-
   /// The priced row class of the track shown.
   Zyn::Types::TypeReference Type;
   /// The track whose rows cut this one into stages; may be empty.

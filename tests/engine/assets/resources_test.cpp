@@ -9,6 +9,7 @@
 #include "core/maths/vector3.h"
 #include "core/type_builder.h"
 #include "engine/assets/content_error.h"
+#include "engine/assets/content_loader.h"
 #include "engine/assets/content_node.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
@@ -142,6 +143,34 @@ TEST_F(Resource, LoadsByPathAndClassOnceAndIsNullWhenAbsent) {
   Resources::SetRoot(other.Path());
   EXPECT_FALSE(levels);
   EXPECT_FALSE(Resources::Load<TextAsset>("CSV/Levels"));
+}
+
+// Parsed files are kept for the life of the root, past UnloadAll. A program that rewrites one (a fuzzer feeding inputs
+// through one file name) unloads that path, or forgets the file, or it keeps reading the first version.
+TEST_F(Resource, ARewrittenFileIsReadAgainOnlyOnceUnloadedOrForgotten) {
+  ASSERT_EQ(Resources::Load<GameSetting>("Items/Shop")->coins, 5);
+  folder.Write("Items/Shop.yaml", "class: GameSetting\ncoins: 9\n");
+  Resources::UnloadAll();
+  EXPECT_EQ(Resources::Load<GameSetting>("Items/Shop")->coins, 5);
+  Resources::UnloadAll();
+  Detail::ForgetContentFile("Items/Shop.yaml");
+  EXPECT_EQ(Resources::Load<GameSetting>("Items/Shop")->coins, 9);
+  // Forgetting a file that was never read, or is not there, is no fault.
+  Detail::ForgetContentFile("Items/Absent.yaml");
+
+  // Unloading one path drops its assets of every class and its parsed file; the others stay as they were.
+  Ref<GameSetting> shop = Resources::Load<GameSetting>("Items/Shop");
+  Ref<TextAsset> table = Resources::Load<TextAsset>("Items/Shop");
+  Ref<TextAsset> levels = Resources::Load<TextAsset>("CSV/Levels");
+  folder.Write("Items/Shop.yaml", "class: GameSetting\ncoins: 12\n");
+  Resources::Unload("Items/Shop");
+  EXPECT_FALSE(shop);
+  EXPECT_FALSE(table);
+  ASSERT_TRUE(levels);
+  EXPECT_EQ(Resources::Load<TextAsset>("CSV/Levels"), levels);
+  EXPECT_EQ(Resources::Load<GameSetting>("Items/Shop")->coins, 12);
+  Resources::Unload("Items/Absent");
+  Resources::Unload("../outside");
 }
 
 TEST_F(Resource, SettingsAssetLoadsByClassNameWithEveryKindOfValue) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/maths/color32.h"
 #include "engine/assets/resources.h"
 #include "game/config/config_table.h"
 #include "game/config/upgrade_manager.h"
@@ -18,6 +19,7 @@ class SampleData : public CostUpgradeData {
   Shade Kind = Shade::Zero;
   Core::Vector3 Offset;
   std::string Label = "none";
+  Core::Color Tint{0.5f, 0.5f, 0.5f, 0.5f};
   REFLECT(SampleData);
 };
 void Describe(Core::TypeBuilder<SampleData>& type) {
@@ -25,7 +27,8 @@ void Describe(Core::TypeBuilder<SampleData>& type) {
       .Base<CostUpgradeData>()
       .Field("Kind", &SampleData::Kind)
       .Field("Offset", &SampleData::Offset)
-      .Field("Label", &SampleData::Label);
+      .Field("Label", &SampleData::Label)
+      .Field("Tint", &SampleData::Tint);
 }
 
 std::vector<std::shared_ptr<UpgradeData>> Parse(std::string_view text) {
@@ -58,6 +61,27 @@ TEST(ConfigTableTest, CellsConvertByTheFieldTypeInTheInvariantFormat) {
   EXPECT_THROW(Parse("ID,ID\n1,2\n"), Core::FormatError);
   EXPECT_THROW(Parse("ID,Value\n1\n"), Core::FormatError);
   EXPECT_THROW(Parse("ID,Offset\n1,1 2\n"), Core::FormatError);
+}
+
+// Colour cells read as the engine reads colours everywhere: hexadecimal forms and colour names.
+TEST(ConfigTableTest, ColourCellsTakeHexadecimalAndNames) {
+  struct Case {
+    const char* cell;
+    Core::Color32 color;
+  };
+  const Case cases[] = {
+      {"#FF8000", {255, 128, 0, 255}}, {"#ff800040", {255, 128, 0, 64}}, {"#f80", {255, 136, 0, 255}},
+      {"#f808", {255, 136, 0, 136}},   {"red", {255, 0, 0, 255}},        {"Green", {0, 128, 0, 255}},
+      {"grey", {128, 128, 128, 255}},  {"#12345", {0, 0, 0, 0}},         {"#GG0000", {0, 0, 0, 0}},
+      {"reddish", {0, 0, 0, 0}},       {"FF0000", {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    auto rows = Parse(std::string("ID,Tint\n1,") + c.cell + "\n");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(static_cast<SampleData&>(*rows[0]).Tint, Core::Color(c.color)) << c.cell;
+  }
+  auto empty = Parse("ID,Tint\n1,\n");  // an empty cell keeps the initial value
+  EXPECT_EQ(static_cast<SampleData&>(*empty[0]).Tint, (Core::Color{0.5f, 0.5f, 0.5f, 0.5f}));
 }
 
 class UpgradeManagerTest : public testing::Test {

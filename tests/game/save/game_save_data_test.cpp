@@ -154,4 +154,36 @@ TEST_F(GameSaveDataTest, ARestoreRunsOverLoadingStepsAndSavesNothingMeanwhile) {
   EXPECT_TRUE(loaded);
 }
 
+// A write being formatted holds nothing the main thread needs: Clear and Load return while it still runs, and the
+// Clear still wins, so the level just won gets no snapshot back. Many pieces make the write last.
+TEST_F(GameSaveDataTest, ThreadClearAndLoadDoNotWaitForARunningWrite) {
+  pieces = 200000;
+  Snapshot();
+  bool written = false;
+  GameSaveData::WriteAsync([&written] { written = true; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the worker is formatting by now
+  GameSaveData::Clear();
+  EXPECT_EQ(GameSaveData::Load(), nullptr);
+  EXPECT_EQ(GameSaveData::PendingWrites(), 1);  // still running: neither call waited for it
+  Settle();
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(std::filesystem::exists(GameSaveData::SavePath()));
+  EXPECT_FALSE(std::filesystem::exists(GameSaveData::SavePath() + ".pending"));
+
+  // Writes asked after the Clear go ahead, each with the snapshot built for it, the last one asked ending on disk.
+  pieces = 2;
+  for (int round = 1; round <= 3; ++round) {
+    level = round;
+    Snapshot();
+    GameSaveData::WriteAsync();
+  }
+  level = 9;  // changing the snapshot after asking changes no write
+  Snapshot();
+  Settle();
+  const auto data = GameSaveData::Load();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->LevelIndex, 3);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
 }  // namespace

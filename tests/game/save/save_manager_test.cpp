@@ -10,7 +10,10 @@
 #include "game/game_types.h"
 #include "game/save/level_info.h"
 #include "game/save/save_manager.h"
+#include "runtime/audio/audio.h"
+#include "runtime/audio/audio_manager.h"
 #include "runtime/runtime_types.h"
+#include "sdk/platform/vibration_controller.h"
 #include "support/engine_fixture.h"
 #include "support/restart.h"
 
@@ -130,5 +133,29 @@ TEST(SaveManagerTest, TheReplayCountdownCountsWholeSecondsAndDropsTheHours) {
   EXPECT_EQ(beyond.Data, second.Data);
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
+
+// The stored switches take effect as the profile starts: vibration at once, the master volume a frame later.
+class StoredSwitchesTest : public testing::TestWithParam<bool> {};
+
+TEST_P(StoredSwitchesTest, ApplyWhenTheProfileStarts) {
+  const bool on = GetParam();
+  Testing::TestEngine engine;
+  RegisterAll();
+  Zyn::Data::Persistent::sBool("EnableSound", true).SetValue(on);
+  Zyn::Data::Persistent::sBool("EnableVibrate", true).SetValue(on);
+  Drevik::Ollivan::Vibration::VibrationController::EnableVibrate = !on;
+  Engine::Resources::SetRoot(Testing::SourcePath("content"));
+  Engine::SceneObject::Create("Audio").AddComponent<Zyn::Media::Audio::AudioManager>().AudioMixer =
+      Engine::Resources::Load<Engine::AudioMixer>("sounds/Mixer");
+  Zyn::Media::Audio::Audio::SetVolume(on ? 0.0f : 1.0f);
+
+  MakeProfile();
+  EXPECT_EQ(Drevik::Ollivan::Vibration::VibrationController::EnableVibrate, on);
+  engine.Frames(2);
+  EXPECT_EQ(Zyn::Media::Audio::Audio::GetVolume(), on ? 1.0f : 0.0f);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveManagerTest, StoredSwitchesTest, testing::Bool());
 
 }  // namespace

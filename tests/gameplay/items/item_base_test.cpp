@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/assets/resources.h"
+#include "engine/assets/template.h"
 #include "game/guide/guide.h"
 #include "game/guide/guide_condition.h"
 #include "gameplay/items/item_point.h"
 #include "gameplay/play_scene.h"
-#include "gameplay/vibration_controller.h"
+#include "sdk/platform/haptics.h"
 
 namespace {
 
@@ -116,15 +118,15 @@ TEST(ItemBaseTest, AnEffectCompletesItsShowingGuidesInOrderAndVibratesAtMostTwic
   ProbeItem& plain = SceneObject::Create("plain").AddComponent<ProbeItem>();
   plain.VibrationType = 1;
   plain.Init();
-  const int played = VibrationController::Instance().Played();
+  const int played = Haptics::Current().played;
   plain.OnEnter(&player);
   EXPECT_FALSE(plain.Owner().ActiveSelf());
-  EXPECT_EQ(VibrationController::Instance().Played(), played);
+  EXPECT_EQ(Haptics::Current().played, played);
   engine.Seconds(0.6);
   item.OnEnter(&player);  // inactive since its once-effect: no effect, no vibration
   plain.Init();
   plain.OnEnter(&player);
-  EXPECT_EQ(VibrationController::Instance().Played(), played + 1);
+  EXPECT_EQ(Haptics::Current().played, played + 1);
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
@@ -153,6 +155,44 @@ TEST(ItemPointTest, TheGateShowsItsRuleAndChangesThePoints) {
   player.State->IsInvincible = false;
   gate.OnTargetEffect(&player);
   EXPECT_EQ(player.State->Point, 0);
+
+  // A gate authored with a label shows its rule on it when created.
+  SceneObject& labelled = SceneObject::Create("labelled");
+  labelled.SetActive(false);
+  auto& label = labelled.AddComponent<Engine::TextMeshLabel>();
+  ItemPoint& shown = labelled.AddComponent<ItemPoint>();
+  shown.MultiplyValue = 0.5f;
+  shown.Text = &label;
+  labelled.SetActive(true);
+  EXPECT_EQ(label.GetText(), "÷2");
+}
+
+TEST(ItemConditionTest, ConditionsGivenInATemplateGateTheEffect) {
+  Testing::TestEngine engine;
+  PlayScene scene(engine);
+  Player& player = scene.MakePlayer();
+  engine.DataFolder().Write("content/Items/RankGate.yaml",
+                            "name: RankGate\ncomponents:\n  - class: ItemPoint\n    EffectMode: UnLimit\n"
+                            "    DeSpawnMode: None\n    AddValue: 1\n"
+                            "    Conditions: [{class: PlayerRankCondition, Type: GreaterEqual, Rank: 2}]\n");
+  const auto source = Engine::Resources::Load<Engine::Template>("Items/RankGate");
+  ASSERT_TRUE(source && source->Root());
+  ItemPoint& gate = *Engine::Instantiate(*source->Root()).GetComponent<ItemPoint>();
+  ASSERT_EQ(gate.Conditions.size(), 1u);
+  gate.Init();
+
+  struct Case {
+    int rank;
+    int point;
+  };
+  player.State->Point = 0;
+  for (const Case& c : {Case{-1, 0}, Case{1, 0}, Case{2, 1}, Case{3, 2}}) {
+    player.State->Rank = c.rank;
+    gate.OnEnter(&player);
+    EXPECT_EQ(player.State->Point, c.point) << "rank " << c.rank;
+  }
+  EXPECT_EQ(gate.EffectCounter, 2) << "a failing condition counts nothing";
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "gameplay/play_scene.h"
 #include "gameplay/player/player_render_base.h"
 #include "ui/store/store_tables.h"
+#include "ui/widgets/scroll.h"
 
 namespace {
 
@@ -50,6 +51,35 @@ TEST(CosmeticsTest, AGroupGivesEachSlotItsTemplateAndTheLastOnePastTheEnd) {
   group.Templates = {Core::Ref<SceneObject>(&a), Core::Ref<SceneObject>(&b), Core::Ref<SceneObject>(&c)};
   for (const auto& [index, wanted] : std::vector<std::pair<int, SceneObject*>>{{0, &a}, {2, &c}, {5, &c}})
     EXPECT_EQ(group.Item(index).Get(), wanted) << index;
+}
+
+TEST(CosmeticsTest, TheTracksRunOnlyWhileTheVehicleIsDriven) {
+  Testing::TestEngine engine;
+  Testing::PlayScene scene(engine);
+  SceneObject& object = SceneObject::Create("Crawler");
+  Forklift& forklift = object.AddComponent<Forklift>();
+  SceneObject& tread = SceneObject::Create("Tread");
+  tread.GetTransform().SetParent(&object.GetTransform(), false);
+  Engine::MeshRenderer& renderer = tread.AddComponent<Engine::MeshRenderer>();
+  engine.DataFolder().Write("content/Materials/Tread.yaml", "class: Material\nshader: Standard\n");
+  renderer.SetSharedMaterial(Engine::Resources::Load<Engine::Material>("Materials/Tread"));
+  Scroll& track = tread.AddComponent<Scroll>();
+  forklift.Tracks = {Core::Ref<Scroll>(&track)};
+  forklift.TrackSpeed = {1.5f, -0.5f};
+  forklift.Init();
+
+  engine.Frames(1);
+  EXPECT_EQ(track.ScrollX, 0);
+  EXPECT_EQ(track.ScrollY, 0);
+  forklift.EnableMove();
+  engine.Seconds(1);
+  EXPECT_EQ(track.ScrollX, 1.5f);
+  EXPECT_EQ(track.ScrollY, -0.5f);
+  EXPECT_NE(renderer.Material()->MainTextureOffset().x, 0) << "the renderer's own material runs";
+  forklift.DisableMove();
+  engine.Frames(1);
+  EXPECT_EQ(track.ScrollX, 0);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
 }  // namespace

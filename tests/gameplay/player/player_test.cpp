@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/system/environment.h"
+#include "game/save/time_util.h"
 #include "gameplay/play_scene.h"
 #include "gameplay/player/sweeper.h"
 
@@ -54,10 +58,19 @@ TEST_F(PlayerTest, TheBrushTakesAPieceOnlyWithinCapacityAndOnline) {
   Rubbish& third = scene.MakePiece({0, 0, 9}, 1);
   engine.Frames(1);
 
-  // Offline the brush takes nothing.
+  // Offline the brush takes nothing and shows the network toast, at most once in 3.5 s of game time.
+  std::vector<std::string> toasts;
+  GameUtil::ShowToast = [&toasts](const std::string& text) { toasts.push_back(text); };
   Engine::Environment::SetOnline(false);
   render.OnRubbishEnter(&first);
+  engine.Seconds(3);
+  render.OnRubbishEnter(&first);
+  EXPECT_EQ(toasts.size(), 1u);
+  engine.Seconds(0.6);
+  render.OnRubbishEnter(&first);
+  EXPECT_EQ(toasts, (std::vector<std::string>(2, "网络连接失败，请检查你的网络！")));
   EXPECT_TRUE(render.CacheRubbishList.empty());
+  GameUtil::ShowToast = nullptr;
   Engine::Environment::SetOnline(true);
 
   // 6 and then 4 fit a capacity of 10; once the weight is refreshed, one more does not.

@@ -2,8 +2,10 @@
 
 #include "engine/system/preferences.h"
 #include "game/flow/game_phase_handlers.h"
+#include "game/guide/guide.h"
 #include "game/save/save_manager.h"
 #include "gameplay/player/player_state.h"
+#include "ui/guide/ui_guide_box.h"
 #include "ui/hud/hud_scene.h"
 
 namespace {
@@ -105,6 +107,44 @@ TEST(UIGameTest, WinningWithTheOfferOpenPaysItBeforeTheWinWindowShows) {
   scene.hud->Init();
   engine.Seconds(2);
   EXPECT_EQ(SaveManager::Ins->Diamond.Value(), 4);
+}
+
+// A guide's hint shows in the display's hint box once, when the guide first shows, and goes 5 s of game time later;
+// a guide that asks for the display shows only while the display is the current window.
+TEST(UIGameTest, AGuideHintShowsOnceAndHidesFiveSecondsLater) {
+  Testing::TestEngine engine;
+  HudScene scene(engine);
+  Engine::SceneObject& boxObject = HudScene::Element("GuideBox", scene.hud->Owner());
+  boxObject.SetActive(false);
+  UIGuideBox& box = boxObject.AddComponent<UIGuideBox>();
+  box.needWordDelay = false;
+  scene.hud->UIGuideBox = &box;
+  scene.ui->ShowWindow<UIGame>();
+
+  Engine::SceneObject& host = Engine::SceneObject::Create("Guide");
+  host.SetActive(false);
+  Guide& guide = host.AddComponent<Guide>();
+  guide.Key = "Hud";
+  guide.guideHint = "hint";
+  guide.ShowConditionList.push_back(std::make_shared<GuideShowUIGame>());
+  EXPECT_TRUE(GuideShowUIGame().Check());
+  scene.ui->ShowWindow<UIWin>();
+  EXPECT_FALSE(GuideShowUIGame().Check());
+  host.SetActive(true);
+  engine.Frames(2);
+  EXPECT_FALSE(boxObject.ActiveSelf());  // the display is not on top: the step waits
+
+  scene.ui->HideWindow<UIWin>();
+  engine.Frames(2);
+  EXPECT_TRUE(Guide::IsGuideShow("Hud"));
+  EXPECT_TRUE(boxObject.ActiveSelf());
+  engine.Seconds(4.5);
+  EXPECT_TRUE(boxObject.ActiveSelf());
+  engine.Seconds(1);
+  EXPECT_FALSE(boxObject.ActiveSelf());
+  engine.Seconds(6);  // once a run
+  EXPECT_FALSE(boxObject.ActiveSelf());
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
 }  // namespace
