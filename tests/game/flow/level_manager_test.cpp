@@ -38,7 +38,10 @@ class LevelManagerTest : public testing::Test {
     folder.Write("content/Setting/ABTestSetting.yaml", "class: ABTestSetting\nGroupList: []\n");
     folder.Write("content/Setting/GeneralSetting.yaml",
                  "class: GeneralSetting\nRubbishSpawnPosRandom: 0\nRubbishTemplate: {template: Rubbish/Piece}\n");
-    folder.Write("content/Rubbish/Piece.yaml", "components: [{class: Rubbish}]\n");
+    // A solid box on layer 8, as the shipped pieces have; it counts as the piece's collider where layer 8 is the
+    // rubbish layer.
+    folder.Write("content/Rubbish/Piece.yaml",
+                 "layer: 8\ncomponents: [{class: BoxCollider, size: [1, 1, 1]}, {class: Rubbish}]\n");
     folder.Write("content/Rubbish/Look.yaml", "components: []\n");
     folder.Write("content/Rubbish/Set.yaml", "class: RubbishSetting\nRubbishList: [{template: Rubbish/Look}]\n");
     folder.Write("content/Setting/AudioSetting.yaml", "class: AudioSetting\n");
@@ -126,13 +129,10 @@ TEST_F(LevelManagerTest, AReusedLevelStartsWithItsLandAreaAtTheOrigin) {
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
-// Pieces with a solid box on the rubbish layer, as the shipped ones have.
+// Layer 8 is the rubbish layer, so that the pieces' boxes are their colliders.
 class LevelManagerColliderTest : public LevelManagerTest {
  protected:
   LevelManagerColliderTest() {
-    engine.DataFolder().Write("content/Rubbish/Piece.yaml",
-                              "layer: 8\n"
-                              "components: [{class: BoxCollider, size: [1, 1, 1]}, {class: Rubbish}]\n");
     SceneObject& layers = SceneObject::Create("Layers");
     layers.AddComponent<LayerSetting>().Rubbish = 1 << 8;
   }
