@@ -135,6 +135,14 @@ void Level::RemoveItem(GameEntity& item) {
   }
 }
 
+void Level::InitItemsRenderer() {
+  // A copy: an item that rebuilds its visuals may leave or join the list.
+  const std::vector<Core::Ref<GameEntity>> items = ItemList;
+  for (const Core::Ref<GameEntity>& item : items) {
+    if (auto* trigger = dynamic_cast<ItemBase*>(item.Get())) trigger->InitRenderer();
+  }
+}
+
 void Level::AddClickSounds() {
   // A button keeps its click sound for the run; later level starts add none again.
   static std::set<const Engine::Button*> sounding;

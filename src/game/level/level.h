@@ -39,6 +39,8 @@ class Level : public GameEntity {
   /// items, plays the music and gives every button its click sound.
   void Init(int levelIndex, bool isBonusLevel);
   void RemoveItem(GameEntity& item);
+  /// Rebuilds the spawned visuals of every item of ItemList.
+  void InitItemsRenderer();
   /// The running level of the level manager, or null; and its land area, or null.
   static Level* Current();
   static ::LandArea* CurrentLandArea();
