@@ -277,14 +277,29 @@ void Scatter(int count) {
 
 Game* theGame = nullptr;
 
-Game& TheGame() {
-  if (!theGame) theGame = new Game(2, true);
-  return *theGame;
+// The game of the timed cases, started by the first; null (and `failure` said why) when the content cannot start.
+Game* TheGame(std::string& failure) {
+  static std::string why;
+  if (!theGame && why.empty()) {
+    try {
+      theGame = new Game(2, true);
+    } catch (const std::exception& error) {
+      why = std::string("the game does not start: ") + error.what();
+    }
+  }
+  failure = why;
+  return theGame;
 }
 
 // A frame of driving the loop among `count` lying pieces.
 void DriveAmong(benchmark::State& state, int count) {
-  Game& game = TheGame();
+  std::string failure;
+  Game* started = TheGame(failure);
+  if (!started) {
+    state.SkipWithError(failure.c_str());
+    return;
+  }
+  Game& game = *started;
   if (!Game::Drivable()) {
     state.SkipWithError(("the vehicle cannot be driven: " + Game::State()).c_str());
     return;
@@ -311,7 +326,13 @@ void DriveAmong(benchmark::State& state, int count) {
 
 // Frames of the loop over ground without rubbish: the first loop warms up, the second is counted.
 void DriveOnCleanGround(benchmark::State& state) {
-  Game& game = TheGame();
+  std::string failure;
+  Game* started = TheGame(failure);
+  if (!started) {
+    state.SkipWithError(failure.c_str());
+    return;
+  }
+  Game& game = *started;
   if (!Game::Drivable()) {
     state.SkipWithError(("the vehicle cannot be driven: " + Game::State()).c_str());
     return;
@@ -482,7 +503,13 @@ void Bench::Register() {
       ::execl("/proc/self/exe", "play_bench", static_cast<char*>(nullptr));
       std::_Exit(127);
     }
-    std::_Exit(PlayFullestLevel(std::atoi(level)));
+    try {
+      std::_Exit(PlayFullestLevel(std::atoi(level)));
+    } catch (const std::exception& error) {
+      std::printf("error %s\n", error.what());
+      std::fflush(stdout);
+      std::_Exit(1);
+    }
   }
   benchmark::RegisterBenchmark("play/fullest level", FullestLevelBudgets)->Iterations(1)->Unit(benchmark::kSecond);
   Bench::Compare(
