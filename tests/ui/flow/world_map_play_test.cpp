@@ -110,7 +110,7 @@ TEST_F(WorldMapPlayTest, TheNextLevelIsPickedOnTheMapByPointerAndTheMapRemembers
   ASSERT_TRUE(Testing::RunBefore([this] {
     StartGame();
     Require(::Level::Current()->LevelIndex == 1, "a new profile starts at level 1");
-    Player::Main()->State->RecycleCount = 220;  // two of the three star targets
+    Player::Main()->State->RecycleCount = 280;  // two of the three star targets
     GameManager::Ins->Enter<GameWin>();
     engine.Seconds(1.5);
     Require(UIController::Ins->Current() == UIWin::Ins.Get(), "the win window is up");
