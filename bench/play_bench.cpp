@@ -291,19 +291,26 @@ Game* TheGame(std::string& failure) {
   return theGame;
 }
 
-// A frame of driving the loop among `count` lying pieces.
-void DriveAmong(benchmark::State& state, int count) {
+// The started game with a vehicle that can be driven; else the case is skipped with the reason, and null.
+Game* DrivableGame(benchmark::State& state) {
   std::string failure;
   Game* started = TheGame(failure);
   if (!started) {
     state.SkipWithError(failure.c_str());
-    return;
+    return nullptr;
   }
-  Game& game = *started;
   if (!Game::Drivable()) {
     state.SkipWithError(("the vehicle cannot be driven: " + Game::State()).c_str());
-    return;
+    return nullptr;
   }
+  return started;
+}
+
+// A frame of driving the loop among `count` lying pieces.
+void DriveAmong(benchmark::State& state, int count) {
+  Game* started = DrivableGame(state);
+  if (!started) return;
+  Game& game = *started;
   ClearField(game);
   Scatter(count);
   Finger finger;
@@ -326,17 +333,9 @@ void DriveAmong(benchmark::State& state, int count) {
 
 // Frames of the loop over ground without rubbish: the first loop warms up, the second is counted.
 void DriveOnCleanGround(benchmark::State& state) {
-  std::string failure;
-  Game* started = TheGame(failure);
-  if (!started) {
-    state.SkipWithError(failure.c_str());
-    return;
-  }
+  Game* started = DrivableGame(state);
+  if (!started) return;
   Game& game = *started;
-  if (!Game::Drivable()) {
-    state.SkipWithError(("the vehicle cannot be driven: " + Game::State()).c_str());
-    return;
-  }
   ClearField(game);
   // The super-item timers spawn offers next to the vehicle as it drives, and a frame that spawns an item may allocate.
   Level* level = Level::Current();
