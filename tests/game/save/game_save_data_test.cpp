@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,7 +60,10 @@ class GameSaveDataTest : public testing::Test {
 
   // Runs frames until every write is done (the writes take real time).
   void Settle() {
-    for (int i = 0; i < 5000 && (GameSaveData::PendingWrites() > 0 || Engine::Tasks::Running() > 0); ++i) {
+    // By the clock, not by a count of frames: a large write under the thread sanitizer on a busy machine takes long.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while ((GameSaveData::PendingWrites() > 0 || Engine::Tasks::Running() > 0) &&
+           std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       engine.Frames(1);
     }
