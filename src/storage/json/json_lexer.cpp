@@ -1,5 +1,6 @@
 #include "storage/json/json_lexer.h"
 
+#include "core/text/composite_format.h"
 #include "core/text/utf.h"
 #include "storage/json/json_exception.h"
 
@@ -26,7 +27,7 @@ void JsonLexer::InvalidAt(size_t at) const {
     while (at + length < text_.size() && length < 4 && (static_cast<unsigned char>(text_[at + length]) & 0xC0) == 0x80)
       ++length;
   }
-  throw JsonException("Invalid character '" + std::string(text_.substr(at, length)) + "' in input string");
+  throw JsonException(Core::Format("Invalid character '{0}' in input string", text_.substr(at, length)));
 }
 
 void JsonLexer::Truncated() { throw JsonException("Input doesn't evaluate to proper JSON text"); }

@@ -1,5 +1,6 @@
 #include "storage/json/json_mapper.h"
 
+#include "core/text/composite_format.h"
 #include "storage/json/json_ignore.h"
 #include "storage/json/json_mapper_state.h"
 
@@ -52,7 +53,8 @@ void JsonMapper::RegisterImporter(const Core::Type& json, const Core::Type& valu
 void JsonMapper::UnRegisterImporters() { Detail::State().customImporters.Clear(); }
 
 void JsonMapper::RequireNullable(const Core::Type& type) {
-  if (!type.IsNullable()) throw JsonException("Can't assign null to an Instance of type " + type.FullName());
+  if (!type.IsNullable())
+    throw JsonException(Core::Format("Can't assign null to an Instance of type {0}", type.FullName()));
 }
 
 }  // namespace Zyn::Data::Json

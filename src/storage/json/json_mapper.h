@@ -6,7 +6,8 @@
 // string; float, double, 32-bit and 64-bit integers and bools are numbers and literals; arrays and lists are arrays;
 // a dictionary is an object whose member names are its keys' text; a registered exporter for exactly the type; the
 // built-in exporters (8- and 16-bit integers as numbers, unsigned 32- and 64-bit ones as unsigned numbers, a char as
-// a one-character string, a decimal with all its places, and vectors, rotations and colours as strings of their
+// a one-character string, a decimal with all its places, a date-time as "MM/dd/yyyy HH:mm:ss", an identifier in its
+// hyphenated form, a texture as the Base64 of its PNG file, and vectors, rotations and colours as strings of their
 // components joined by ","); an enumeration as its number (unsigned for 64-bit ones); any other struct or class as
 // an object of its public properties, then its public fields (own ones before inherited ones, in declaration order),
 // leaving out members marked `JsonIgnore` and properties that cannot be read. Nesting deeper than `MaxNestingDepth`
@@ -17,7 +18,8 @@
 // struct or class made new with its default constructor (unknown members are skipped); a scalar goes into its type
 // as it is or through the importers: a registered one, then the built-in conversions (a 32-bit integer into every
 // other integer width and float and double, a 64-bit one into unsigned 32-bit, a one-character string into a char,
-// the component strings into vectors, rotations and colours; numbers range-checked with OverflowError), an
+// date-time, identifier and texture strings (a texture whose text is no image stays 1 x 1), the component strings
+// into vectors, rotations and colours; numbers range-checked with OverflowError), an
 // enumeration's number, else JsonException. Double, decimal and unsigned 64-bit targets parse the number's own
 // digits, so that every such number written reads back exactly.
 //

@@ -5,14 +5,20 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/guid.h"
 #include "core/maths/color.h"
 #include "core/maths/quaternion.h"
 #include "core/maths/vector2.h"
 #include "core/maths/vector3.h"
 #include "core/maths/vector4.h"
+#include "core/text/composite_format.h"
 #include "core/text/decimal.h"
 #include "core/text/number_text.h"
 #include "core/text/utf.h"
+#include "core/time/date_time.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/texture.h"
+#include "extensions/base64.h"
 #include "storage/json/json_mapper.h"
 #include "storage/json/json_mapper_state.h"
 
@@ -167,8 +173,19 @@ const T& As(const void* value) {
   return *static_cast<const T*>(value);
 }
 
+// Date-times go out to the second in the invariant culture's general form; fractions and the kind are lost.
+constexpr std::string_view DatetimeFormat = "MM/dd/yyyy HH:mm:ss";
+
 const std::vector<std::pair<const Type*, BuiltInExporter>>& BuiltInExporters() {
   static const std::vector<std::pair<const Type*, BuiltInExporter>> table = {
+      {&Type::Of<Core::DateTime>(),
+       [](const void* v, JsonWriter& w) { w.Write(std::string_view(As<Core::DateTime>(v).ToString(DatetimeFormat))); }},
+      {&Type::Of<Core::Guid>(),
+       [](const void* v, JsonWriter& w) { w.Write(std::string_view(As<Core::Guid>(v).ToString())); }},
+      {&Type::Of<Engine::Texture>(),
+       [](const void* v, JsonWriter& w) {
+         w.Write(std::string_view(Extension::Base64::Encode(Engine::EncodePng(As<Engine::Texture>(v)))));
+       }},
       {&Type::Of<Core::Decimal>(),
        [](const void* v, JsonWriter& w) { w.WriteNumberText(As<Core::Decimal>(v).ToString()); }},
       {&Type::Of<Core::Vector2>(),
@@ -236,8 +253,8 @@ void WriteValue(const Type& declared, const void* value, JsonWriter& writer, int
   const Type* type = &declared;
   value = Unwrap(type, value);
   if (depth > JsonMapper::MaxNestingDepth) {
-    throw JsonException("Max allowed object depth reached while trying to export from type " +
-                        (value ? type->FullName() : std::string()));
+    throw JsonException(Core::Format("Max allowed object depth reached while trying to export from type {0}",
+                                     value ? type->FullName() : std::string()));
   }
   if (!value) {
     writer.WriteNull();

@@ -8,14 +8,20 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/guid.h"
 #include "core/maths/color.h"
 #include "core/maths/quaternion.h"
 #include "core/maths/vector2.h"
 #include "core/maths/vector3.h"
 #include "core/maths/vector4.h"
+#include "core/text/composite_format.h"
 #include "core/text/decimal.h"
 #include "core/text/number_text.h"
 #include "core/text/utf.h"
+#include "core/time/date_time.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/texture.h"
+#include "extensions/base64.h"
 #include "storage/json/json_mapper.h"
 #include "storage/json/json_mapper_state.h"
 
@@ -182,6 +188,10 @@ bool ImportBuiltIn(const Type& type, void* slot, const JsonReader& reader) {
       const std::string& text = reader.StringValue();
       if (type.Kind() == TypeKind::Char) {
         Store(slot, SingleUnit(text));
+      } else if (&type == &Type::Of<Core::DateTime>()) {
+        *static_cast<Core::DateTime*>(slot) = Core::DateTime::Parse(text);
+      } else if (&type == &Type::Of<Core::Guid>()) {
+        *static_cast<Core::Guid*>(slot) = Core::Guid::Parse(text);
       } else if (&type == &Type::Of<Core::Vector2>()) {
         const auto [x, y] = SplitFloats<2>(text);
         *static_cast<Core::Vector2*>(slot) = {x, y};
@@ -233,12 +243,13 @@ void ReadScalar(const Type& type, void* slot, JsonReader& reader) {
     ImportEnum(type, slot, reader);
     return;
   }
-  throw JsonException("Can't assign value '" + ValueText(reader) + "' (type " + json.FullName() + ") to type " +
-                      type.FullName());
+  throw JsonException(Core::Format("Can't assign value '{0}' (type {1}) to type {2}", ValueText(reader),
+                                   json.FullName(), type.FullName()));
 }
 
 void ReadNull(const Type& type, void* slot) {
-  if (!type.IsNullable()) throw JsonException("Can't assign null to an Instance of type " + type.FullName());
+  if (!type.IsNullable())
+    throw JsonException(Core::Format("Can't assign null to an Instance of type {0}", type.FullName()));
   const Core::ContainerOps& ops = type.Container();
   switch (type.Kind()) {
     case TypeKind::Optional:
@@ -293,7 +304,7 @@ void ReadArray(const Type& type, void* slot, JsonReader& reader, bool fresh) {
       ReadCurrent(*type.ElementType(), ops.at(slot, index++), reader, true);
     }
   } else {
-    throw JsonException("Type " + type.FullName() + " can't act as an array");
+    throw JsonException(Core::Format("Type {0} can't act as an array", type.FullName()));
   }
 }
 
@@ -384,7 +395,7 @@ void ReadMembers(const Type& type, void* slot, JsonReader& reader, bool fresh) {
     const auto found = name.empty() ? metadata.Properties.end() : metadata.Properties.find(name);
     if (found == metadata.Properties.end()) {
       if (!reader.SkipNonMembers) {
-        throw JsonException("The type " + type.FullName() + " doesn't have the property '" + name + "'");
+        throw JsonException(Core::Format("The type {0} doesn't have the property '{1}'", type.FullName(), name));
       }
       reader.Read();
       reader.Skip();
@@ -405,6 +416,17 @@ void ReadMembers(const Type& type, void* slot, JsonReader& reader, bool fresh) {
   }
 }
 
+// A texture comes from the Base64 text of an image file: a new 1 x 1 texture takes the image's size. One whose text
+// does not decode stays 1 x 1, as an image that cannot be read leaves it.
+void ReadTexture(const Type& type, void* slot, const JsonReader& reader) {
+  auto texture = std::make_shared<Engine::Texture>(1, 1);
+  try {
+    Engine::LoadImageInto(*texture, Extension::Base64::Decode(reader.StringValue()));
+  } catch (const Core::FormatError&) {
+  }
+  Assign(type, slot, Any(std::move(texture)));
+}
+
 void ReadCurrent(const Type& type, void* slot, JsonReader& reader, bool fresh) {
   const JsonToken token = reader.Token();
   if (token == JsonToken::Null) {
@@ -421,12 +443,18 @@ void ReadCurrent(const Type& type, void* slot, JsonReader& reader, bool fresh) {
       }
       break;
     case TypeKind::Pointer:
+      if (type.ElementType() == &Type::Of<Engine::Texture>() && token == JsonToken::String) {
+        ReadTexture(type, slot, reader);
+        return;
+      }
       if (!ops.emplace) CantCreate(*type.ElementType());
       ReadCurrent(*type.ElementType(), ops.emplace(slot), reader, true);
       return;
     case TypeKind::Handle: CantCreate(*type.ElementType());
     case TypeKind::Variant:
-      if (token == JsonToken::ArrayStart) throw JsonException("Type " + type.FullName() + " can't act as an array");
+      if (token == JsonToken::ArrayStart) {
+        throw JsonException(Core::Format("Type {0} can't act as an array", type.FullName()));
+      }
       if (token == JsonToken::ObjectStart) {
         reader.Skip();
         static_cast<Any*>(slot)->Reset();

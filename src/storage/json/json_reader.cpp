@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/text/composite_format.h"
 #include "storage/json/json_exception.h"
 
 namespace Zyn::Data::Json {
@@ -28,7 +29,7 @@ void JsonReader::Unexpected(Symbol symbol) const {
   if (symbol == Symbol::End) throw JsonException("Input doesn't evaluate to proper JSON text");
   std::string_view text = lexer_.Text();
   if (symbol == Symbol::String) text = text.substr(0, 40);  // enough to find it again
-  throw JsonException("Invalid token '" + std::string(text) + "' in input string");
+  throw JsonException(Core::Format("Invalid token '{0}' in input string", text));
 }
 
 JsonReader::Expect JsonReader::AfterValue() const {

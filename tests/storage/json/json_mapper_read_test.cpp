@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/guid.h"
 #include "core/maths/vector3.h"
 #include "core/text/decimal.h"
 #include "core/text/number_text.h"
+#include "core/time/date_time.h"
 #include "core/type_builder.h"
+#include "engine/render/texture.h"
 #include "storage/json/json_ignore.h"
 #include "storage/json/json_mapper.h"
 
@@ -116,6 +119,18 @@ void Describe(Core::TypeBuilder<Numbers>& type) {
       .Field("M", &Numbers::M);
 }
 
+struct Stamped {
+  Core::DateTime Time;
+  Core::Guid Id;
+  std::shared_ptr<Engine::Texture> Picture;
+};
+void Describe(Core::TypeBuilder<Stamped>& type) {
+  type.Name("Stamped", "JsonReadSample")
+      .Field("Time", &Stamped::Time)
+      .Field("Id", &Stamped::Id)
+      .Field("Picture", &Stamped::Picture);
+}
+
 }  // namespace JsonReadSample
 
 namespace Zyn::Data::Json {
@@ -217,6 +232,36 @@ TEST(JsonMapperRead, WhatWasWrittenReadsBack) {
     EXPECT_EQ(read.M, written.M) << json;
     EXPECT_EQ(read.M.Scale(), written.M.Scale()) << json;
   }
+}
+
+TEST(JsonMapperRead, DateTimesIdentifiersAndPicturesTravelAsStrings) {
+  Stamped written;
+  written.Time = Core::DateTime(2026, 12, 18, 13, 50, 56, 789);
+  written.Id = Core::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+  written.Picture = std::make_shared<Engine::Texture>(3, 2);
+  written.Picture->SetPixel32(2, 1, {10, 20, 30, 40});
+  const std::string json = JsonMapper::ToJson(written);
+  EXPECT_EQ(
+      json.rfind(R"({"Time":"12/18/2026 13:50:56","Id":"0f8fad5b-d9cb-469f-a165-70867728950e","Picture":"iVBOR)", 0),
+      0u)
+      << json;
+
+  const Stamped read = JsonMapper::ToObject<Stamped>(json);
+  EXPECT_EQ(read.Time, Core::DateTime(2026, 12, 18, 13, 50, 56));
+  EXPECT_EQ(read.Id, written.Id);
+  ASSERT_TRUE(read.Picture);
+  EXPECT_EQ(read.Picture->Width(), 3);
+  EXPECT_EQ(read.Picture->Height(), 2);
+  EXPECT_EQ(read.Picture->GetPixels32(), written.Picture->GetPixels32());
+
+  // A text that is no image still gives a texture, of 1 x 1.
+  for (const char* text : {"bm90IGFuIGltYWdl", "not Base64!"}) {
+    const auto blank = JsonMapper::ToObject<Stamped>(std::string(R"({"Picture":")") + text + "\"}").Picture;
+    ASSERT_TRUE(blank) << text;
+    EXPECT_EQ(blank->Width(), 1) << text;
+  }
+  EXPECT_THROW(JsonMapper::ToObject<Stamped>(R"({"Time":"yesterday"})"), Core::FormatError);
+  EXPECT_THROW(JsonMapper::ToObject<Stamped>(R"({"Id":"0f8fad5b"})"), Core::FormatError);
 }
 
 TEST(JsonMapperRead, BuildsObjectsListsAndDictionaries) {

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/guid.h"
 #include "core/maths/color.h"
 #include "core/maths/quaternion.h"
 #include "core/maths/vector2.h"
 #include "core/maths/vector3.h"
 #include "core/text/decimal.h"
+#include "core/time/date_time.h"
 #include "core/type_builder.h"
 #include "storage/json/json_ignore.h"
 #include "storage/json/json_mapper.h"
@@ -133,6 +135,12 @@ TEST(JsonMapperWrite, WritesEachKindOfValue) {
       {std::vector<Core::Vector2>{{1, -2.5f}}, R"(["1,-2.5"])"},
       {std::vector<Core::Quaternion>{{0, 0, 0, 1}}, R"(["0,0,0,1"])"},
       {std::vector<Core::Color>{{1, 0.5f, 0.25f, 1}}, R"(["1,0.5,0.25,1"])"},
+      // To the second, in 24 hours; the kind is lost.
+      {std::vector<Core::DateTime>{Core::DateTime(2026, 12, 18, 1, 50, 56, 789, Core::DateTimeKind::Utc),
+                                   Core::DateTime(2026, 1, 2, 23, 5, 0)},
+       R"(["12/18/2026 01:50:56","01/02/2026 23:05:00"])"},
+      {std::vector<Core::Guid>{Core::Guid::Parse("{0F8FAD5B-D9CB-469F-A165-70867728950E}")},
+       R"(["0f8fad5b-d9cb-469f-a165-70867728950e"])"},
   };
   for (const Case& c : cases) EXPECT_EQ(JsonMapper::ToJson(c.value), c.json) << c.json;
 }
