@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/text/composite_format.h"
 #include "core/type_builder.h"
 #include "storage/json/j_array.h"
 #include "storage/json/j_object.h"
@@ -148,8 +149,10 @@ JTokenPtr JToken::Create(const Core::Any& value) {
     case TypeKind::Dictionary:
       // A dictionary enumerates key-value pairs, which no node holds.
       if (type.Container().size(data) == 0) return std::make_shared<JArray>();
-      throw JInvalidTypeException("Can not cast from KeyValuePair<" + type.KeyType()->FullName() + "," +
-                                  type.ElementType()->FullName() + "> to " + Core::Type::Of<JToken>().FullName() + "!");
+      throw JInvalidTypeException(
+          Core::Format("Can not cast from {0} to {1}!",
+                       "KeyValuePair<" + type.KeyType()->FullName() + "," + type.ElementType()->FullName() + ">",
+                       Core::Type::Of<JToken>().FullName()));
     default: break;
   }
   throw JInvalidTypeException(value, Core::Type::Of<JToken>());
