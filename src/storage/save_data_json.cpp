@@ -69,16 +69,24 @@ void SaveDataJson::SetValue(std::string_view module, std::string_view key, const
   const StoredText::ValueText text = StoredText::OfValue(value);
   if (!text.ok) return;
   if (!text.text) Core::ThrowNullReference();
-  GetJson(module)->Set(key, Json::JToken::From(*text.text));
+  SetJsonValue(module, key, text.text);
+}
+
+void SaveDataJson::SetJsonValue(std::string_view module, std::string_view key, const std::optional<std::string>& text) {
+  GetJson(module)->Set(key, Json::JToken::From(text));
+}
+
+void SaveDataJson::SetJsonObj(std::string_view module, std::string_view key, std::string_view json) {
+  // Any value, bare scalars too, as the one element of an array.
+  const Json::JTokenPtr holder = Json::JToken::Parse("[" + std::string(json) + "]");
+  GetJson(module)->Set(key, (*holder)[0]);
 }
 
 void SaveDataJson::SetObject(std::string_view module, std::string_view key, const Core::Type& type,
                              const Core::Any& obj) {
   const std::optional<std::string> json = StoredText::OfObject(type, obj);
   if (!json) return;
-  // Any value, bare scalars too, as the one element of an array.
-  const Json::JTokenPtr holder = Json::JToken::Parse("[" + *json + "]");
-  GetJson(module)->Set(key, (*holder)[0]);
+  SetJsonObj(module, key, *json);
 }
 
 Core::Any SaveDataJson::GetValue(std::string_view module, std::string_view key, const Core::Type& type,

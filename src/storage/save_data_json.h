@@ -55,6 +55,10 @@ class SaveDataJson final : public SaveDataBase {
   std::optional<std::string> GetTextAsset(std::string_view module) const;
   /// The module's object: cached, else read from its file, else a new empty one.
   std::shared_ptr<Json::JObject> GetJson(std::string_view module);
+  /// Stores the text as a string member under `key` (an absent text as null).
+  void SetJsonValue(std::string_view module, std::string_view key, const std::optional<std::string>& text);
+  /// Stores the node of the JSON text under `key`: an object, an array or a bare value alike.
+  void SetJsonObj(std::string_view module, std::string_view key, std::string_view json);
   /// The member under `key`: the exact member, else the path; null when neither is there.
   Json::JTokenPtr Find(std::string_view module, std::string_view key);
 

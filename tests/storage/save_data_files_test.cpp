@@ -67,6 +67,14 @@ TEST(SaveDataJson, ModulesPathsAndFailures) {
   EXPECT_THROW(SaveData::Load("broken"), Json::JsonException);
   EXPECT_THROW(SaveData::SetValue<std::optional<std::string>>("k", std::nullopt), Core::NullReferenceError);
 
+  // The two member writers under the value and object forms: an absent text is null, any JSON value is its node.
+  SaveDataJson direct(false);
+  direct.SetJsonValue("d", "text", std::nullopt);
+  direct.SetJsonValue("d", "seven", "7");
+  direct.SetJsonObj("d", "object", R"({"x":[1]})");
+  direct.SetJsonObj("d", "list", "[true]");
+  EXPECT_EQ(direct.GetJson("d")->ToString(), R"({"text":null,"seven":"7","object":{"x":[1]},"list":[true]})");
+
   std::filesystem::create_directories(SaveData::SavePath() + "/sub");
   SaveData::Clear();
   EXPECT_FALSE(std::filesystem::exists(ModuleFile("empty")));
