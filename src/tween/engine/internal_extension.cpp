@@ -16,6 +16,12 @@ void Reverse(Gradient& gradient) {
   gradient.SetKeys(std::move(mirroredColors), std::move(mirroredAlphas));
 }
 
+Ref<Material> GetMaterial(const Renderer& renderer, int materialIndex) {
+  const std::vector<Ref<Material>> materials = renderer.SharedMaterials();
+  if (materialIndex < 0 || size_t(materialIndex) >= materials.size()) return nullptr;
+  return materials[size_t(materialIndex)];
+}
+
 AnimationCurve& Reverse(AnimationCurve& curve) {
   std::vector<Keyframe> mirrored;
   mirrored.reserve(curve.Keys().size());

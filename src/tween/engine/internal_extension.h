@@ -6,6 +6,8 @@
 #include "core/maths/gradient.h"
 #include "core/maths/rect.h"
 #include "core/maths/vector3.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "tween/fwd.h"
 
 namespace Zyn::Movrakit::InternalExtension {
@@ -16,6 +18,8 @@ void Reverse(Gradient& gradient);
 AnimationCurve& Reverse(AnimationCurve& curve);
 /// `center` plus the rotation of the Euler angles `rotation` (degrees) applied to `point - center`.
 Vector3 Rotate(Vector3 point, Vector3 center, Vector3 rotation);
+/// The renderer's shared material at `materialIndex`; null outside 0 .. count - 1.
+Ref<Material> GetMaterial(const Renderer& renderer, int materialIndex);
 /// The rectangle shrunk (grown) by `size` on every side.
 Rect Reduce(Rect rect, float size);
 Rect Expand(Rect rect, float size);

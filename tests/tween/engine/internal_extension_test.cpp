@@ -2,6 +2,12 @@
 
 #include "tween/engine/internal_extension.h"
 
+#include <memory>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "support/engine_fixture.h"
+
 namespace Zyn::Movrakit {
 namespace {
 
@@ -24,6 +30,17 @@ TEST(InternalExtension, MirrorsCurvesAndGradientsAndRotatesAboutACentre) {
   const Rect reduced = InternalExtension::Reduce({0, 0, 10, 10}, 1);
   EXPECT_EQ(reduced.x, 1);
   EXPECT_EQ(reduced.width, 8);
+}
+
+TEST(InternalExtension, GetMaterialGivesNullOutsideTheSharedMaterials) {
+  ::Testing::TestEngine engine;
+  auto first = std::make_shared<Material>();
+  auto second = std::make_shared<Material>();
+  Engine::MeshRenderer& renderer = SceneObject::Create("drawn").AddComponent<Engine::MeshRenderer>();
+  renderer.SetSharedMaterials({Ref<Material>(first.get()), Ref<Material>(second.get())});
+  EXPECT_EQ(InternalExtension::GetMaterial(renderer, 1).Get(), second.get());
+  EXPECT_FALSE(InternalExtension::GetMaterial(renderer, 2));
+  EXPECT_FALSE(InternalExtension::GetMaterial(renderer, -1));
 }
 
 }  // namespace
