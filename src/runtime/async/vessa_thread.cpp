@@ -3,8 +3,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/system/log.h"
 #include "extensions/schedule_extension.h"
+#include "runtime/async/run_queued.h"
 #include "runtime/service_object.h"
 
 namespace Zyn::Async {
@@ -28,18 +28,7 @@ class ActionQueue {
       batch.swap(queue_);
       empty_.store(true, std::memory_order_release);
     }
-    // Outside the lock: a worker that queues meanwhile does not wait, and what an action queues waits for the next
-    // drain of this step.
-    for (const Core::Action& action : batch) {
-      if (!action) continue;
-      try {
-        action();
-      } catch (const std::exception& error) {
-        Engine::Log::Exception(error);
-      } catch (...) {
-        Engine::Log::Error("a queued action threw something that is not an error");
-      }
-    }
+    RunQueued(batch);  // what an action queues waits for the next drain of this step
   }
 
  private:

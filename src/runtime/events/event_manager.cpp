@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/system/log.h"
+#include "runtime/async/run_queued.h"
 #include "runtime/events/event_bus_callback.h"
 #include "runtime/service_object.h"
 
@@ -72,18 +73,7 @@ void EventManager::Drain() {
     batch.swap(state.queue);
     noUpdate_.store(true, std::memory_order_release);
   }
-  // The actions run outside the lock, so that a worker that queues meanwhile does not wait for them, and what they
-  // queue waits for the next drain.
-  for (const Core::Action& action : batch) {
-    if (!action) continue;
-    try {
-      action();
-    } catch (const std::exception& error) {
-      Engine::Log::Exception(error);
-    } catch (...) {
-      Engine::Log::Error("a queued action threw something that is not an error");
-    }
-  }
+  Async::RunQueued(batch);
 }
 
 void EventManager::OnFrame() {
