@@ -41,16 +41,16 @@ const std::vector<PropertyMetadata>& JsonMapper::TypeProperties(const Core::Type
 bool JsonMapper::CheckIgnore(const Core::MemberInfo& member) { return member.HasMark<JsonIgnore>(); }
 
 void JsonMapper::RegisterExporter(const Core::Type& type, ExporterFunc exporter) {
-  Detail::State().customExporters.Set(&type, std::move(exporter));
+  Detail::State().CustomExportersTable.Set(&type, std::move(exporter));
 }
 
-void JsonMapper::UnRegisterExporters() { Detail::State().customExporters.Clear(); }
+void JsonMapper::UnRegisterExporters() { Detail::State().CustomExportersTable.Clear(); }
 
 void JsonMapper::RegisterImporter(const Core::Type& json, const Core::Type& value, ImporterFunc importer) {
-  Detail::State().customImporters.Set({&json, &value}, std::move(importer));
+  Detail::State().CustomImportersTable.Set({&json, &value}, std::move(importer));
 }
 
-void JsonMapper::UnRegisterImporters() { Detail::State().customImporters.Clear(); }
+void JsonMapper::UnRegisterImporters() { Detail::State().CustomImportersTable.Clear(); }
 
 void JsonMapper::RequireNullable(const Core::Type& type) {
   if (!type.IsNullable())

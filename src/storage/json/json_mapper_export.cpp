@@ -176,7 +176,7 @@ const T& As(const void* value) {
 // Date-times go out to the second in the invariant culture's general form; fractions and the kind are lost.
 constexpr std::string_view DatetimeFormat = "MM/dd/yyyy HH:mm:ss";
 
-const std::vector<std::pair<const Type*, BuiltInExporter>>& BuiltInExporters() {
+const std::vector<std::pair<const Type*, BuiltInExporter>>& BaseExportersTable() {
   static const std::vector<std::pair<const Type*, BuiltInExporter>> table = {
       {&Type::Of<Core::DateTime>(),
        [](const void* v, JsonWriter& w) { w.Write(std::string_view(As<Core::DateTime>(v).ToString(DatetimeFormat))); }},
@@ -219,7 +219,7 @@ const std::vector<std::pair<const Type*, BuiltInExporter>>& BuiltInExporters() {
 // The exporters that come with the mapper: the number kinds that JSON writes through a wider one, decimals, and the
 // maths values as strings of their components.
 bool WriteBuiltIn(const Type& type, const void* value, JsonWriter& writer) {
-  for (const auto& [exported, exporter] : BuiltInExporters()) {
+  for (const auto& [exported, exporter] : BaseExportersTable()) {
     if (exported == &type) {
       exporter(value, writer);
       return true;
@@ -272,7 +272,7 @@ void WriteValue(const Type& declared, const void* value, JsonWriter& writer, int
     case TypeKind::Dictionary: WriteDictionary(*type, value, writer, depth); return;
     default: break;
   }
-  if (ExporterFunc exporter; State().customExporters.Find(type, exporter)) {
+  if (ExporterFunc exporter; State().CustomExportersTable.Find(type, exporter)) {
     exporter(Core::Any::FromAddress(*type, value), writer);
     return;
   }

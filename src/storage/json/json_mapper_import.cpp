@@ -233,7 +233,7 @@ void ImportEnum(const Type& type, void* slot, const JsonReader& reader) {
 void ReadScalar(const Type& type, void* slot, JsonReader& reader) {
   if (AssignExact(type, slot, reader)) return;
   const Type& json = JsonTypeOf(reader.Token());
-  if (ImporterFunc importer; State().customImporters.Find({&json, &type}, importer)) {
+  if (ImporterFunc importer; State().CustomImportersTable.Find({&json, &type}, importer)) {
     Assign(type, slot, importer(reader.Value()));
     return;
   }

@@ -86,8 +86,8 @@ struct MapperState {
   TypeCache<ObjectMetadata> objectMetadata;
   std::mutex staticWriterLock;
   JsonWriter staticWriter;
-  LockedTable<const Core::Type*, ExporterFunc> customExporters;
-  LockedTable<std::pair<const Core::Type*, const Core::Type*>, ImporterFunc, TypePairHash> customImporters;
+  LockedTable<const Core::Type*, ExporterFunc> CustomExportersTable;
+  LockedTable<std::pair<const Core::Type*, const Core::Type*>, ImporterFunc, TypePairHash> CustomImportersTable;
 };
 
 MapperState& State();
