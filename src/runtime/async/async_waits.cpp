@@ -120,7 +120,7 @@ Routine AsyncTask(Core::Action action) {
 
 namespace AsyncScheduleExtension {
 namespace {
-Routine DelayUserTime(Core::Action action, float seconds, Func<float> deltaTimeGetter) {
+Routine ExecuteDelayUserTimeRoutine(Core::Action action, float seconds, Func<float> deltaTimeGetter) {
   co_yield std::shared_ptr<CustomWait>(std::make_shared<WaitForSecondsUserTime>(seconds, std::move(deltaTimeGetter)));
   action();
 }
@@ -128,7 +128,7 @@ Routine DelayUserTime(Core::Action action, float seconds, Func<float> deltaTimeG
 
 RoutineHandle ExecuteDelayUserTime(Behaviour& behaviour, Core::Action action, float seconds,
                                    Func<float> deltaTimeGetter) {
-  return behaviour.StartRoutine(DelayUserTime(std::move(action), seconds, std::move(deltaTimeGetter)));
+  return behaviour.StartRoutine(ExecuteDelayUserTimeRoutine(std::move(action), seconds, std::move(deltaTimeGetter)));
 }
 }  // namespace AsyncScheduleExtension
 

@@ -108,23 +108,28 @@ class EventHandlerOf final : public EventHandler {
   Delegate<void(const EventArgs&)> ActionArgs;
 
   bool Invoke(const EventKey& eventType, const EventArgs& args) override {
-    bool ran = false;
+    const bool ran = InvokeAction(eventType, args);
+    ReportDispatched(eventType, args);
+    return ran;
+  }
+
+  /// Calls the callable that is set; false when none is or when it fails (the failure goes to the error hook).
+  bool InvokeAction(const EventKey& eventType, const EventArgs& args) {
     try {
       if (ActionT) {
         ActionT(static_cast<E>(eventType.value));
-        ran = true;
       } else if (ActionTArgs) {
         ActionTArgs(static_cast<E>(eventType.value), args);
-        ran = true;
       } else if (ActionArgs) {
         ActionArgs(args);
-        ran = true;
+      } else {
+        return false;
       }
+      return true;
     } catch (...) {
       ReportError(eventType, args, std::current_exception());
+      return false;
     }
-    ReportDispatched(eventType, args);
-    return ran;
   }
 };
 
