@@ -100,6 +100,8 @@ std::string KeyText(const Type& type, const void* key) {
     case TypeKind::Enum: return type.EnumName(type.EnumToInteger(key));
     default:
       if (&type == &Type::Of<Core::Decimal>()) return static_cast<const Core::Decimal*>(key)->ToString();
+      if (&type == &Type::Of<Core::DateTime>()) return static_cast<const Core::DateTime*>(key)->ToString();
+      if (&type == &Type::Of<Core::Guid>()) return static_cast<const Core::Guid*>(key)->ToString();
       return type.FullName();
   }
 }

@@ -349,7 +349,17 @@ void KeyFromName(const Type& type, void* key, const std::string& name) {
       type.EnumFromInteger(key, number);
       return;
     }
-    default: throw Core::InvalidCastError("Keys of type " + type.FullName() + " can't be read from text");
+    default:
+      if (&type == &Type::Of<Core::DateTime>()) {
+        *static_cast<Core::DateTime*>(key) = Core::DateTime::Parse(name);
+      } else if (&type == &Type::Of<Core::Guid>()) {
+        *static_cast<Core::Guid*>(key) = Core::Guid::Parse(name);
+      } else if (&type == &Type::Of<Core::Decimal>()) {
+        *static_cast<Core::Decimal*>(key) = Core::Decimal::Parse(name, Core::NumberStyles::Number);
+      } else {
+        throw Core::InvalidCastError("Keys of type " + type.FullName() + " can't be read from text");
+      }
+      return;
   }
 }
 

@@ -285,6 +285,13 @@ TEST(JsonMapperRead, BuildsObjectsListsAndDictionaries) {
   EXPECT_EQ((JsonMapper::ToObject<std::map<int, std::string>>(R"({"1":"a"," 2":"b"})")),
             (std::map<int, std::string>{{1, "a"}, {2, "b"}}));
   EXPECT_THROW((JsonMapper::ToObject<std::map<std::string, int>>(R"({"a":1,"a":2})")), Core::DuplicateKeyError);
+  // Keys in their text forms, as the writer gives them.
+  const Core::Guid id = Core::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+  EXPECT_EQ((JsonMapper::ToObject<std::map<Core::Guid, int>>(JsonMapper::ToJson(std::map<Core::Guid, int>{{id, 1}}))),
+            (std::map<Core::Guid, int>{{id, 1}}));
+  EXPECT_EQ((JsonMapper::ToObject<std::map<Core::DateTime, int>>(R"({"12/18/2026 01:50:56":1})")),
+            (std::map<Core::DateTime, int>{{Core::DateTime(2026, 12, 18, 1, 50, 56), 1}}));
+  EXPECT_EQ((JsonMapper::ToObject<std::map<Core::Decimal, int>>(R"({"1.50":1})")).begin()->first.ToString(), "1.50");
   EXPECT_EQ((JsonMapper::ToObject<std::array<int, 3>>("[1,2]")), (std::array<int, 3>{1, 2, 0}));
   EXPECT_THROW((JsonMapper::ToObject<std::array<int, 1>>("[1,2]")), JsonException);
   EXPECT_EQ(JsonMapper::ToObject<std::vector<bool>>("[true,false]"), (std::vector<bool>{true, false}));

@@ -128,6 +128,8 @@ TEST(JsonMapperWrite, WritesEachKindOfValue) {
       {std::map<float, int>{{1.5f, 1}}, R"({"1.5":1})"},
       {std::map<bool, int>{{true, 1}}, R"({"True":1})"},
       {std::map<std::string, std::vector<int>>{}, "{}"},
+      {std::map<Core::DateTime, int>{{Core::DateTime(2026, 12, 18, 1, 50, 56), 1}}, R"({"12/18/2026 01:50:56":1})"},
+      {std::map<Core::Decimal, int>{{Core::Decimal::Parse("1.50"), 1}}, R"({"1.50":1})"},
       {std::vector<Small>{Small::C}, "[2]"},
       {std::vector<Wide>{Wide::High}, "[9223372036854775808]"},
       {std::vector<Signed64>{Signed64::Minus}, "[18446744073709551615]"},
