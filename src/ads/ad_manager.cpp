@@ -178,6 +178,7 @@ void AdManager::HideInfoFlowAd(int32_t tu, const std::string& uniqueId, bool bCa
 
 void AdManager::StartBannerAd(int32_t tu, const std::string&, Core::Action onShown, const std::string& position) {
   if (!NetworkGate("StartBannerAd network error", position)) return;
+  Engine::Log::Message(Core::Format("[Ad]StartBannerAd: tu:[{0}] bottom banner for {1}", tu, position));
   if (helper) helper->showBannerAd(tu, 0, onShown, position);
 }
 
