@@ -8,6 +8,7 @@
 #include "ads/ad_parameters.h"
 #include "ads/halcy_helper.h"
 #include "ads/inter_ad_utils.h"
+#include "core/text/composite_format.h"
 #include "core/type_builder.h"
 #include "engine/routines/waits.h"
 #include "engine/system/log.h"
@@ -104,14 +105,14 @@ void AdManager::Drain() {
 
 void AdManager::OnFrame() { Drain(); }
 
-bool AdManager::NetworkGate(const char* operation, const std::string& position) {
+bool AdManager::NetworkGate(const char* offlineWarning, const std::string& position) {
   const bool online = Utils::CheckNetworkOk();
   try {
     TrackingPointUtil::Add("path_tolvane", "network_available", "network_if", online ? 1 : 0, "ad_position", position);
   } catch (const std::exception& error) {
     Engine::Log::Error(std::string("SDK Error \n") + error.what());
   }
-  if (!online) Engine::Log::Warning(std::string(operation) + " network error");
+  if (!online) Engine::Log::Warning(offlineWarning);
   return online;
 }
 
@@ -123,13 +124,13 @@ std::string AdManager::RequiredPosition(const std::string& position) {
 
 void AdManager::StartRewardAd(int32_t tu, Core::Action onDoneCallback, Core::Action onFailCallback, bool showLoading,
                               const std::string& position) {
-  if (!NetworkGate("StartRewardAd", position)) {
+  if (!NetworkGate("StartRewardAd network error", position)) {
     if (onFailCallback) onFailCallback();
     RunAll(NetworkInvalidToastEvent);
     return;
   }
   const std::string where = RequiredPosition(position);
-  Engine::Log::Message("[Ad]StartRewardAd: tu:[" + std::to_string(tu) + "]");
+  Engine::Log::Message(Core::Format("[Ad]StartRewardAd: tu:[{0}]", tu));
   Core::Ref<AdManager> self(this);
   Core::Action failure = [self, onFailCallback] {
     if (onFailCallback) onFailCallback();
@@ -146,12 +147,12 @@ void AdManager::StartRewardAd(int32_t tu, Core::Action onDoneCallback, Core::Act
 
 void AdManager::StartFullscreenAd(int32_t tu, std::vector<AdType> adTypes, Core::Action onDoneCallback,
                                   Core::Action onFailCallback, bool showLoading, const std::string& position) {
-  if (!NetworkGate("StartFullscreenAd", position)) {
+  if (!NetworkGate("StartFullscreenAd network error", position)) {
     if (onFailCallback) onFailCallback();
     return;
   }
   const std::string where = RequiredPosition(position);
-  Engine::Log::Message("[Ad]StartFullscreenAd: tu:[" + std::to_string(tu) + "]");
+  Engine::Log::Message(Core::Format("[Ad]StartFullscreenAd: tu:[{0}]", tu));
   if (!helper) {
     Engine::Log::Error("[Ad]StartFullscreenAd before Init");
     if (onFailCallback) onFailCallback();
@@ -164,20 +165,20 @@ void AdManager::StartInfoFlowAd(int32_t tu, const std::string& uniqueId, InfoFlo
                                 int height, Core::ActionOf<int32_t> onShow, Core::ActionOf<int32_t> onClick,
                                 Core::ActionOf<int32_t> onClose, Core::ActionOf<int32_t> onFail,
                                 const std::string& position) {
-  if (!NetworkGate("StartInfoFlowAd", position)) return;
+  if (!NetworkGate("StartInfoFlowAd network error", position)) return;
   const std::string where = RequiredPosition(position);
-  Engine::Log::Message("[Ad]StartInfoFlowAd: tu:[" + std::to_string(tu) + ",uniqueId:" + uniqueId + "]");
+  Engine::Log::Message(Core::Format("[Ad]StartInfoFlowAd: tu:[{0},uniqueId:{1}]", tu, uniqueId));
   if (helper) helper->ShowInfoFlowAd(tu, uniqueId, type, x, y, width, height, onShow, onClose, onClick, onFail, where);
 }
 
 void AdManager::HideInfoFlowAd(int32_t tu, const std::string& uniqueId, bool bCache) {
-  Engine::Log::Message("[Ad]HideInfoFlowAd: tu:[" + std::to_string(tu) + ",uniqueId:" + uniqueId + "]");
+  Engine::Log::Message(Core::Format("[Ad]HideInfoFlowAd: tu:[{0},uniqueId:{1}]", tu, uniqueId));
   if (helper) helper->HideInfoFlowAd(tu, uniqueId, bCache);
 }
 
 void AdManager::StartBannerAd(int32_t tu, const std::string&, Core::Action onShown, const std::string& position) {
-  if (!NetworkGate("StartBannerAd", position)) return;
-  Engine::Log::Message("[Ad]StartBannerAd: tu:[" + std::to_string(tu) + "] bottom banner for " + position);
+  if (!NetworkGate("StartBannerAd network error", position)) return;
+  Engine::Log::Message(Core::Format("[Ad]StartBannerAd: tu:[{0}] bottom banner for {1}", tu, position));
   if (helper) helper->showBannerAd(tu, 0, onShown, position);
 }
 
@@ -190,7 +191,7 @@ void AdManager::StartSplashAd() {
 }
 
 void AdManager::StartLumoraAd(int32_t tu, Core::Action onDoneCallback, Core::Action onFailCallback) {
-  Engine::Log::Message("[Ad]StartLumoraAd: tu:[" + std::to_string(tu) + "]");
+  Engine::Log::Message(Core::Format("[Ad]StartLumoraAd: tu:[{0}]", tu));
   if (helper) helper->StartLumoraAd(tu, onDoneCallback, onFailCallback);
 }
 
@@ -225,18 +226,17 @@ void AdManager::OnAppForeground(const std::string& stateJson) {
     return;
   }
   if (!state.isForeground) {
-    Engine::Log::Message(Tag + " OnAppBackground with duration " + std::to_string(state.duration));
+    Engine::Log::Message(Core::Format("{0} OnAppBackground with duration {1}", Tag, state.duration));
     return;
   }
   Engine::Log::Message("HalcyTuCache prepare check show switch ad");
   const int64_t interval = AdParameters::GetSplashGapTime();
   if (state.duration < interval) {
-    Engine::Log::Warning(Tag + " not show switch ad for duration " + std::to_string(state.duration) + " < " +
-                         std::to_string(interval));
+    Engine::Log::Warning(Core::Format("{0} not show switch ad for duration {1} < {2}", Tag, state.duration, interval));
     return;
   }
-  Engine::Log::Message(Tag + " Is show switch ad for duration " + std::to_string(state.duration) + " >= interval " +
-                       std::to_string(interval));
+  Engine::Log::Message(
+      Core::Format("{0} Is show switch ad for duration {1} >= interval {2}", Tag, state.duration, interval));
   if (InterAdUtils::CouldShowAd()) {
     Engine::Log::Message("HalcyTuCache all pass through, show switch ad");
     helper->StartFeedsAd(AdConfig::TU_FullScreen_Common, "switch_foreground_ad", {}, {});

@@ -100,6 +100,6 @@ class AdManager : public MonoSingleton<AdManager> {
 
  private:
   /// The network step; false when offline (the caller's offline handling follows).
-  static bool NetworkGate(const char* operation, const std::string& position);
+  static bool NetworkGate(const char* offlineWarning, const std::string& position);
   static std::string RequiredPosition(const std::string& position);
 };

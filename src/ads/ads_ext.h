@@ -21,6 +21,25 @@
 
 class AdsExt : public Singleton<AdsExt> {
  public:
+  /// The mediation layer's request strategy handed over with SetCacheTuList: it applies, with at most `mMaxPid`
+  /// requests.
+  struct CacheTuRequestStrategy {
+    int32_t mMaxPid = 0;
+    bool applyStrategy() const { return true; }
+    int32_t getMaxPidRequests() const { return mMaxPid; }
+    /// The Java interface proxy over a copy of this strategy.
+    Engine::Java::ObjectRef Proxy() const;
+  };
+
+  /// The activity's answers to a splash show. They come on Java threads; each posts its action to AdManager's queue.
+  struct SplashAdListener {
+    Core::Action mOnShown;
+    Core::Action mOnShowFailed;
+    Core::Action mOnClose;
+    /// The Java interface proxy over a copy of these actions.
+    Engine::Java::ObjectRef Proxy() const;
+  };
+
   /// Takes the material manager, the engine's player class and its current activity.
   AdsExt();
 
@@ -44,5 +63,6 @@ class AdsExt : public Singleton<AdsExt> {
 
  private:
   Engine::Java::ObjectRef Mediation();
-  void Register(const char* operation, const char* method, const std::vector<int32_t>& units, bool embedded);
+  void Register(const char* calledLog, const char* errorLog, const char* method, const std::vector<int32_t>& units,
+                bool embedded);
 };

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "ads/ads_ext.h"
+#include "core/text/composite_format.h"
 #include "engine/system/log.h"
+#include "sdk/platform/crash_report.h"
 #include "sdk/publisher/qz_ad_manager.h"
 
 void HalcyAdLoader::AdLoadListener::onSuccess() {
@@ -28,12 +30,12 @@ void HalcyAdLoader::AppendToListenerList(int32_t tu, Listener listener) {
   DicAdLoadListener[tu].push_back(std::move(listener));
 }
 
-void HalcyAdLoader::Load(int32_t tu, Listener listener, const char* kind,
+void HalcyAdLoader::Load(int32_t tu, Listener listener, const char* kind, const char* conflictLog,
                          const std::function<void(std::shared_ptr<AdLoadListener>)>& call) {
   const bool wasLoading = IsLoading(tu);
   AppendToListenerList(tu, std::move(listener));
   if (wasLoading) {
-    Engine::Log::Message("HalcyTuCache conflict load for " + std::string(kind) + " " + std::to_string(tu));
+    Engine::Log::Message(Core::Format(conflictLog, "HalcyTuCache", tu));
     return;
   }
   auto loader = std::make_shared<AdLoadListener>(tu);
@@ -48,34 +50,36 @@ void HalcyAdLoader::Load(int32_t tu, Listener listener, const char* kind,
 }
 
 void HalcyAdLoader::LoadRewardedVideoAd(int32_t tu, Listener listener) {
-  Load(tu, std::move(listener), "RewardedVideoAd",
+  Load(tu, std::move(listener), "RewardedVideoAd", "{0} conflict load for RewardedVideoAd {1}",
        [tu](auto loader) { Halcy::QZAdManager::Instance().loadRewardedVideoAd(tu, loader); });
 }
 
 void HalcyAdLoader::LoadInterstitialAd(int32_t tu, Listener listener) {
-  Load(tu, std::move(listener), "InterstitialAd",
+  Load(tu, std::move(listener), "InterstitialAd", "{0} conflict load for InterstitialAd {1}",
        [tu](auto loader) { Halcy::QZAdManager::Instance().loadInterstitialAd(tu, loader); });
 }
 
 void HalcyAdLoader::LoadNativeAd(int32_t tu, Halcy::QZSizeModel sizeModel, Listener listener) {
-  Load(tu, std::move(listener), "NativeAd",
+  Load(tu, std::move(listener), "NativeAd", "{0} conflict load for NativeAd {1}",
        [tu, sizeModel](auto loader) { Halcy::QZAdManager::Instance().loadNativeAd(tu, sizeModel, loader); });
 }
 
 void HalcyAdLoader::LoadBannerAd(int32_t tu, Halcy::QZSizeModel sizeModel, Listener listener) {
-  Load(tu, std::move(listener), "BannerAd",
+  Load(tu, std::move(listener), "BannerAd", "{0} conflict load for BannerAd {1}",
        [tu, sizeModel](auto loader) { Halcy::QZAdManager::Instance().loadBannerAd(tu, sizeModel, loader); });
 }
 
 void HalcyAdLoader::LoadSplashAd(int32_t tu, Listener listener) {
-  Load(tu, std::move(listener), "SplashAd", [tu](auto loader) { AdsExt::Instance().LoadSplashAd(tu, loader); });
+  Load(tu, std::move(listener), "SplashAd", "{0} conflict load for SplashAd {1}",
+       [tu](auto loader) { AdsExt::Instance().LoadSplashAd(tu, loader); });
 }
 
 void HalcyAdLoader::NotifyAdLoadListener(int32_t tu, bool isSuccess) {
   auto found = DicAdLoadListener.find(tu);
   if (found == DicAdLoadListener.end()) {
-    // The crash reporter is not part of the desktop build; the error log carries the report.
-    Engine::Log::Error("HalcyTuCache notify empty listener " + std::to_string(tu));
+    const std::string message = Core::Format("{0} notify empty listener {1}", "HalcyTuCache", tu);
+    Engine::Log::Error(message);
+    CrashReport::Report("HalcyAdLoader Error", message, "");
     return;
   }
   std::vector<Listener> waiting = std::move(found->second);
@@ -93,7 +97,6 @@ void HalcyAdLoader::NotifyAdLoadListener(int32_t tu, bool isSuccess) {
 void HalcyAdLoader::Dump() const {
   for (const auto& [tu, listeners] : DicAdLoadListener) {
     if (listeners.empty()) continue;
-    Engine::Log::Message("HalcyTuCache Listener load listener " + std::to_string(tu) + " : " +
-                         std::to_string(listeners.size()));
+    Engine::Log::Message(Core::Format("{0} Listener load listener {1} : {2}", "HalcyTuCache", tu, listeners.size()));
   }
 }

@@ -44,11 +44,11 @@ class HalcyAdLoader : public Singleton<HalcyAdLoader> {
   void LoadBannerAd(int32_t tu, Halcy::QZSizeModel sizeModel, Listener listener);
   void LoadSplashAd(int32_t tu, Listener listener);
 
-  /// Gives the unit's waiting listeners the answer and forgets them; an error log when none wait.
+  /// Gives the unit's waiting listeners the answer and forgets them; an error log and a crash report when none wait.
   static void NotifyAdLoadListener(int32_t tu, bool isSuccess);
   void Dump() const;
 
  private:
-  void Load(int32_t tu, Listener listener, const char* kind,
+  void Load(int32_t tu, Listener listener, const char* kind, const char* conflictLog,
             const std::function<void(std::shared_ptr<AdLoadListener>)>& call);
 };

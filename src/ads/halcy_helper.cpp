@@ -11,6 +11,7 @@
 #include "ads/inter_ad_utils.h"
 #include "ads/sdk_util.h"
 #include "core/guid.h"
+#include "core/text/composite_format.h"
 #include "core/text/number_text.h"
 #include "engine/scene/time.h"
 #include "engine/system/log.h"
@@ -270,7 +271,7 @@ void HalcyHelper::LogAdPoint(const std::string& position, int status, int32_t tu
 
 void HalcyHelper::StartRewardAd(int32_t tu, Core::Action onAdDone, Core::Action onVideoAdFailed, bool showLoading,
                                 const std::string& position) {
-  Engine::Log::Message(Tag + " StartReward tu " + std::to_string(tu));
+  Engine::Log::Message(Core::Format("{0} StartReward tu {1}", Tag, tu));
   adTimeDic[position] = Engine::Time::RealtimeSinceStartup();
   // The flow goes on to the show whether the load answered with success or failure.
   auto next = [tu, onAdDone, onVideoAdFailed, position] {
@@ -323,10 +324,10 @@ void HalcyHelper::DoShowFullScreenAd(int32_t tu, const std::vector<AdType>& adTy
                  : adTypes[static_cast<size_t>(Zyn::Util::RandUtil::RandInt(0, static_cast<int>(adTypes.size())))];
     }
     if (std::optional<CacheTuType> type = cache.TryFindTuType(unit)) kind = Convert(*type);
-    Engine::Log::Message(Tag + " final play TU：" + std::to_string(unit) + " AdType as：" + AdTypeName(kind));
+    Engine::Log::Message(Core::Format("{0} final play TU：{1} AdType as：{2}", Tag, unit, AdTypeName(kind)));
     const std::string recordS = NewRecordId();
     LogAdPoint(position, 2, unit, kind, recordS);
-    Engine::Log::Message("[HALCY]:StartFullScreenAd:tu:" + std::to_string(unit));
+    Engine::Log::Message(Core::Format("[HALCY]:StartFullScreenAd:tu:{0}", unit));
     const Halcy::Dictionary extra = Extra(position);
     if (!Sdk().hasCache(unit)) {
       Engine::Log::Warning("HalcyTuCache DoShowFullScreenAd failed for ad not cached");
@@ -429,8 +430,8 @@ void HalcyHelper::StartFeedsAd(int32_t tu, const std::string& position, Core::Ac
     }
     const AdType kind = Convert(*type);
     LogAdPoint(position, 2, unit, kind, recordS);
-    Engine::Log::Message(Tag + " targetTuEcpm:" + Core::DoubleToString(cache.PeekEcpmTu(unit)) +
-                         " with ecpmLimit:" + Core::FloatToString(AdParameters::GetSplashEcpmLimit()));
+    Engine::Log::Message(Core::Format("{0} targetTuEcpm:{1} with ecpmLimit:{2}", Tag, cache.PeekEcpmTu(unit),
+                                      AdParameters::GetSplashEcpmLimit()));
     const Halcy::Dictionary extra = Extra(position);
     Core::Ref<HalcyTuCache> cacheRef(&cache);
     const CacheTuType shownType = *type;
@@ -495,7 +496,7 @@ void HalcyHelper::StartFeedsAd(int32_t tu, const std::string& position, Core::Ac
 void HalcyHelper::StartNativePopupAd(int32_t tu, const std::string&, Core::Action onClick, Core::Action onShow,
                                      Core::Action onClose, Core::Action onFail, const std::string& position,
                                      const std::string& recordS) {
-  Engine::Log::Message(Tag + " StartNativePopupAd tu:" + std::to_string(tu));
+  Engine::Log::Message(Core::Format("{0} StartNativePopupAd tu:{1}", Tag, tu));
   auto point = [position, tu, recordS](int status) { Point(position, status, tu, AdType::NativePopup, recordS); };
   ShowActions actions;
   actions.onClick = onClick;
@@ -523,7 +524,7 @@ void HalcyHelper::showBannerAd(int32_t tu, int gravity, Core::Action onShow, con
   const uint64_t request = ++bannerRequest_;
   try {
     Sdk().removeBannerAd();
-    Engine::Log::Message("[HALCY]:showBannerAd:tu:" + std::to_string(tu) + ",gravity:" + std::to_string(gravity));
+    Engine::Log::Message(Core::Format("[HALCY]:showBannerAd:tu:{0},gravity:{1}", tu, gravity));
     const int32_t best = Cache().FindHighestEcpmTu(tu, {CacheTuType::banner});
     const int32_t unit = best > 0 ? best : tu;
     lastBannerTu = unit;
@@ -559,7 +560,7 @@ void HalcyHelper::showBannerAd(int32_t tu, int gravity, Core::Action onShow, con
 
 void HalcyHelper::hideBannerAd(int32_t tu) {
   ++bannerRequest_;
-  Engine::Log::Message("hideBannerAd:" + std::to_string(tu));
+  Engine::Log::Message(Core::Format("hideBannerAd:{0}", tu));
   try {
     Sdk().removeBannerAd();
     if (lastBannerTu != 0) Cache().TryCacheTu(lastBannerTu, CacheTuType::banner);
@@ -588,8 +589,8 @@ void HalcyHelper::DoShowInfoFlowAd(int32_t tu, const std::string& uniqueId, AdMa
                                    Core::ActionOf<int32_t> onFail, const std::string& position) {
   try {
     Sdk().removeNativeAd();
-    Engine::Log::Message("[HALCY]:showInfoFlowAd:tu:" + std::to_string(tu) + ",x:" + std::to_string(x) + ",y:" +
-                         std::to_string(y) + ",width:" + std::to_string(width) + ",height:" + std::to_string(height));
+    Engine::Log::Message(
+        Core::Format("[HALCY]:showInfoFlowAd:tu:{0},x:{1},y:{2},width:{3},height:{4}", tu, x, y, width, height));
     const int32_t best = Cache().FindHighestEcpmTu(tu, {CacheTuType::native_short});
     const int32_t unit = best > 0 ? best : tu;
     mLastNativeTu = unit;
@@ -644,7 +645,7 @@ void HalcyHelper::HideInfoFlowAd(int32_t, const std::string& uniqueId, bool bCac
 // ---- House ads
 
 void HalcyHelper::StartLumoraAd(int32_t tu, Core::Action onAdDone, Core::Action onAdFailed) {
-  Engine::Log::Message("[Ad]HalcyHelper StartLumoraAd: tu:[" + std::to_string(tu) + "]");
+  Engine::Log::Message(Core::Format("[Ad]HalcyHelper StartLumoraAd: tu:[{0}]", tu));
   try {
     if (!Sdk().allowRequestMaterial(tu)) {
       Run(onAdFailed);

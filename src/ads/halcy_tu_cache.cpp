@@ -7,11 +7,13 @@
 #include "ads/halcy_ad_loader.h"
 #include "ads/halcy_helper.h"
 #include "core/errors.h"
+#include "core/text/composite_format.h"
 #include "core/text/number_text.h"
 #include "core/type_builder.h"
 #include "engine/routines/waits.h"
 #include "engine/system/log.h"
 #include "game/save/time_util.h"
+#include "sdk/platform/crash_report.h"
 #include "sdk/publisher/halcy.h"
 #include "sdk/publisher/qz_ad_manager.h"
 #include "storage/json/j_array.h"
@@ -128,7 +130,7 @@ void HalcyTuCache::LoadCacheTuConfigFromPl() {
   } catch (const std::exception& error) {
     Engine::Log::Error(Tag + " load tu config failed: " + error.what());
   }
-  Say(Tag + ": load tu config from pl " + text);
+  Say("HalcyTuCache: load tu config from pl " + text);
   if (text.empty()) {
     UseDefaultQueue();
     return;
@@ -137,8 +139,8 @@ void HalcyTuCache::LoadCacheTuConfigFromPl() {
   try {
     model = CacheTuConfigModel::Map(text);
   } catch (const std::exception& error) {
-    // The crash reporter is not part of the desktop build; the error log carries the report.
-    Engine::Log::Error(std::string(error.what()) + "\nLoadCacheTuConfigFromPl parse model error");
+    Engine::Log::Error(error.what());
+    CrashReport::Exception(error, "LoadCacheTuConfigFromPl parse model error");
     UseDefaultQueue();
     return;
   }
@@ -227,7 +229,7 @@ std::optional<CacheTuType> HalcyTuCache::TryFindTuType(int32_t tu) const {
 
 CacheTuType HalcyTuCache::FindTuType(int32_t tu) const {
   if (std::optional<CacheTuType> type = TryFindTuType(tu)) return *type;
-  throw Core::ArgumentError(Tag + " FindTuType error tu " + std::to_string(tu), "tu");
+  throw Core::ArgumentError(Core::Format("{0} FindTuType error tu {1}", Tag, tu), "tu");
 }
 
 bool HalcyTuCache::HasCacheTu(int32_t tu) const { return Halcy::QZAdManager::Instance().hasCache(tu); }
@@ -252,19 +254,18 @@ int32_t HalcyTuCache::FindHighestEcpmTu(int32_t tu, const std::vector<CacheTuTyp
   const int32_t result = HasCacheTu(best) ? best : tu;
   std::vector<std::string> unitTexts;
   for (int32_t unit : candidates) unitTexts.push_back(std::to_string(unit));
-  Say(Tag + " 原始TU：" + std::to_string(tu) + ",是否拉取到了：" + (HasCacheTu(tu) ? "True" : "False") +
-      ";Max ecpm TU：" + std::to_string(result) + ";参与比价的TU：" + Joined(unitTexts) + ";参与比价的类型：" +
-      Joined(typeNames));
+  Say(Core::Format("{0} 原始TU：{1},是否拉取到了：{2};Max ecpm TU：{3};参与比价的TU：{4};参与比价的类型：{5}", Tag, tu,
+                   HasCacheTu(tu), result, Joined(unitTexts), Joined(typeNames)));
   return result;
 }
 
 void HalcyTuCache::CacheTu(int32_t tu, CacheTuType type) {
   const std::string name = CacheTuTypeName(type);
   if (mLoadingTu.Contains(tu)) {
-    Warn(Tag + " CacheTu " + std::to_string(tu) + " _ " + name + " is loading so do nothing.");
+    Warn(Core::Format("{0} CacheTu {1} _ {2} is loading so do nothing.", Tag, tu, name));
     return;
   }
-  Say(Tag + " CacheTu begin: " + std::to_string(tu) + " _ " + name);
+  Say(Core::Format("{0} CacheTu begin: {1} _ {2}", Tag, tu, name));
   mLoadingTu.Add(tu);
   Core::Ref<HalcyTuCache> self(this);
   auto end = [self, tu, type](bool success) {
@@ -292,8 +293,7 @@ void HalcyTuCache::OnCacheTuEnd(int32_t tu, CacheTuType type, bool isCacheSuc) {
   }
   mLoadingTu.Clear();
   for (int32_t unit : rest) mLoadingTu.Add(unit);
-  Say(Tag + " CacheTu end: " + std::to_string(tu) + " _ " + CacheTuTypeName(type) + " load " +
-      (isCacheSuc ? "suc" : "fail"));
+  Say(Core::Format("{0} CacheTu end: {1} _ {2} load {3}", Tag, tu, CacheTuTypeName(type), isCacheSuc ? "suc" : "fail"));
 }
 
 std::optional<int64_t> HalcyTuCache::LoadTime(int32_t tu, CacheTuType type) const {
@@ -304,10 +304,9 @@ std::optional<int64_t> HalcyTuCache::LoadTime(int32_t tu, CacheTuType type) cons
 }
 
 void HalcyTuCache::TryCacheTu(int32_t tu, CacheTuType tryType) {
-  Say(Tag + " TryCacheTu: " + std::to_string(tu) + " with " + CacheTuTypeName(tryType));
+  Say(Core::Format("{0} TryCacheTu: {1} with {2}", Tag, tu, CacheTuTypeName(tryType)));
   if (mCacheQueue.empty()) {
-    Warn(Tag + " don't cache " + std::to_string(tu) + " with " + CacheTuTypeName(tryType) +
-         " for cache queue is empty");
+    Warn(Core::Format("{0} don't cache {1} with {2} for cache queue is empty", Tag, tu, CacheTuTypeName(tryType)));
     return;
   }
   CacheTuType type = tryType;
@@ -315,7 +314,7 @@ void HalcyTuCache::TryCacheTu(int32_t tu, CacheTuType tryType) {
     type = *found;
     CacheTu(tu, type);
   } else {
-    Warn(Tag + " try cache TU " + std::to_string(tu) + " failed for not in Cache Config List");
+    Warn(Core::Format("{0} try cache TU {1} failed for not in Cache Config List", Tag, tu));
   }
   for (CacheTuType fill : MapCacheTuTypes(type)) CheckFillCacheGap(fill);
 }
@@ -338,7 +337,7 @@ Engine::Routine HalcyTuCache::CacheAllRoutine(Core::Ref<HalcyTuCache> self) {
       try {
         self->CacheTu(tu, self->FindTuType(tu));
       } catch (const std::exception& error) {
-        Warn(Tag + " CoCacheAllTu " + std::to_string(tu) + " " + error.what() + " for type not found");
+        Warn(Core::Format("{0} CoCacheAllTu {1} {2} for type not found", Tag, tu, error.what()));
       }
       co_yield Engine::WaitForSeconds(0.8f);
     }
@@ -352,23 +351,22 @@ Engine::Routine HalcyTuCache::ListenerRoutine(Core::Ref<HalcyTuCache> self) {
     Warn("HalcyTuCache don't have any tu to cache");
     co_return;
   }
-  Say(Tag + ":cachetuManager startListener, mrewardCount:" + std::to_string(self->mRewardTuTimes.size()) +
-      ",mfullscreenCount:" + std::to_string(self->mFullScreenTuTimes.size()) + "," +
-      "mBannerCount:" + std::to_string(self->mBannerTuTimes.size()) +
-      ",mNativeWideCount:" + std::to_string(self->mNativeTuShortTimes.size()) +
-      ",mNativeHighCount:" + std::to_string(self->mNativeTuTallTimes.size()));
+  Say(Core::Format("{0}:cachetuManager startListener, mrewardCount:{1},mfullscreenCount:{2},", Tag,
+                   self->mRewardTuTimes.size(), self->mFullScreenTuTimes.size()) +
+      Core::Format("mBannerCount:{0},mNativeWideCount:{1},mNativeHighCount:{2}", self->mBannerTuTimes.size(),
+                   self->mNativeTuShortTimes.size(), self->mNativeTuTallTimes.size()));
   struct Scan {
     CacheTuType type;
-    const char* label;
+    const char* refreshLog;
   };
   const Scan scans[] = {
-      {CacheTuType::reward, "RewardAd"},
-      {CacheTuType::fullscreen, "FullScreenAd"},
-      {CacheTuType::interstitial, "TableScreenTu"},
-      {CacheTuType::banner, "BannerAd"},
-      {CacheTuType::native_popup, "NativeAd"},
-      {CacheTuType::native_short, "NativeAd"},
-      {CacheTuType::splash, "SplashAd"},
+      {CacheTuType::reward, "{0} RewardAd {1} refresh for time limit: lastTime {2} & nowTime {3}"},
+      {CacheTuType::fullscreen, "{0} FullScreenAd {1} refresh for time limit: lastTime {2} & nowTime {3}"},
+      {CacheTuType::interstitial, "{0} TableScreenTu {1} refresh for time limit: lastTime {2} & nowTime {3}"},
+      {CacheTuType::banner, "{0} BannerAd {1} refresh for time limit: lastTime {2} & nowTime {3}"},
+      {CacheTuType::native_popup, "{0} NativeAd {1} refresh for time limit: lastTime {2} & nowTime {3}"},
+      {CacheTuType::native_short, "{0} NativeAd {1} refresh for time limit: lastTime {2} & nowTime {3}"},
+      {CacheTuType::splash, "{0} SplashAd {1} refresh for time limit: lastTime {2} & nowTime {3}"},
   };
   for (;;) {
     const int64_t now = TimeUtil::GetNowTimestampS();
@@ -377,8 +375,7 @@ Engine::Routine HalcyTuCache::ListenerRoutine(Core::Ref<HalcyTuCache> self) {
       for (int32_t tu : units) {
         const int64_t last = self->TimesOf(scan.type)[tu];
         if (now < last || now >= last + VideoAdRefreshLimit) {
-          Say(Tag + " " + scan.label + " " + std::to_string(tu) + " refresh for time limit: lastTime " +
-              ReadTimestampS(last) + " & nowTime " + ReadTimestampS(now));
+          Say(Core::Format(scan.refreshLog, Tag, tu, ReadTimestampS(last), ReadTimestampS(now)));
           self->CacheTu(tu, scan.type);
         }
       }
@@ -388,17 +385,25 @@ Engine::Routine HalcyTuCache::ListenerRoutine(Core::Ref<HalcyTuCache> self) {
 }
 
 Engine::Routine HalcyTuCache::FillRoutine(Core::Ref<HalcyTuCache> self, CacheTuType type) {
-  Say(Tag + " CheckFillCacheGap " + CacheTuTypeName(type) + " 查找是否有空缺的缓存位，重新缓存");
+  Say(Core::Format("{0} CheckFillCacheGap {1} 查找是否有空缺的缓存位，重新缓存", Tag, CacheTuTypeName(type)));
+  const char* fillLog = "";
+  switch (type) {
+    case CacheTuType::reward: fillLog = "{0} CheckFillCacheGap reward {1} skipCacheCheck"; break;
+    case CacheTuType::fullscreen: fillLog = "{0} CheckFillCacheGap fullscreen {1} skipCacheCheck"; break;
+    case CacheTuType::interstitial: fillLog = "{0} CheckFillCacheGap interstitial {1} skipCacheCheck"; break;
+    case CacheTuType::native_short: fillLog = "{0} CheckFillCacheGap native_short {1} skipCacheCheck"; break;
+    case CacheTuType::native_popup: fillLog = "{0} CheckFillCacheGap native_tall {1} skipCacheCheck"; break;
+    case CacheTuType::banner: fillLog = "{0} CheckFillCacheGap banner {1} skipCacheCheck"; break;
+    case CacheTuType::splash: fillLog = "{0} CheckFillCacheGap splash {1}"; break;
+  }
   const std::vector<int32_t> units = self->SetOf(type).Units();
   for (int32_t tu : units) {
     if (type == CacheTuType::splash) {
       if (self->HasCacheTu(tu)) continue;
       self->CacheTu(tu, type);
-      Say(Tag + " CheckFillCacheGap splash " + std::to_string(tu));
+      Say(Core::Format(fillLog, Tag, tu));
     } else {
-      const char* label = type == CacheTuType::native_popup ? "native_tall" : nullptr;
-      Say(Tag + " CheckFillCacheGap " + (label ? std::string(label) : CacheTuTypeName(type)) + " " +
-          std::to_string(tu) + " skipCacheCheck");
+      Say(Core::Format(fillLog, Tag, tu));
       self->CacheTu(tu, type);
     }
     co_yield Engine::WaitForSeconds(0.8f);
@@ -417,19 +422,19 @@ void HalcyTuCache::Dump() const {
     const char* format;
   };
   const Listing listings[] = {
-      {&mRewardTuSet, CacheTuType::reward, "RewardTu"},
-      {&mFullTuSet, CacheTuType::fullscreen, "FullScreenTu"},
-      {&mInterstitialTuSet, CacheTuType::interstitial, "InterstitialTu"},
-      {&mNativeTuTallSet, CacheTuType::native_popup, "NativeHighTu"},
-      {&mNativeTuShortSet, CacheTuType::native_short, "NativeWideTu"},
-      {&mSplashTuSet, CacheTuType::splash, "SplashTu"},
+      {&mRewardTuSet, CacheTuType::reward, "{0} RewardTu {1} Cached:{2} last Sync at {3} with ecpm {4}"},
+      {&mFullTuSet, CacheTuType::fullscreen, "{0} FullScreenTu {1} Cached:{2} last Sync at {3} with ecpm {4}"},
+      {&mInterstitialTuSet, CacheTuType::interstitial,
+       "{0} InterstitialTu {1} Cached:{2} last sync at {3} with ecpm {4}"},
+      {&mNativeTuTallSet, CacheTuType::native_popup, "{0} NativeHighTu {1} Cached:{2} last sync at {3} with ecpm {4}"},
+      {&mNativeTuShortSet, CacheTuType::native_short, "{0} NativeWideTu {1} Cached:{2} last sync at {3} with ecpm {4}"},
+      {&mSplashTuSet, CacheTuType::splash, "{0} SplashTu {1} Cached:{2} last sync at {3} with ecpm {4}"},
   };
   for (const Listing& listing : listings) {
     for (int32_t tu : *listing.set) {
       const std::optional<int64_t> time = LoadTime(tu, listing.type);
-      Say(Tag + " " + listing.format + " " + std::to_string(tu) + " Cached:" + (HasCacheTu(tu) ? "True" : "False") +
-          " last sync at " + (time ? ReadTimestampS(*time) : std::string()) + " with ecpm " +
-          Core::DoubleToString(AdsExt::Instance().PeekMaterialEcpm(tu)));
+      Say(Core::Format(listing.format, Tag, tu, HasCacheTu(tu), time ? ReadTimestampS(*time) : std::string(),
+                       AdsExt::Instance().PeekMaterialEcpm(tu)));
     }
     Say("----------------------------------------");
   }

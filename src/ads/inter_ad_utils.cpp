@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "ads/ad_parameters.h"
+#include "core/text/composite_format.h"
 #include "core/text/number_text.h"
 #include "engine/scene/time.h"
 #include "engine/system/log.h"
 #include "engine/system/preferences.h"
 #include "game/save/save_manager.h"
 #include "game/save/time_util.h"
+#include "sdk/platform/crash_report.h"
 #include "storage/json/j_object.h"
 #include "storage/json/j_token.h"
 
@@ -38,8 +40,7 @@ int LevelIndex() {
 }  // namespace
 
 std::string IntervalAdGateConfig::ToString() const {
-  return "Level: " + std::to_string(Level) + ", DailyLimit: " + std::to_string(DailyLimit) +
-         ", Cd: " + std::to_string(Cd);
+  return Core::Format("Level: {0}, DailyLimit: {1}, Cd: {2}", Level, DailyLimit, Cd);
 }
 
 int InterstitialAdBeginLevel::GetLevelLimit(const std::string& position) const {
@@ -68,8 +69,9 @@ const IntervalAdGateConfig& GetAdConfig() {
 bool ShouldShowInterstitialAd(const std::string& position) {
   const IntervalAdGateConfig& config = GetAdConfig();
   const int level = LevelIndex();
-  Engine::Log::Message(Tag + " " + TAG + " ShouldShowInterstitialAd() level:[" + std::to_string(level) +
-                       "]; adConfig.Level:[" + std::to_string(config.Level) + "]; position:[" + position + "]");
+  Engine::Log::Message(
+      Core::Format("{0} {1} ShouldShowInterstitialAd() level:[{2}]; adConfig.Level:[{3}]; position:[{4}]", Tag, TAG,
+                   level, config.Level, position));
   if (level < config.Level) {
     Engine::Log::Warning("HalcyTuCache InterAdUtils ShouldShowInterstitialAd() level not match");
     return false;
@@ -91,10 +93,12 @@ bool IsInterAdShowTimesReachLimit() {
   if (Today() != stored) SetAdShowTimes(0);
   const int times = GetAdShowTimes();
   const int limit = GetAdConfig().DailyLimit;
-  const std::string text = "上次插屏展示时间：" + stored + "，今天展示插屏次数：" + std::to_string(times) +
-                           "，展示插屏上限：" + std::to_string(limit) + "，" + Passed(times < limit);
-  Engine::Log::Message(Tag + " " + TAG + " " + text);
-  Engine::Log::Message(Tag + " " + TAG + " IsInterAdShowTimesReachLimit " + text);
+  const std::string verdict = Passed(times < limit);
+  Engine::Log::Message(Core::Format("{0} {1} 上次插屏展示时间：{2}，今天展示插屏次数：{3}，展示插屏上限：{4}，{5}", Tag,
+                                    TAG, stored, times, limit, verdict));
+  Engine::Log::Message(Core::Format(
+      "{0} {1} IsInterAdShowTimesReachLimit 上次插屏展示时间：{2}，今天展示插屏次数：{3}，展示插屏上限：{4}，{5}", Tag,
+      TAG, stored, times, limit, verdict));
   return times >= limit;
 }
 
@@ -102,9 +106,9 @@ bool IsWithinCdTime() {
   const float now = Engine::Time::GameTime();
   const float gap = now - _sAdLastDateTime;
   const int cd = GetAdConfig().Cd;
-  Engine::Log::Message(Tag + " IsWithinCdTime 当前时间：" + Core::FloatToString(now) + "，上次插屏展示时间：" +
-                       Core::FloatToString(_sAdLastDateTime) + "，时间间隔：" + Core::FloatToString(gap) + "s，cd：" +
-                       std::to_string(cd) + "，" + Passed(gap > static_cast<float>(cd)));
+  Engine::Log::Message(
+      Core::Format("{0} IsWithinCdTime 当前时间：{1}，上次插屏展示时间：{2}，时间间隔：{3}s，cd：{4}，{5}", Tag, now,
+                   _sAdLastDateTime, gap, cd, Passed(gap > static_cast<float>(cd))));
   return gap <= static_cast<float>(cd);
 }
 
@@ -119,7 +123,7 @@ void OnInterAdShown() {
   }
   SetAdShowTimes(times);
   _sAdLastDateTime = Engine::Time::GameTime();
-  Engine::Log::Message(Tag + " InterAdUtils.OnInterAdShown() times: " + std::to_string(times));
+  Engine::Log::Message(Core::Format("{0} InterAdUtils.OnInterAdShown() times: {1}", Tag, times));
 }
 
 std::string GetInterAdLastShowDate() { return Engine::Preferences::GetString(KEY_INTER_AD_SHOW_DATE, ""); }
@@ -146,6 +150,7 @@ const InterstitialAdBeginLevel& GetInterstitialAdBeginLevel() {
         }
       } catch (const std::exception& error) {
         Engine::Log::Error(std::string("InterAdUtils parse interstitial_ad_list error : ") + error.what());
+        CrashReport::Exception(error, "parse interstitial_ad_list error");
       }
     }
     _sInterstitialAdBeginLevel = levels;
@@ -154,10 +159,10 @@ const InterstitialAdBeginLevel& GetInterstitialAdBeginLevel() {
 }
 
 void Dump() {
-  Engine::Log::Message(Tag + " ad interval config " + GetAdConfig().ToString());
-  Engine::Log::Message(Tag + " IsInterAdShowTimesReachLimit 上次插屏展示时间：" + GetInterAdLastShowDate() +
-                       "，今天展示插屏次数：" + std::to_string(GetAdShowTimes()) + "，展示插屏上限：" +
-                       std::to_string(GetAdConfig().DailyLimit));
+  Engine::Log::Message(Core::Format("{0} ad interval config {1}", Tag, GetAdConfig().ToString()));
+  Engine::Log::Message(
+      Core::Format("{0} IsInterAdShowTimesReachLimit 上次插屏展示时间：{1}，今天展示插屏次数：{2}，展示插屏上限：{3}",
+                   Tag, GetInterAdLastShowDate(), GetAdShowTimes(), GetAdConfig().DailyLimit));
 }
 
 void ResetForRun() {

@@ -4,6 +4,7 @@
 #include "ads/ad_manager.h"
 #include "ads/ad_prompts.h"
 #include "ads/inter_ad_utils.h"
+#include "core/text/composite_format.h"
 #include "core/type_builder.h"
 #include "engine/render/screen.h"
 #include "engine/system/log.h"
@@ -61,18 +62,17 @@ void RXAdManager::showNativeAdAtBottom(const std::string& pm, Core::Action onClo
   const int w = Engine::Screen::Width();
   const int H = Engine::Screen::Height();
   const int h = static_cast<int>(static_cast<float>(w) / 1080.0f * 210.0f);
-  auto logged = [](const char* what) {
-    return Core::ActionOf<int32_t>([what](int32_t tu) {
-      Engine::Log::Message(std::string("RXAdManager.showNativeAd() ") + what + " " + std::to_string(tu));
-    });
+  auto logged = [](const char* pattern) {
+    return Core::ActionOf<int32_t>([pattern](int32_t tu) { Engine::Log::Message(Core::Format(pattern, tu)); });
   };
   Core::ActionOf<int32_t> closed = [onClose](int32_t tu) {
-    Engine::Log::Message("RXAdManager.showNativeAd() onClose " + std::to_string(tu));
+    Engine::Log::Message(Core::Format("RXAdManager.showNativeAd() onClose {0}", tu));
     if (onClose) onClose();
   };
   AdManager::Instance()->StartInfoFlowAd(AdConfig::TU_Native_Common, pm, AdManager::InfoFlowType::TypeWideSlim, 0,
-                                         H - h, w, h, logged("OnShow"), logged("onClick"), closed, logged("onFail"),
-                                         pm);
+                                         H - h, w, h, logged("RXAdManager.showNativeAd() OnShow {0}"),
+                                         logged("RXAdManager.showNativeAd() onClick {0}"), closed,
+                                         logged("RXAdManager.showNativeAd() onFail {0}"), pm);
 }
 
 void RXAdManager::HideNativeAdAtBottom(const std::string& pm) {

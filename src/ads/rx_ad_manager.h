@@ -12,6 +12,7 @@
 
 #include "core/delegate.h"
 #include "game/entity/mono_singleton.h"
+#include "sdk/publisher/qz_ad_types.h"
 
 class RXAdManager : public MonoSingleton<RXAdManager> {
  public:
@@ -39,6 +40,7 @@ class RXAdManager : public MonoSingleton<RXAdManager> {
   bool IsIAPOverseer() const { return false; }
   bool ShouldShowInterAds() const { return false; }
   bool IsRewardedAdReady() const { return true; }
+  bool hasCachedAds(Halcy::ADType) const { return true; }
 
   REFLECT(RXAdManager);
 };

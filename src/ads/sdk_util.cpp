@@ -12,6 +12,7 @@
 #include "ads/rx_ad_manager.h"
 #include "ads/sdk_setting.h"
 #include "ads/ui_ad_break.h"
+#include "core/text/composite_format.h"
 #include "core/text/number_text.h"
 #include "core/type.h"
 #include "engine/scene/time.h"
@@ -72,8 +73,6 @@ const SDKSetting* Keys() {
   }
 }
 std::string BannerKey() { return Keys() ? Keys()->BannerKey : std::string(); }
-
-std::string Flag(bool value) { return value ? "True" : "False"; }
 
 template <class N>
 std::string Digits(N number) {
@@ -271,7 +270,7 @@ void SDKUtil::StartInterstitialTimer() {
     Engine::Log::Warning("HalcyTuCache InterstitialTimer close timer interstitial ad");
     return;
   }
-  Engine::Log::Warning(Tag + " InterstitialTimer start timer interstitial ad with " + Core::FloatToString(interval));
+  Engine::Log::Warning(Core::Format("{0} InterstitialTimer start timer interstitial ad with {1}", Tag, interval));
   Schedule::ExecuteUntil(
       DelayHost(), [interval] { InterstitialTick(interval); }, [] { return false; });
 }
@@ -317,11 +316,11 @@ void SDKUtil::NativeBannerTick(float duration, float interval) {
   const bool inGame = InGame();
   const bool inLand = IsPlayerInLandArea();
   if (sNativeAdTicks - sNativeAdLogTicks >= 1) {
-    Engine::Log::Message(Tag + " native banner ad ticks: " + Core::FloatToString(sNativeAdTicks) + ";" +
-                         " isNativeAdDisplaying: " + Flag(sIsNativeAdDisplaying) + ";" + " isInGame: " + Flag(inGame) +
-                         ";" + " isPlayerInLandArea: " + Flag(inLand) + ";" +
-                         " native ad duration: " + Core::FloatToString(duration) + ";" +
-                         " native ad interval: " + Core::FloatToString(interval) + ";");
+    Engine::Log::Message(Core::Format("{0} native banner ad ticks: {1};", Tag, sNativeAdTicks) +
+                         Core::Format(" isNativeAdDisplaying: {0};", sIsNativeAdDisplaying) +
+                         Core::Format(" isInGame: {0};", inGame) + Core::Format(" isPlayerInLandArea: {0};", inLand) +
+                         Core::Format(" native ad duration: {0};", duration) +
+                         Core::Format(" native ad interval: {0};", interval));
     sNativeAdLogTicks = sNativeAdTicks;
   } else if (sNativeAdTicks < sNativeAdLogTicks) {
     sNativeAdLogTicks = sNativeAdTicks;
@@ -334,8 +333,8 @@ void SDKUtil::NativeBannerTick(float duration, float interval) {
   };
   if (inLand && !sIsNativeAdDisplaying) {
     if (sNativeAdTicks >= interval || !sHasShowBannerOnce) {
-      Engine::Log::Message(Tag + " has passed native banner ads interval " + Core::FloatToString(interval) +
-                           ", show native banner ads");
+      Engine::Log::Message(
+          Core::Format("{0} has passed native banner ads interval {1}, show native banner ads", Tag, interval));
       sNativeAdTicks = 0;
       sIsNativeAdDisplaying = true;
       sHasShowBannerOnce = true;
@@ -347,8 +346,8 @@ void SDKUtil::NativeBannerTick(float duration, float interval) {
     }
   } else if (inLand && sIsNativeAdDisplaying) {
     if (sNativeAdTicks >= duration) {
-      Engine::Log::Message(Tag + " has passed native banner ads duration " + Core::FloatToString(duration) +
-                           ", close native banner ads");
+      Engine::Log::Message(
+          Core::Format("{0} has passed native banner ads duration {1}, close native banner ads", Tag, duration));
       hide();
     }
   } else if (!inLand && sIsNativeAdDisplaying) {

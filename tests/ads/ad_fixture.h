@@ -4,12 +4,10 @@
 // the Gaming phase and the profile, consent given, the facade set up, and a surface that records the loading dialog
 // and the toasts.
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ads/ad_manager.h"
@@ -75,16 +73,6 @@ class AdLayerTest : public JavaSideTest {
     return stages;
   }
 
-  /// Threaded only: frames (with short waits between) until `done` holds, at most `seconds` of real time.
-  bool RunUntil(const std::function<bool()>& done, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-      engine.Frames(1);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-  }
   void StopJava() { java.Threads().Stop(); }
 
   static float GameTime() { return GameEntity::GlobalScale(); }

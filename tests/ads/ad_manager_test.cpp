@@ -6,7 +6,9 @@
 
 #include "ads/ad_fixture.h"
 #include "ads/halcy_helper.h"
+#include "engine/scene/application.h"
 #include "engine/system/environment.h"
+#include "engine/system/preferences.h"
 
 namespace {
 
@@ -142,6 +144,19 @@ TEST_F(AdManagerTest, AShowEndsOnceAndAnSdkFailureDuringItTakesTheFailedBranch) 
     engine.Frames(1);
     EXPECT_EQ(heard, c.heard);
   }
+}
+
+TEST_F(AdManagerTest, PausingWritesTheOnlineTimeRecordAndResumingDoesNot) {
+  const auto mark = [] { Engine::Preferences::SetString("PlatformPrefs", "untouched"); };
+  const auto record = [] { return Engine::Preferences::GetString("PlatformPrefs"); };
+  Run(2);
+  mark();
+  Engine::Application::SetPaused(true);
+  EXPECT_NE(record(), "untouched");
+  mark();
+  Engine::Application::SetPaused(false);
+  Run(1);
+  EXPECT_EQ(record(), "untouched");
 }
 
 TEST_F(AdManagerTest, HidingTheBannerCancelsOneStillLoading) {

@@ -5,6 +5,7 @@
 #include "ads/ad_fixture.h"
 #include "engine/scene/scene_object.h"
 #include "game/save/time_util.h"
+#include "sdk/platform/crash_report.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ TEST_F(HalcyTuCacheTest, ConfigurationGivesSetsAndQueueAndFallsBackToTheDefaults
     Run(0.1);
   }
   EXPECT_EQ(Logged("LoadCacheTuConfigFromPl parse model error"), 4);
+  EXPECT_EQ(CrashReport::Reported(), 4) << "each failed mapping is reported";
   EXPECT_GE(Logged("CreateIncentiveSource called"), 1) << "mapped units are registered";
 }
 

@@ -11,6 +11,7 @@
 #include "engine/system/environment.h"
 #include "game/flow/game_manager.h"
 #include "game/save/save_manager.h"
+#include "sdk/platform/crash_report.h"
 #include "ui/framework/ui_controller.h"
 
 namespace {
@@ -99,6 +100,33 @@ TEST_F(UnparsableGateTest, UnparsableTextGivesZeroAndBlocksEveryInterstitial) {
   EXPECT_EQ(Interstitial("x"), false);
   AdManager::Instance()->OnAppForeground(R"({"isForeground": true, "duration": 999})");
   EXPECT_EQ(Logged("Is inter ad run out, don't show switch ad"), 1);
+}
+
+TEST_F(InterstitialGateTest, BeginLevelsComeFromTheListAndABadListIsReported) {
+  struct Case {
+    const char* text;
+    int nextLevel;
+    int getItems;
+    int reports;
+  };
+  const Case cases[] = {
+      {R"({"next_level": 5})", 5, 3, 0},
+      {"", 3, 3, 0},
+      {"{not json", 3, 3, 1},
+  };
+  int reports = CrashReport::Reported();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    publisher->Parameters["interstitial_ad_list"] = c.text;
+    InterAdUtils::ResetForRun();
+    const InterAdUtils::InterstitialAdBeginLevel& levels = InterAdUtils::GetInterstitialAdBeginLevel();
+    EXPECT_EQ(levels.GetLevelLimit("next_level"), c.nextLevel);
+    EXPECT_EQ(levels.GetLevelLimit("get_items"), c.getItems);
+    EXPECT_EQ(levels.GetLevelLimit("elsewhere"), 3);
+    reports += c.reports;
+    EXPECT_EQ(CrashReport::Reported(), reports);
+  }
+  EXPECT_EQ(Logged("InterAdUtils parse interstitial_ad_list error : "), 1);
 }
 
 // The in-game timer in play in the land area, with and without the ad-break notice.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 #include "ads/ad_fixture.h"
 #include "ads/ad_prompts.h"
@@ -171,7 +172,7 @@ TEST_F(ThreadedRewardVideoTest, ARewardedVideoOverJavaThreadsPaysOnceOnTheMainTh
         onMain = onMain && std::this_thread::get_id() == main;
       },
       [] { ADD_FAILURE() << "failed"; });
-  ASSERT_TRUE(RunUntil([&] { return paid == 1 && GameTime() == 1; }, 20)) << engine.LogText();
+  ASSERT_TRUE(engine.RunUntil([&] { return paid == 1 && GameTime() == 1; }, 20)) << engine.LogText();
   StopJava();
   engine.Frames(5);
   EXPECT_EQ(paid, 1);

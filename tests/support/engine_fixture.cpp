@@ -1,6 +1,8 @@
 #include "support/engine_fixture.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "core/errors.h"
 #include "engine/input/input.h"
@@ -43,6 +45,16 @@ void TestEngine::Frames(int count, double seconds) {
 }
 
 void TestEngine::Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds * 60 - 1e-9)), 1.0 / 60); }
+
+bool TestEngine::RunUntil(const std::function<bool()>& done, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    Frames(1);
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
 
 void TestEngine::OpenScreen(int width, int height) {
   Engine::DisplayOptions options;

@@ -11,6 +11,7 @@
 // moves with hand-stepped time), captures the log, initialises the engine and keeps sound silent. Every test runs in a
 // process of its own, so nothing needs undoing.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ class TestEngine {
   void Frames(int count = 1, double seconds = 1.0 / 60);
   /// Runs frames of 1/60 s until `seconds` have passed.
   void Seconds(double seconds);
+  /// Runs frames, waiting a little real time between them, until `done` holds or `seconds` of real time have gone;
+  /// whether it held. For tests whose other threads answer in real time.
+  bool RunUntil(const std::function<bool()>& done, double seconds = 10);
 
   /// Opens an off-screen view of this size in pixels, so that frames are drawn and can be saved.
   void OpenScreen(int width = 540, int height = 960);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/text/composite_format.h"
 #include "core/text/number_text.h"
 #include "engine/system/log.h"
 #include "sdk/abtest/remote_params.h"
@@ -50,10 +51,11 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
+// One literal, kept whole so that the text can be found as it stands.
+// clang-format off
 const char* const ABTestManager::DefaultGoalGuide =
-    "101,按住屏幕拖动移动人物\n快去领取您的启动资金吧|102, 打造帝国工厂:  开启工厂|103,建造生产线|104,搬运小黄鸭|105,"
-    "出售小黄鸭|106,开始赚钱啦|107,新的征程：温州造鞋厂|108,新的征程：进军造车行业|109,新的征程：高端电子市场|110,"
-    "新的征程：影视周边产品|111,新的征程：玩具大亨";
+    "101,按住屏幕拖动移动人物\n快去领取您的启动资金吧|102, 打造帝国工厂:  开启工厂|103,建造生产线|104,搬运小黄鸭|105,出售小黄鸭|106,开始赚钱啦|107,新的征程：温州造鞋厂|108,新的征程：进军造车行业|109,新的征程：高端电子市场|110,新的征程：影视周边产品|111,新的征程：玩具大亨";
+// clang-format on
 
 void ABTestManager::Init() {
   Halcy::ABTest& remote = Halcy::Halcy::Instance().ABTest();
@@ -121,7 +123,7 @@ std::string ABTestManager::GetLevelGoalGuide(int positionId) {
       }
       const std::string goal(parts[1]);
       guidelGoalDic[*id] = goal;
-      Engine::Log::Message(std::string(TAG) + " GetLevelGoalGuide id=" + std::to_string(*id) + " goal=" + goal);
+      Engine::Log::Message(Core::Format("{0} GetLevelGoalGuide id={1} goal={2}", TAG, *id, goal));
     }
   }
   const auto found = guidelGoalDic.find(positionId);

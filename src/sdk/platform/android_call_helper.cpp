@@ -11,22 +11,24 @@ void AndroidCallHelper::OnCreate() {
   Owner().name = GetBindName();
 }
 
-void AndroidCallHelper::NotifyActivity(const char* method, const char* label) {
+void AndroidCallHelper::NotifyActivity(const char* method, const char* label, const char* errorLog) {
   Engine::Log::Message(label);
   try {
     if (!ajo_) ajo_ = CurrentActivity();
     Core::Require(ajo_.get()).Call(method);
   } catch (const std::exception& error) {
-    Engine::Log::Error(std::string(label) + " err\n" + error.what());
+    Engine::Log::Error(std::string(errorLog) + "\n" + error.what());
   }
 }
 
 void AndroidCallHelper::NotifyEnterHomePage_U2A() {
-  NotifyActivity("onVessaEnterHomePage", "AndroidCallHelper.NotifyEnterHomePage_U2A()");
+  NotifyActivity("onVessaEnterHomePage", "AndroidCallHelper.NotifyEnterHomePage_U2A()",
+                 "AndroidCallHelper.NotifyEnterHomePage_U2A() err");
 }
 
 void AndroidCallHelper::NotifyClickUserAgreement_U2A() {
-  NotifyActivity("onVessaClickUserAgreement", "AndroidCallHelper.NotifyClickUserAgreement_U2A()");
+  NotifyActivity("onVessaClickUserAgreement", "AndroidCallHelper.NotifyClickUserAgreement_U2A()",
+                 "AndroidCallHelper.NotifyClickUserAgreement_U2A() err");
 }
 
 void AndroidCallHelper::LaunchAdLoadFinish_A2U(const std::string& result) {

@@ -38,5 +38,5 @@ class AndroidCallHelper : public MonoSingleton<AndroidCallHelper> {
   REFLECT(AndroidCallHelper);
 
  private:
-  void NotifyActivity(const char* method, const char* label);
+  void NotifyActivity(const char* method, const char* label, const char* errorLog);
 };

@@ -15,6 +15,13 @@ void Exception(const std::exception& error, std::string_view context) {
   Engine::Log::Error(std::string(context) + ": " + error.what());
 }
 
+void Report(std::string_view title, std::string_view message, std::string_view stack) {
+  ++reported;
+  std::string line = std::string(title) + ": " + std::string(message);
+  if (!stack.empty()) line += "\n" + std::string(stack);
+  Engine::Log::Error(line);
+}
+
 int Reported() { return reported; }
 
 }  // namespace CrashReport

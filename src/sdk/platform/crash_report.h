@@ -9,6 +9,9 @@
 namespace CrashReport {
 
 void Exception(const std::exception& error, std::string_view context);
+/// A report without an exception: a title, the message and the stack text (may be empty), logged as an error
+/// "<title>: <message>" with the stack on the lines after it.
+void Report(std::string_view title, std::string_view message, std::string_view stack);
 /// How many reports were made in this run.
 int Reported();
 

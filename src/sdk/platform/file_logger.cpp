@@ -22,12 +22,12 @@ Core::DateTime LocalNow() {
 }  // namespace
 
 FileLogger::FileLogger(std::string folder) : folder_(std::move(folder)) {
-  writer_ = std::thread([this] { Loop(); });
+  writeThread_ = std::thread([this] { Loop(); });
 }
 
 FileLogger::~FileLogger() {
   ExitThread();
-  if (writer_.joinable()) writer_.join();
+  if (writeThread_.joinable()) writeThread_.join();
 }
 
 std::string FileLogger::FormatLine(char level, std::string_view tag, std::string_view message) {
@@ -57,8 +57,8 @@ void FileLogger::Write(char level, std::string_view tag, std::string_view messag
   if (enableLog2File.load()) {
     std::lock_guard hold(mutex_);
     if (running_) {
-      queue_.push_back(line);
-      wake_.notify_one();
+      msgQueue_.push_back(line);
+      aEvent_.notify_one();
     }
   }
   if (echo) PrintLog(line);
@@ -87,20 +87,20 @@ std::string FileLogger::CopyToBak(const std::string& fileName) {
 void FileLogger::ExitThread() {
   std::lock_guard hold(mutex_);
   running_ = false;
-  wake_.notify_all();
+  aEvent_.notify_all();
 }
 
 void FileLogger::Flush() {
   std::unique_lock hold(mutex_);
-  idle_.wait(hold, [this] { return !running_ || (queue_.empty() && !writing_); });
+  idle_.wait(hold, [this] { return !running_ || (msgQueue_.empty() && !writing_); });
 }
 
 void FileLogger::Loop() {
   std::unique_lock hold(mutex_);
   while (running_) {
-    if (queue_.empty()) {
+    if (msgQueue_.empty()) {
       idle_.notify_all();
-      wake_.wait(hold, [this] { return !running_ || !queue_.empty(); });
+      aEvent_.wait(hold, [this] { return !running_ || !msgQueue_.empty(); });
       continue;
     }
     writing_ = true;
@@ -110,9 +110,9 @@ void FileLogger::Loop() {
     const std::string file = TodayFile();
     std::ofstream out(file, std::ios::app | std::ios::binary);
     hold.lock();
-    while (!queue_.empty()) {
-      const std::string line = std::move(queue_.front());
-      queue_.pop_front();
+    while (!msgQueue_.empty()) {
+      const std::string line = std::move(msgQueue_.front());
+      msgQueue_.pop_front();
       hold.unlock();
       out << line << '\n';
       out.flush();

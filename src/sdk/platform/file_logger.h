@@ -61,12 +61,12 @@ class FileLogger {
 
   const std::string folder_;
   mutable std::mutex mutex_;
-  std::condition_variable wake_;  // the writer sleeps on it while the queue is empty
-  std::condition_variable idle_;  // Flush waits on it
-  std::deque<std::string> queue_;
+  std::condition_variable aEvent_;  // the writer sleeps on it while the queue is empty
+  std::condition_variable idle_;    // Flush waits on it
+  std::deque<std::string> msgQueue_;
   bool running_ = true;
   bool writing_ = false;
-  std::thread writer_;
+  std::thread writeThread_;
 };
 
 }  // namespace Zyn::SDK

@@ -1,5 +1,6 @@
 #include "sdk/platform/pello_log.h"
 
+#include "core/text/composite_format.h"
 #include "core/time/date_time.h"
 #include "engine/system/log.h"
 
@@ -11,7 +12,7 @@ void PelloLog::Initialize(PelloLogLevel level) {
 }
 
 std::string PelloLog::Format(std::string_view tag, std::string_view message) {
-  return Core::DateTime::Now().ToString() + " - " + TAG + "/" + std::string(tag) + ": " + std::string(message);
+  return Core::Format("{0} - {1}/{2}: {3}", Core::DateTime::Now().ToString(), TAG, tag, message);
 }
 
 void PelloLog::Log(std::string_view tag, std::string_view message) {

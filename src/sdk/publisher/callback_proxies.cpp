@@ -30,13 +30,20 @@ void Dropped(const char* proxy, std::string_view method) {
                        " once more; that answer is dropped");
 }
 
+// The texts a fetch proxy logs (tag "Ads") for each answer before anything else, held callback or not; none when
+// null.
+struct FetchLogs {
+  const char* success = nullptr;
+  const char* failure = nullptr;
+};
+
 ObjectRef FetchProxy(const char* interfaceName, const char* label, Ads::Fetch callback, std::string success,
-                     bool logs) {
+                     FetchLogs logs = {}) {
   auto once = std::make_shared<Once>();
   return Bridge::NewProxy(interfaceName, [=](std::string_view method, Arguments) -> Core::Any {
     const bool succeeded = method == success;
     if (!succeeded && method != "onFailed") return {};
-    if (logs) LogUtil::LogInfo("Ads", std::string(label) + (succeeded ? " onSuccess" : " onFailed"));
+    if (const char* text = succeeded ? logs.success : logs.failure) LogUtil::LogInfo("Ads", text);
     if (!once->First()) {
       Dropped(label, method);
     } else if (callback) {
@@ -87,23 +94,24 @@ ObjectRef ViewListener(const char* interfaceName, const char* label, Ads::Shown 
 }  // namespace
 
 ObjectRef OnRewardAdFetchCallback(Ads::Fetch callback) {
-  return FetchProxy(JavaNames::IncentiveFetch, "OnRewardAdFetchCallback", std::move(callback), "onSuccess", true);
+  return FetchProxy(JavaNames::IncentiveFetch, "OnRewardAdFetchCallback", std::move(callback), "onSuccess",
+                    {"OnRewardAdFetchCallback onSuccess", "OnRewardAdFetchCallback onFailed"});
 }
 
 ObjectRef OnInterstitialAdFetchCallback(Ads::Fetch callback) {
-  return FetchProxy(JavaNames::PopupFetch, "OnInterstitialAdFetchCallback", std::move(callback), "onSuccess", false);
+  return FetchProxy(JavaNames::PopupFetch, "OnInterstitialAdFetchCallback", std::move(callback), "onSuccess");
 }
 
 ObjectRef OnNativeAdFetchCallback(Ads::Fetch callback) {
-  return FetchProxy(JavaNames::EmbeddedFetch, "OnNativeAdFetchCallback", std::move(callback), "onSuccess", false);
+  return FetchProxy(JavaNames::EmbeddedFetch, "OnNativeAdFetchCallback", std::move(callback), "onSuccess");
 }
 
 ObjectRef OnBannerAdFetchCallback(Ads::Fetch callback) {
-  return FetchProxy(JavaNames::StripFetch, "OnBannerAdFetchCallback", std::move(callback), "onSuccess", false);
+  return FetchProxy(JavaNames::StripFetch, "OnBannerAdFetchCallback", std::move(callback), "onSuccess");
 }
 
 ObjectRef LoadMaterialCallBack(Ads::Fetch callback) {
-  return FetchProxy(JavaNames::LoadMaterial, "LoadMaterialCallBack", std::move(callback), "onFinished", false);
+  return FetchProxy(JavaNames::LoadMaterial, "LoadMaterialCallBack", std::move(callback), "onFinished");
 }
 
 ObjectRef OnAdClickCallback(Ads::Click callback) {

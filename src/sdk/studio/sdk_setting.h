@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/text/composite_format.h"
 #include "core/type.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/resources.h"
@@ -50,7 +51,7 @@ class SDKSetting : public SDKSettingBase<SDKSetting> {
   std::string StoreAppID;
 
   /// The store page of PackageName.
-  std::string AppMarketUrl() const { return "market://details?id=" + PackageName; }
+  std::string AppMarketUrl() const { return Core::Format("market://details?id={0}", PackageName); }
 
   REFLECT(SDKSetting);
 };

@@ -1,7 +1,6 @@
 #include "sdk/telemetry/game_root_time.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -47,9 +46,7 @@ bool GameRootTime::IsSameDay(int64_t a, int64_t b) { return LocalDay(a) == Local
 
 std::string GameRootTime::GetShortTimeString(int64_t seconds) {
   const Core::DateTime local(LocalTicks(seconds));
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", local.Year(), local.Month(), local.Day());
-  return text;
+  return Core::Format("{0:D4}{1:D2}{2:D2}", local.Year(), local.Month(), local.Day());
 }
 
 int64_t GameRootTime::LocalMidnight(int64_t seconds) {

@@ -99,11 +99,11 @@ std::string GameServer::Masked(std::string text, const std::string& token) {
 }
 
 Engine::Routine GameServer::CoWebRequest(std::string url, std::string method, Json::JTokenPtr postData,
-                                         DataCallback callback, std::string token) {
+                                         DataCallback responseCallback, std::string token) {
   const std::string shown = Masked(url, token);
   if ((method == "GET") != (postData == nullptr)) {
     Engine::Log::Error("[http] CoWebRequest() Invalid method with postData, url: " + shown);
-    if (callback) callback(false, nullptr);
+    if (responseCallback) responseCallback(false, nullptr);
     co_return;
   }
   Engine::Log::Message("[http][" + method + "]: " + shown);
@@ -128,12 +128,12 @@ Engine::Routine GameServer::CoWebRequest(std::string url, std::string method, Js
     Engine::Log::Error(Core::Format(Core::NumberFormat::Invariant(),
                                     "[Http] Request Error, url: {0}, Code: {1}, Error: {2}", shown, answer.status,
                                     Masked(error, token)));
-    if (callback) callback(false, nullptr);
+    if (responseCallback) responseCallback(false, nullptr);
     co_return;
   }
   Engine::Log::Message("[http] Response: " + Masked(answer.body, token) + " \nFrom Url: " + shown);
   const Json::JTokenPtr result = CheckParseResponseData(url, answer.body, sendTime, token);
-  if (callback) callback(result != nullptr, result);
+  if (responseCallback) responseCallback(result != nullptr, result);
 }
 
 Json::JTokenPtr GameServer::CheckParseResponseData(const std::string&, const std::string& text, int64_t,

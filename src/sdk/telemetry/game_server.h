@@ -43,7 +43,7 @@ class GameServer final : public Engine::Behaviour {
   static std::string ParseUrlGetParam(const std::vector<std::string>& list);
   /// The request: GET without a body, any other method with one (`postData`). Calls back once.
   static Engine::Routine CoWebRequest(std::string url, std::string method, Zyn::Data::Json::JTokenPtr postData,
-                                      DataCallback callback, std::string token);
+                                      DataCallback responseCallback, std::string token);
   /// The reply's "result", or null after logging what is wrong with the reply.
   static Zyn::Data::Json::JTokenPtr CheckParseResponseData(const std::string& url, const std::string& text,
                                                            int64_t sendTime, const std::string& token = {});

@@ -19,8 +19,8 @@ namespace {
 
 using namespace Pellovant::Consts;
 
-int SubmitCount() { return Engine::Preferences::GetInt(RATE_SUBMIT_COUNT, 0); }
-int LaterCount() { return Engine::Preferences::GetInt(RATE_LATER_COUNT, 0); }
+int SubmitCount() { return Engine::Preferences::GetInt(RATE_PREFSKEY_SUBMIT_COUNT, 0); }
+int LaterCount() { return Engine::Preferences::GetInt(RATE_PREFSKEY_LATER_COUNT, 0); }
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void RateBehaviour::BtnStyle(float alpha) {
 
 void RateBehaviour::OnSubmitButton() {
   if (starCount <= 0) return;
-  Engine::Preferences::SetInt(RATE_SUBMIT_COUNT, SubmitCount() + 1);
+  Engine::Preferences::SetInt(RATE_PREFSKEY_SUBMIT_COUNT, SubmitCount() + 1);
   Record(SubmitCount() + LaterCount(), "submit", starCount);
   if (starCount >= 5) {
     JumpToReview(Engine::Environment::ApplicationId());
@@ -95,8 +95,8 @@ void RateBehaviour::OnSubmitButton() {
 
 void RateBehaviour::OnLaterButton() {
   const int64_t now = Engine::Environment::UtcNowUnixMilliseconds() / 1000;
-  Engine::Preferences::SetString(RATE_TIMESTAMP, std::to_string(now));
-  Engine::Preferences::SetInt(RATE_LATER_COUNT, LaterCount() + 1);
+  Engine::Preferences::SetString(RATE_PREFSKEY_TIMESTAMP, std::to_string(now));
+  Engine::Preferences::SetInt(RATE_PREFSKEY_LATER_COUNT, LaterCount() + 1);
   Record(SubmitCount() + LaterCount(), "later", starCount);
 }
 

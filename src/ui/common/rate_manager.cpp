@@ -25,9 +25,9 @@ void RateManager::Show() {
 
 bool RateManager::IsDue() {
   using namespace Pellovant::Consts;
-  if (Engine::Preferences::GetInt(RATE_SUBMIT_COUNT, 0) >= RATE_SUBMIT_SHOW_TIMES) return false;
-  if (Engine::Preferences::GetInt(RATE_LATER_COUNT, 0) >= RATE_LATER_SHOW_TIMES) return false;
-  const std::string text = Engine::Preferences::GetString(RATE_TIMESTAMP, "0");
+  if (Engine::Preferences::GetInt(RATE_PREFSKEY_SUBMIT_COUNT, 0) >= RATE_SUBMIT_SHOW_TIMES) return false;
+  if (Engine::Preferences::GetInt(RATE_PREFSKEY_LATER_COUNT, 0) >= RATE_LATER_SHOW_TIMES) return false;
+  const std::string text = Engine::Preferences::GetString(RATE_PREFSKEY_TIMESTAMP, "0");
   int64_t last = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), last);
   if (error != std::errc() || end != text.data() + text.size()) last = 0;

@@ -1,18 +1,17 @@
 #pragma once
 
 // A test engine with the stand-in Java side installed: hand-pumped by default, so that Run() moves the Java side and
-// the frames on together; or threaded (ThreadedJavaSideTest), where RunUntil() runs frames until a condition holds.
+// the frames on together; or threaded (ThreadedJavaSideTest), where engine.RunUntil() runs frames until a condition
+// holds.
 //
 //   class AdsTest : public Testing::JavaSideTest {};
 //   TEST_F(AdsTest, Loads) { ...; Run(2); EXPECT_TRUE(java.HasLoaded(1001)); }
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "desktop/java/stand_in.h"
 #include "engine/system/log.h"
@@ -75,16 +74,6 @@ class ThreadedJavaSideTest : public JavaSideTest {
  protected:
   ThreadedJavaSideTest() : JavaSideTest(true, TestPublisherSettings(0.05, 0.3)) {}
 
-  /// Runs frames (and waits a little between them) until `done` holds, at most `seconds` of real time.
-  bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-      engine.Frames(1);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-  }
   /// Stops the Java threads, so that what they did is all in view of the test.
   void StopJava() { java.Threads().Stop(); }
 };

@@ -48,6 +48,13 @@ class StandInTest : public Testing::JavaSideTest {
                                            Core::Any(recorder), Core::Any(recorder), Core::Any(true)};
     Materials()->Call("showIncentive", arguments);
   }
+  void ShowBottomBanner(int32_t unit) {
+    const ObjectRef activity =
+        Bridge::FindClass("com.vessa.player.VessaPlayer")->GetStatic("currentActivity").Get<ObjectRef>();
+    const std::vector<Core::Any> arguments{Core::Any(unit), Core::Any(activity), Core::Any(int32_t(1)),
+                                           Core::Any(int32_t(0)), Core::Any()};
+    Bridge::FindClass("com.vardex.business.func.brigolt.VessaAdHelper")->CallStatic("showBannerAd", arguments);
+  }
 };
 
 TEST_F(StandInTest, AnswersEveryLoadExactlyOnce) {
@@ -234,11 +241,7 @@ TEST_F(StandInTest, PlaceholdersShowTheAdsOnScreen) {
 
   java.SetLoaded(5001, true);
   java.SetLoaded(1001, true);
-  const ObjectRef activity =
-      Bridge::FindClass("com.vessa.player.VessaPlayer")->GetStatic("currentActivity").Get<ObjectRef>();
-  const std::vector<Core::Any> banner{Core::Any(int32_t(5001)), Core::Any(activity), Core::Any(int32_t(1)),
-                                      Core::Any(int32_t(0)), Core::Any()};
-  Bridge::FindClass("com.vardex.business.func.brigolt.VessaAdHelper")->CallStatic("showBannerAd", banner);
+  ShowBottomBanner(5001);
   java.Pump(0);
   java.Draw(list, 1080, 1920);
   ASSERT_FALSE(list.Empty());
@@ -259,11 +262,7 @@ TEST_F(StandInTest, PlaceholdersReachTheOverlayCanvas) {
   Engine::Display::Open({.mode = Engine::DisplayMode::Offscreen, .width = 540, .height = 960, .drawEachFrame = false});
   java.SetLoaded(5001, true);
   java.SetLoaded(1001, true);
-  const ObjectRef activity =
-      Bridge::FindClass("com.vessa.player.VessaPlayer")->GetStatic("currentActivity").Get<ObjectRef>();
-  const std::vector<Core::Any> banner{Core::Any(int32_t(5001)), Core::Any(activity), Core::Any(int32_t(1)),
-                                      Core::Any(int32_t(0)), Core::Any()};
-  Bridge::FindClass("com.vardex.business.func.brigolt.VessaAdHelper")->CallStatic("showBannerAd", banner);
+  ShowBottomBanner(5001);
   std::vector<std::string> calls;
   ShowReward(1001, calls);
   java.Pump(3.5);

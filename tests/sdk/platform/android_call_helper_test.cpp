@@ -71,7 +71,7 @@ TEST_F(AndroidCallHelperThreadTest, AJavaThreadsMessageArrivesOnTheMainThread) {
   });
   javaThread.join();
   EXPECT_FALSE(helper.LaunchAdShowFinish()) << "not before the main thread takes it";
-  ASSERT_TRUE(RunUntil([&] { return helper.LaunchAdShowFinish(); }));
+  ASSERT_TRUE(engine.RunUntil([&] { return helper.LaunchAdShowFinish(); }));
   EXPECT_TRUE(helper.LaunchAdShowSuccess());
   java.SendMessage("NoSuchObject", "LaunchAdLoadFinish_A2U", "1");
   engine.Frames(2);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "desktop/java/java_side_fixture.h"
 #include "sdk/publisher/main_thread_dispatcher.h"
 

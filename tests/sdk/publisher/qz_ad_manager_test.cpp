@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "desktop/java/java_side_fixture.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
@@ -212,20 +214,20 @@ TEST_F(QZAdManagerThreadTest, ThreadedCallbacksReachTheMainThreadThroughTheDispa
   Heard loads;
   for (int32_t unit : {1001, 2001, 4001})
     ads.loadRewardedVideoAd(unit, std::make_shared<Recorders::LoadRecorder>(loads));
-  ASSERT_TRUE(RunUntil([&] { return loads.Events().size() == 3; }));
+  ASSERT_TRUE(engine.RunUntil([&] { return loads.Events().size() == 3; }));
   EXPECT_TRUE(loads.AllOn(main));
 
   Heard reward, interstitial;
   ads.showRewardedVideoAd(1001, std::make_shared<Recorders::RewardRecorder>(reward));
   ads.loadInterstitialAd(2002, nullptr);  // an unknown unit: the answer is dropped with the absent listener
-  ASSERT_TRUE(RunUntil([&] { return reward.Events().size() == 3; }));
+  ASSERT_TRUE(engine.RunUntil([&] { return reward.Events().size() == 3; }));
   EXPECT_EQ(reward.Events(), (Strings{"shown", "reward coin", "close"}));
   EXPECT_TRUE(reward.AllOn(main));
 
   ads.showInterstitialAd(2001, std::make_shared<Recorders::InterstitialRecorder>(interstitial));
-  ASSERT_TRUE(RunUntil([&] { return interstitial.Events().size() == 1; }));
+  ASSERT_TRUE(engine.RunUntil([&] { return interstitial.Events().size() == 1; }));
   EXPECT_TRUE(java.CloseFullscreen());
-  ASSERT_TRUE(RunUntil([&] { return interstitial.Events().size() == 2; }));
+  ASSERT_TRUE(engine.RunUntil([&] { return interstitial.Events().size() == 2; }));
   EXPECT_EQ(interstitial.Events(), (Strings{"shown", "close"}));
   EXPECT_TRUE(interstitial.AllOn(main));
 
@@ -233,7 +235,7 @@ TEST_F(QZAdManagerThreadTest, ThreadedCallbacksReachTheMainThreadThroughTheDispa
   Heard native;
   ads.showNativeAd("feed", 4001, "layout_infoflow_bigimage", 0, 0, std::nullopt,
                    std::make_shared<Recorders::NativeRecorder>(native));
-  ASSERT_TRUE(RunUntil([&] { return native.Events().size() == 1; }));
+  ASSERT_TRUE(engine.RunUntil([&] { return native.Events().size() == 1; }));
   EXPECT_FALSE(native.AllOn(main));
   StopJava();
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
@@ -254,7 +256,7 @@ TEST_F(QZAdManagerThreadTest, ThreadedThrowingJavaMethodsAreLoggedAndPlayGoesOn)
   raw.fetchRewardAdByNet(1001, std::make_shared<Recorders::LoadRecorder>(heard));  // throws on the work thread
   raw.fetchRewardAdByNet(1001, std::make_shared<Recorders::LoadRecorder>(heard));
   TokenPoll& poll = Engine::SceneObject::Create("poll").AddComponent<TokenPoll>();
-  ASSERT_TRUE(RunUntil([&] { return heard.Events().size() == 1 && !poll.token.empty(); }));
+  ASSERT_TRUE(engine.RunUntil([&] { return heard.Events().size() == 1 && !poll.token.empty(); }));
   EXPECT_EQ(heard.Events(), Strings{"loaded"});
   StopJava();
   EXPECT_EQ(Logged("Java: a task on the work thread threw JavaError: java.lang.IllegalStateException: no activity"), 1);

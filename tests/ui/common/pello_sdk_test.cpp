@@ -148,7 +148,7 @@ class RateTest : public PelloSDKTest {
   }
   // Moves the stored time of the last "later" back, as if that much time had passed since.
   static void Pass(int64_t seconds) {
-    const char* key = Pellovant::Consts::RATE_TIMESTAMP;
+    const char* key = Pellovant::Consts::RATE_PREFSKEY_TIMESTAMP;
     if (!Engine::Preferences::HasKey(key)) return;
     const int64_t stored = std::stoll(Engine::Preferences::GetString(key));
     Engine::Preferences::SetString(key, std::to_string(stored - seconds));
@@ -173,7 +173,7 @@ TEST_F(RateTest, ThePromptComesTwiceByLaterADayApartAndNeverAfterASubmit) {
   EXPECT_TRUE(rate->usText->Owner().ActiveSelf());
   EXPECT_FALSE(rate->submitButton->Interactable());
   rate->OnSubmitButton();
-  EXPECT_EQ(Engine::Preferences::GetInt(Pellovant::Consts::RATE_SUBMIT_COUNT), 0);
+  EXPECT_EQ(Engine::Preferences::GetInt(Pellovant::Consts::RATE_PREFSKEY_SUBMIT_COUNT), 0);
   rate->OnLaterButton();
   rate->Close();
   engine.Frames(1);
