@@ -11,6 +11,16 @@ namespace Desktop::Java {
 
 namespace {
 thread_local std::optional<Lane> currentLane;
+
+// The threaded lanes that a fork must wait for, and the lock that keeps the list.
+std::mutex& ForkLock() {
+  static std::mutex lock;
+  return lock;
+}
+std::vector<JavaThreads*>& Forkable() {
+  static std::vector<JavaThreads*> all;
+  return all;
+}
 }  // namespace
 
 const char* LaneName(Lane lane) {
@@ -24,6 +34,13 @@ const char* LaneName(Lane lane) {
 
 JavaThreads::JavaThreads(bool threaded) : threaded_(threaded), start_(std::chrono::steady_clock::now()) {
   if (!threaded_) return;
+  static std::once_flag forkHooks;
+  std::call_once(forkHooks,
+                 [] { pthread_atfork(&JavaThreads::BeforeFork, &JavaThreads::AfterFork, &JavaThreads::AfterFork); });
+  {
+    std::lock_guard list(ForkLock());
+    Forkable().push_back(this);
+  }
   for (Lane lane : {Lane::Work, Lane::Ui, Lane::Callback}) {
     queues_[static_cast<int>(lane)].thread = std::thread([this, lane] { Loop(lane); });
   }
@@ -69,8 +86,10 @@ void JavaThreads::Loop(Lane lane) {
   pthread_setname_np(pthread_self(), name.c_str());
   Queue& queue = queues_[static_cast<int>(lane)];
   std::unique_lock hold(mutex_);
+  queue.started = true;
+  idle_.notify_all();
   while (!stopped_) {
-    if (queue.tasks.empty()) {
+    if (queue.tasks.empty() || forking_) {
       queue.wake.wait(hold);
       continue;
     }
@@ -88,6 +107,7 @@ void JavaThreads::Loop(Lane lane) {
     task.run = nullptr;  // what the task holds goes now, outside the lock
     hold.lock();
     queue.running = false;
+    idle_.notify_all();
   }
 }
 
@@ -129,7 +149,39 @@ bool JavaThreads::Busy() const {
   return false;
 }
 
+bool JavaThreads::Idle() const {
+  for (const Queue& queue : queues_) {
+    if (!queue.started || queue.running) return false;
+  }
+  return true;
+}
+
+// Takes the list's lock and every threaded lane's lock, each once its lanes are idle; AfterFork lets them go, in the
+// parent and in the child alike (the child's thread is the one that holds them).
+void JavaThreads::BeforeFork() {
+  ForkLock().lock();
+  for (JavaThreads* lanes : Forkable()) {
+    std::unique_lock hold(lanes->mutex_);
+    lanes->forking_ = true;
+    lanes->idle_.wait(hold, [lanes] { return lanes->stopped_ || lanes->Idle(); });
+    hold.release();
+  }
+}
+
+void JavaThreads::AfterFork() {
+  for (JavaThreads* lanes : Forkable()) {
+    lanes->forking_ = false;
+    for (Queue& queue : lanes->queues_) queue.wake.notify_all();
+    lanes->mutex_.unlock();
+  }
+  ForkLock().unlock();
+}
+
 void JavaThreads::Stop() {
+  if (threaded_) {
+    std::lock_guard list(ForkLock());
+    std::erase(Forkable(), this);
+  }
   {
     std::lock_guard hold(mutex_);
     if (stopped_) return;

@@ -10,6 +10,10 @@
 //
 // What a task throws is logged as an error and the lane goes on. `Stop` joins the threads; tasks still queued are
 // dropped, and later posts are ignored. Every member may be called from any thread.
+//
+// A fork of the process waits until every threaded lane has started and sits idle in its wait, with the lanes' lock
+// held, so that no lane is inside the allocator or a task while the child is made: the child then finds every lock
+// free. The child has none of the lanes' threads; what it posts is kept but never runs, and it must leave with _exit.
 
 #include <chrono>
 #include <condition_variable>
@@ -58,6 +62,7 @@ class JavaThreads {
     std::vector<Task> tasks;  // a heap on (due, order)
     std::condition_variable wake;
     std::thread thread;
+    bool started = false;  // the thread has taken the lock once
     bool running = false;
   };
 
@@ -65,14 +70,20 @@ class JavaThreads {
   void Loop(Lane lane);
   void RunTask(Lane lane, Task& task);
   double ClockNow() const;
+  bool Idle() const;  // with mutex_ held: every thread started and none running a task
+
+  static void BeforeFork();
+  static void AfterFork();
 
   const bool threaded_;
   const std::chrono::steady_clock::time_point start_;
   mutable std::mutex mutex_;
+  std::condition_variable idle_;
   Queue queues_[3];
   uint64_t posted_ = 0;
   double pumped_ = 0;  // the hand-pumped clock
   bool stopped_ = false;
+  bool forking_ = false;  // a fork is being made: the lanes start no task
 };
 
 }  // namespace Desktop::Java
