@@ -55,6 +55,7 @@ void RegisterGameTypes() {
   Core::Type::Of<IncomeData>();
   Core::Type::Of<TransporterCapacityData>();
   Core::Type::Of<TransporterMoveSpeedData>();
+  Core::Type::Of<BoxData>();
   Core::Type::Of<ItemSpawnType>();
   Core::Type::Of<LevelData>();
   Core::Type::Of<BonusLevelData>();

@@ -68,3 +68,10 @@ void Describe(Core::TypeBuilder<TransporterCapacityData>& type) {
 void Describe(Core::TypeBuilder<TransporterMoveSpeedData>& type) {
   type.Name("TransporterMoveSpeedData").Module("Game").Base<CostUpgradeData>();
 }
+void Describe(Core::TypeBuilder<BoxData>& type) {
+  type.Name("BoxData")
+      .Module("Game")
+      .Base<CostUpgradeData>()
+      .Field("Scale", &BoxData::Scale)
+      .Field("Prefab", &BoxData::Prefab);
+}

@@ -3,6 +3,8 @@
 // The rows of the config tables. Each table is also an upgrade track (see UpgradeInfo); a row's price is what moving
 // on from it costs.
 
+#include <string>
+
 #include "core/delegate.h"
 #include "core/type.h"
 
@@ -76,4 +78,13 @@ class TransporterCapacityData : public CostUpgradeData {
 class TransporterMoveSpeedData : public CostUpgradeData {
  public:
   REFLECT(TransporterMoveSpeedData);
+};
+
+/// The box table's row; an upgrade item may name it as its track.
+class BoxData : public CostUpgradeData {
+ public:
+  float Scale = 0;
+  /// Resource path of the box template.
+  std::string Prefab;
+  REFLECT(BoxData);
 };

@@ -16,7 +16,8 @@ Core::Vector3 LevelPathLine::GetPositionByFactor(float factor) const {
 }
 
 LanePoint LevelPathLine::GetPositionByDistance(float distance) const {
-  const float factor = distance / Length;
+  // A lane whose points coincide holds no distance: it is passed at once.
+  const float factor = Length > 0 ? distance / Length : 1.0f;
   if (factor >= 1) return {true, GetPositionByFactor(1), distance - Length};
   return {false, GetPositionByFactor(factor), 0};
 }

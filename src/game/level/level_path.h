@@ -43,7 +43,7 @@ class LevelPath : public GameEntity {
 };
 
 /// A straight lane. Both forwards are End - Start, not normalised. A distance equal to the length overflows with rest
-/// 0.
+/// 0; a lane of no length overflows at any distance.
 class LevelPathLine : public LevelPath {
  public:
   Core::Ref<Engine::Transform> Start;

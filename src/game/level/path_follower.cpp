@@ -69,8 +69,10 @@ Core::Vector3 PathFollower::Move(float distance) {
 }
 
 void PathFollower::RefreshFactor() {
-  Factor = Distance / Length;
-  BlockFactor = BlockDistance / CurrentPath().Length;
+  // A course or lane of no length has no share travelled.
+  Factor = Length > 0 ? Distance / Length : 0;
+  const float laneLength = CurrentPath().Length;
+  BlockFactor = laneLength > 0 ? BlockDistance / laneLength : 0;
 }
 
 void PathFollower::SwitchPath(int blockIndex, int pathIndex) {

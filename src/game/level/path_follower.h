@@ -39,6 +39,7 @@ class PathFollower : public GameEntity {
   bool EnterBlock(int index, float initDistance);
   virtual void EnterPath(float initMoveDistance);
   Core::Vector3 Move(float distance);
+  /// Factor and BlockFactor; 0 for a course or lane of no length.
   void RefreshFactor();
   void SwitchPath(int blockIndex, int pathIndex);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/text/composite_format.h"
 #include "core/time/time_span.h"
 #include "engine/scene/time.h"
 #include "engine/system/environment.h"
@@ -16,11 +17,6 @@ using Core::DateTimeKind;
 using Core::TimeSpan;
 
 namespace {
-
-std::string TwoDigits(int64_t value) {
-  std::string text = std::to_string(value);
-  return text.size() < 2 ? "0" + text : text;
-}
 
 // Leading zero exactly when `condition` holds, as the formats below state it.
 std::string Padded(int64_t value, bool condition) { return (condition ? "0" : "") + std::to_string(value); }
@@ -66,17 +62,15 @@ bool TimeUtil::IsSameDay(int64_t t1, int64_t t2) {
 bool TimeUtil::IsSameDayWithNow(int64_t t) { return IsSameDay(DateTimeFromTimestampS(t), DateTime::Now()); }
 
 std::string TimeUtil::GetShortTimeString(DateTime dateTime) {
-  std::string year = std::to_string(dateTime.Year());
-  while (year.size() < 4) year = "0" + year;
-  return year + TwoDigits(dateTime.Month()) + TwoDigits(dateTime.Day());
+  return Core::Format(Core::NumberFormat::Invariant(), "{0:D4}{1:D2}{2:D2}", dateTime.Year(), dateTime.Month(),
+                      dateTime.Day());
 }
 
 std::string TimeUtil::GetShortTimeString(int64_t t) { return GetShortTimeString(DateTimeFromTimestampS(t)); }
 
 std::string TimeUtil::GetTimeStr(double seconds, bool forceHour) {
   const TimeSpan span = TimeSpan::FromSeconds(seconds);
-  const std::string minutes = TwoDigits(span.Minutes()) + ":" + TwoDigits(span.Seconds());
-  return forceHour || span.Hours() > 0 ? TwoDigits(span.Hours()) + ":" + minutes : minutes;
+  return span.ToString(forceHour || span.Hours() > 0 ? R"(hh\:mm\:ss)" : R"(mm\:ss)");
 }
 
 int64_t TimeUtil::VessaTime2MS(double seconds) { return int64_t(std::nearbyint(seconds * double(Second2MS))); }
@@ -117,15 +111,15 @@ bool TimeUtils::IsToday(DateTime dateTime) { return TimeUtil::IsSameDay(dateTime
 
 std::string TimeUtils::FormatTwoWithUnit(int seconds) {
   if (seconds >= 3600) {
-    return std::to_string(seconds / 3600) + "时" + std::to_string(seconds % 3600 / 60) + "分";
+    return Core::Format(Core::NumberFormat::Invariant(), "{0}时{1}分", seconds / 3600, seconds % 3600 / 60);
   }
-  return std::to_string(seconds % 3600 / 60) + "分" + std::to_string(seconds % 60) + "秒";
+  return Core::Format(Core::NumberFormat::Invariant(), "{0}分{1}秒", seconds % 3600 / 60, seconds % 60);
 }
 
 std::string TimeUtils::FormatTwoTime(int seconds) {
   const int minutes = seconds / 60;
   const int rest = seconds - 60 * minutes;
-  return Padded(minutes, seconds <= 599) + ":" + Padded(rest, rest <= 9);
+  return Core::Format("{0}:{1}", Padded(minutes, seconds <= 599), Padded(rest, rest <= 9));
 }
 
 std::string TimeUtils::FormatTime(int seconds) {
@@ -133,7 +127,8 @@ std::string TimeUtils::FormatTime(int seconds) {
   const int afterHours = seconds - 3600 * hours;
   const int minutes = afterHours / 60;
   const int rest = afterHours - 60 * minutes;
-  return Padded(hours, seconds <= 35999) + ":" + Padded(minutes, afterHours <= 599) + ":" + Padded(rest, rest <= 9);
+  return Core::Format("{0}:{1}:{2}", Padded(hours, seconds <= 35999), Padded(minutes, afterHours <= 599),
+                      Padded(rest, rest <= 9));
 }
 
 std::string TimeUtils::FormatDayTime(int seconds) const {
@@ -142,8 +137,8 @@ std::string TimeUtils::FormatDayTime(int seconds) const {
   const int afterHours = seconds - 3600 * hours - 86400 * days;
   const int minutes = afterHours / 60;
   const int rest = afterHours - 60 * minutes;
-  return Padded(days, seconds <= 863999) + ":" + Padded(hours, hours <= 9) + ":" + Padded(minutes, afterHours <= 599) +
-         ":" + Padded(rest, rest <= 9);
+  return Core::Format("{0}:{1}:{2}:{3}", Padded(days, seconds <= 863999), Padded(hours, hours <= 9),
+                      Padded(minutes, afterHours <= 599), Padded(rest, rest <= 9));
 }
 
 int64_t TimeUtils::GetTimeStamp(bool inSeconds) {

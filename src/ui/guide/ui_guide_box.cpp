@@ -15,7 +15,7 @@ void UIGuideBox::Show(const EventArgs& args) {
 void UIGuideBox::Hide() { Owner().SetActive(false); }
 
 void UIGuideBox::GuideGoal(const std::string& goal) {
-  Log(std::string(TAG) + " GuideGoal with " + goal);
+  Log("UIGuideBox GuideGoal with " + goal);
   if (goal.empty()) {
     if (coWordDisplay.IsRunning()) StopRoutine(coWordDisplay);
     return;

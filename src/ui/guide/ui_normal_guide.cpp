@@ -70,7 +70,7 @@ void UINormalGuide::StopGuidePoint() {
 }
 
 void UINormalGuide::GuideGoal(const std::string& goal) {
-  Engine::Log::Message(std::string(TAG) + " GuideGoal with " + goal);
+  Engine::Log::Message("UINormalGuide GuideGoal with " + goal);
   if (goal.empty()) {
     if (rectGuideHintWrapper) rectGuideHintWrapper->Owner().SetActive(false);
     if (coWordDisplay.IsRunning()) StopRoutine(coWordDisplay);

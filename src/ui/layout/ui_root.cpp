@@ -74,17 +74,18 @@ void UIRoot::DebugUIInfo(std::string_view title) const {
   const Core::Rect device = Engine::Screen::SafeArea();
   const Core::Vector2 standard = CanvasStandardResolution();
   const auto pair = [](std::string_view pattern, float a, float b) { return Core::Format(pattern, a, b); };
-  const auto rect = [](std::string_view label, const Core::Rect& r) {
-    return Core::Format("{0}: ({1}, {2}), ({3}, {4})", label, r.x, r.y, r.width, r.height);
+  const auto rect = [](std::string_view pattern, const Core::Rect& r) {
+    return Core::Format(pattern, r.x, r.y, r.width, r.height);
   };
   std::string line(title);
   line += ": ";
   line += pair("Screen Size: ({0}, {1})", float(Engine::Screen::Width()), float(Engine::Screen::Height()));
-  line += rect("Screen SafeArea", device);
+  line += "Screen SafeArea";
+  line += rect(": ({0}, {1}), ({2}, {3})", device);
   line += pair("CanvasSize Size: ({0}, {1})", mCanvasSize.x, mCanvasSize.y);
   line += pair("CanvasStandardResolution Size: ({0}, {1})", standard.x, standard.y);
-  line += rect("UIRect", mCanvasRect);
-  line += rect("CanvasSafeArea", mCanvasSafeArea);
+  line += rect("UIRect: ({0}, {1}), ({2}, {3})", mCanvasRect);
+  line += rect("CanvasSafeArea: ({0}, {1}), ({2}, {3})", mCanvasSafeArea);
   line += Core::Format("CanvasSafeAreaTopDist: ({0})", CanvasSafeAreaTopDist());
   Engine::Log::Message(line);
 }

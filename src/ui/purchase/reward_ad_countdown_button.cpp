@@ -1,6 +1,7 @@
 #include "ui/purchase/reward_ad_countdown_button.h"
 
 #include "ads/sdk_util.h"
+#include "core/text/composite_format.h"
 #include "core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/preferences.h"
@@ -10,7 +11,7 @@
 #include "ui/purchase/ui_iap_box.h"
 
 void RewardAdCountdownButton::RefreshCountdownText() {
-  if (countdownText) countdownText->SetText(std::to_string(mCurrentCount) + "/" + std::to_string(targetCount));
+  if (countdownText) countdownText->SetText(Core::Format("{0}/{1}", mCurrentCount, targetCount));
 }
 
 int RewardAdCountdownButton::GetCountById() const { return Engine::Preferences::GetInt(id, 0); }

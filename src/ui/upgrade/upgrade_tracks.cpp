@@ -29,6 +29,7 @@ UpgradeInfo* Find(const Core::Type* rowClass) {
       Track<TransporterCapacityData>(),
       Track<TransporterMoveSpeedData>(),
       Track<CarUnlockData>(),
+      Track<BoxData>(),
   };
   for (const auto& [type, load] : tracks) {
     if (type == rowClass) return &load();

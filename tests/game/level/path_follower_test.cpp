@@ -84,4 +84,28 @@ TEST_F(PathFollowerTest, ADistanceCarriesIntoTheNextBlockAndStopsAtTheCourseEnd)
   EXPECT_EQ(steering.range, (Core::Vector2{-1, 1}));
 }
 
+// A lane whose two points coincide is passed at once, never a position or factor that is not a number.
+TEST_F(PathFollowerTest, ALaneOfNoLengthIsPassedWithoutLeavingTheCourse) {
+  AddBlock({0, 0, 0}, {0, 0, 10}, 4);
+  AddBlock({0, 0, 10}, {0, 0, 10}, 4);
+  AddBlock({0, 0, 10}, {0, 0, 20}, 4);
+  PathFollower& follower = SceneObject::Create("Player").AddComponent<PathFollower>();
+  follower.Init(&steering);
+  EXPECT_EQ(follower.Move(10), (Core::Vector3{0, 0, 10}));
+  EXPECT_EQ(follower.BlockIndex, 2);
+  EXPECT_EQ(follower.BlockDistance, 0);
+  EXPECT_FLOAT_EQ(follower.Factor, 0.5f);
+  EXPECT_EQ(follower.BlockFactor, 0);
+  EXPECT_EQ(follower.Move(4), (Core::Vector3{0, 0, 14}));
+
+  // A course made only of such a lane ends at its point.
+  level->BlockInsList.clear();
+  level->BlockList.clear();
+  AddBlock({0, 0, 5}, {0, 0, 5}, 4);
+  follower.Init(&steering);
+  EXPECT_TRUE(follower.Finish);
+  EXPECT_EQ(follower.Move(3), (Core::Vector3{0, 0, 5}));
+  EXPECT_EQ(follower.Factor, 0);
+}
+
 }  // namespace

@@ -28,6 +28,23 @@ std::string PathOf(const SceneObject& object) {
 /// The path of the manager's tools.
 std::string Tools() { return PathOf(TestManager::Ins->Owner()) + "/Tools"; }
 
+/// Taps a button of the open tool panel; the surface it opened, which folds the tools away.
+template <class T>
+T* OpenFromTools(Testing::ScreenFixture& screen, const std::string& button) {
+  screen.engine.Tap(Tools() + "/Panel/Card/" + button);
+  EXPECT_FALSE(TestManager::Ins->Tools->ActiveSelf());
+  return Engine::FindObjectOfType<T>();
+}
+
+/// The surface's close button destroys it, and nothing on the way logged an error.
+template <class T>
+void ExpectClosedByItsButton(Testing::ScreenFixture& screen, T& surface) {
+  screen.engine.Tap(PathOf(surface.Owner()) + "/Card/Header/Close");
+  screen.engine.Frames(2);
+  EXPECT_EQ(Engine::FindObjectOfType<T>(), nullptr);
+  EXPECT_EQ(screen.engine.Errors(), 0) << screen.engine.LogText();
+}
+
 class DebugReachTest : public testing::TestWithParam<bool> {};
 
 // The manager is always in the interface; its tools exist for a debug run only.
@@ -49,16 +66,9 @@ INSTANTIATE_TEST_SUITE_P(DebugLook, DebugReachTest, testing::Bool());
 TEST(DebugLook, TapsOpenTheToolsAndTheDialogWhichTheCloseButtonDestroys) {
   DebugSurfaces::SetReachable(true);
   Testing::ScreenFixture screen;
-  SceneObject& profile = SceneObject::Create("Profile");
-  SaveManager& save = profile.AddComponent<SaveManager>();
-  save.Coin.SetValue(12850);
-  save.Diamond.SetValue(36);
-  save.LevelIndex.SetValue(3);
-  screen.Backdrop();
-  Testing::ScreenFixture::Interface();
+  SaveManager& save = Testing::ScreenFixture::Profile(12850, 36, 3);
+  screen.Island(true);
   screen.engine.Frames(1);
-  UIController::Ins->ShowWindow<UIGame>();
-  screen.engine.Frames(2);
 
   screen.engine.Tap(Tools() + "/Tab");
   screen.engine.Tap(Tools() + "/Panel/Card/Coin1000");
@@ -66,10 +76,8 @@ TEST(DebugLook, TapsOpenTheToolsAndTheDialogWhichTheCloseButtonDestroys) {
   screen.engine.Frames(2);
   screen.Save("debug-tools");
 
-  screen.engine.Tap(Tools() + "/Panel/Card/Dialog");
-  DebugDialog* dialog = Engine::FindObjectOfType<DebugDialog>();
+  DebugDialog* dialog = OpenFromTools<DebugDialog>(screen, "Dialog");
   ASSERT_NE(dialog, nullptr);
-  EXPECT_FALSE(TestManager::Ins->Tools->ActiveSelf());
   const std::string dialogPath = PathOf(dialog->Owner());
   dialog->inputField->SetText("-850");
   screen.engine.Tap(dialogPath + "/Card/AddCoin");
@@ -77,27 +85,19 @@ TEST(DebugLook, TapsOpenTheToolsAndTheDialogWhichTheCloseButtonDestroys) {
   screen.engine.Frames(2);
   screen.Save("debug-dialog");
 
-  screen.engine.Tap(dialogPath + "/Card/Header/Close");
-  screen.engine.Frames(2);
-  EXPECT_EQ(Engine::FindObjectOfType<DebugDialog>(), nullptr);
-  EXPECT_EQ(screen.engine.Errors(), 0) << screen.engine.LogText();
+  ExpectClosedByItsButton(screen, *dialog);
 }
 
 TEST(DebugLook, TheTestScreenChangesItsStatusAndPaysThroughTheStore) {
   DebugSurfaces::SetReachable(true);
   Testing::ScreenFixture screen;
   SceneObject::Create("Profile").AddComponent<SaveManager>();
-  screen.Backdrop();
-  Testing::ScreenFixture::Interface();
+  screen.Island(true);
   screen.engine.Frames(1);
-  UIController::Ins->ShowWindow<UIGame>();
-  screen.engine.Frames(2);
 
   screen.engine.Tap(Tools() + "/Tab");
-  screen.engine.Tap(Tools() + "/Panel/Card/HomeScreen");
-  HomeScreen* home = Engine::FindObjectOfType<HomeScreen>();
+  HomeScreen* home = OpenFromTools<HomeScreen>(screen, "HomeScreen");
   ASSERT_NE(home, nullptr);
-  EXPECT_FALSE(TestManager::Ins->Tools->ActiveSelf());
   const std::string path = PathOf(home->Owner());
   struct Step {
     const char* button;
@@ -128,10 +128,7 @@ TEST(DebugLook, TheTestScreenChangesItsStatusAndPaysThroughTheStore) {
   screen.engine.Frames(2);
   screen.Save("debug-home-screen");
 
-  screen.engine.Tap(path + "/Card/Header/Close");
-  screen.engine.Frames(2);
-  EXPECT_EQ(Engine::FindObjectOfType<HomeScreen>(), nullptr);
-  EXPECT_EQ(screen.engine.Errors(), 0) << screen.engine.LogText();
+  ExpectClosedByItsButton(screen, *home);
 }
 
 }  // namespace

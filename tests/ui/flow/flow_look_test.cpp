@@ -28,14 +28,8 @@ struct Picture {
 
 TEST(FlowLook, EveryWindowOverTheIsland) {
   Testing::ScreenFixture screen;
-  SceneObject& profile = SceneObject::Create("Profile");
-  SaveManager& save = profile.AddComponent<SaveManager>();
-  save.LevelIndex.SetValue(7);
-  save.Coin.SetValue(3480);
-  save.Diamond.SetValue(52);
-  screen.Backdrop();
-  Testing::ScreenFixture::Interface();
-  screen.engine.Frames(1);
+  Testing::ScreenFixture::Profile(3480, 52, 7);
+  screen.Island(false);
   const Picture pictures[] = {
       {"win", Core::Type::Of<UIWin>(),
        [](SceneObject& window) {

@@ -50,24 +50,8 @@ void Require(bool condition, const std::string& what) {
 class WorldMapPlayTest : public testing::Test {
  protected:
   void StartGame() {
-    Zyn::Runtime::RegisterTypes();
-    Zyn::Util::RegisterTypes();
-    Zyn::DataBinding::RegisterBindingTypes();
-    RegisterGameTypes();
-    Engine::Resources::SetRoot(Testing::SourcePath("content"));
-    Engine::SceneManager::SetSource(Engine::ContentLoader::MakeSceneSource());
-    Engine::SceneManager::LoadScene("Main");
-    WaitUntilPlaying();
+    Testing::PlayShippedGame(engine);
     engine.OpenScreen(540, 960);
-  }
-  void WaitUntilPlaying() {
-    for (double t = 0; t < 20 && !Playing(); t += 0.1) engine.Seconds(0.1);
-    Require(Playing(), "the level never started\n" + engine.LogText());
-  }
-  static bool Playing() {
-    Player* player = Player::Main();
-    return GameManager::Ins && GameManager::Ins->GamePhase == GamePhaseType::Gaming &&
-           !LevelManager::Ins->IsLoading() && player && player->State->EnableInput;
   }
   static bool OnMap() {
     return GameManager::Ins->GamePhase == GamePhaseType::World && UIController::Ins->Current() == UIWorld::Ins.Get();
@@ -130,7 +114,7 @@ TEST_F(WorldMapPlayTest, TheNextLevelIsPickedOnTheMapByPointerAndTheMapRemembers
     Require(UIWorld::Ins->Owner().ActiveSelf() == false, "a tap on level 2 closes the map");
     engine.Seconds(1);
     Require(LevelManager::Ins->IsLoading(), "level 2 is loading");
-    WaitUntilPlaying();
+    Testing::WaitUntilPlaying(engine);
     Require(::Level::Current()->LevelIndex == 2, "level 2 is played");
     Engine::Preferences::Save();
   })) << "the first run failed";

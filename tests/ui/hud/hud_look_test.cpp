@@ -17,17 +17,9 @@ using Engine::SceneObject;
 
 TEST(HudLook, PlayWithTheDiamondOffer) {
   Testing::ScreenFixture screen;
-  SceneObject& profile = SceneObject::Create("Profile");
-  SaveManager& save = profile.AddComponent<SaveManager>();
-  save.Coin.SetValue(12850);
-  save.Diamond.SetValue(36);
-  save.LevelIndex.SetValue(3);
-  screen.Backdrop();
-  Testing::ScreenFixture::Interface();
-  screen.engine.Frames(1);
-  UIController::Ins->ShowWindow<UIGame>();
+  Testing::ScreenFixture::Profile(12850, 36, 3);
+  screen.Island(true);
   UIGame& hud = *UIGame::Ins;
-  screen.engine.Frames(1);
 
   hud.LevelProgressSlider->SetValue(0.72f);
   const float marks[] = {0.4f, 0.7f, 1};

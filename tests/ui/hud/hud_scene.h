@@ -50,6 +50,15 @@ class HudScene {
     root.SetActive(true);
   }
 
+  /// The display shown for a level whose player has just recycled enough for the third star, two frames on: the
+  /// diamond offer is open.
+  void ReachThirdStar(TestEngine& engine) {
+    ui->ShowWindow<UIGame>();
+    hud->Init();
+    player->State->RecycleCount = 30;
+    engine.Frames(2);
+  }
+
   static SceneObject& Element(const std::string& name, SceneObject& parent) {
     SceneObject& object = SceneObject::CreateWith<Engine::RectTransform>(name);
     object.GetTransform().SetParent(&parent.GetTransform(), false);

@@ -22,9 +22,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_types.h"
+#include "game/save/save_manager.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
 #include "tween/register_types.h"
+#include "ui/framework/ui_controller.h"
+#include "ui/hud/ui_game.h"
 
 namespace Testing {
 
@@ -88,6 +91,25 @@ class ScreenFixture {
   static Engine::SceneObject& Interface() {
     const Core::Ref<Engine::Template> found = Engine::Resources::Load<Engine::Template>("UI/UIRoot");
     return Engine::Instantiate(*Core::Require(found.Get()).Root());
+  }
+
+  /// The player's profile holding these coins and diamonds, on this level.
+  static SaveManager& Profile(int coin, int diamond, int level) {
+    SaveManager& save = Engine::SceneObject::Create("Profile").AddComponent<SaveManager>();
+    save.Coin.SetValue(coin);
+    save.Diamond.SetValue(diamond);
+    save.LevelIndex.SetValue(level);
+    return save;
+  }
+
+  /// The interface over the island, one frame in; with `hud`, the heads-up display is shown and has had a frame.
+  void Island(bool hud) {
+    Backdrop();
+    Interface();
+    engine.Frames(1);
+    if (!hud) return;
+    UIController::Ins->ShowWindow<UIGame>();
+    engine.Frames(1);
   }
 
   void Save(const std::string& name) {

@@ -83,20 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The gift button and the daily-box prompt on the display over the island (ui/hud-gift.png), to be looked at.
 TEST(UIGameGiftLook, TheGiftButtonAndTheDailyBox) {
   Testing::ScreenFixture screen;
-  SceneObject& profile = SceneObject::Create("Profile");
-  SaveManager& save = profile.AddComponent<SaveManager>();
-  save.Coin.SetValue(12850);
-  save.Diamond.SetValue(36);
-  save.LevelIndex.SetValue(4);
+  SaveManager& save = Testing::ScreenFixture::Profile(12850, 36, 4);
   save.UnlockDaily.SetValue(true);
   GiftShop::FindPackage = [](const std::string&) -> std::optional<GiftPackage> {
     return GiftPackage{true, 9, true, false, {}};
   };
-  screen.Backdrop();
-  Testing::ScreenFixture::Interface();
-  screen.engine.Frames(1);
-  UIController::Ins->ShowWindow<UIGame>();
-  screen.engine.Frames(1);
+  screen.Island(true);
   GameEntity::Dispatch(GameEvent::Start);
   screen.engine.Seconds(1.2);
   UIGameGift* check = UIGame::Ins->Owner().GetComponent<UIGameGift>();

@@ -46,10 +46,7 @@ INSTANTIATE_TEST_SUITE_P(UIGameTest, SecondStarTest,
 TEST(UIGameTest, TheDiamondOfferPaysOnceWhenItRunsOutAndNeverOpensAgainForThatLevel) {
   Testing::TestEngine engine;
   HudScene scene(engine);
-  scene.ui->ShowWindow<UIGame>();
-  scene.hud->Init();
-  scene.player->State->RecycleCount = 30;
-  engine.Frames(2);
+  scene.ReachThirdStar(engine);
   ASSERT_TRUE(scene.hud->ShowRewardDiamond);
   EXPECT_TRUE(scene.offer->Owner().ActiveSelf());
 
@@ -81,10 +78,7 @@ TEST(UIGameTest, TheDiamondOfferPaysOnceWhenItRunsOutAndNeverOpensAgainForThatLe
 TEST(UIGameTest, AVideoThatFailsStillPaysTheOfferOnce) {
   Testing::TestEngine engine;
   HudScene scene(engine);
-  scene.ui->ShowWindow<UIGame>();
-  scene.hud->Init();
-  scene.player->State->RecycleCount = 30;
-  engine.Frames(2);
+  scene.ReachThirdStar(engine);
   scene.offer->RewardGet();
   scene.offer->RewardGet();
   engine.Seconds(1.5);
@@ -94,10 +88,7 @@ TEST(UIGameTest, AVideoThatFailsStillPaysTheOfferOnce) {
 TEST(UIGameTest, WinningWithTheOfferOpenPaysItBeforeTheWinWindowShows) {
   Testing::TestEngine engine;
   HudScene scene(engine);
-  scene.ui->ShowWindow<UIGame>();
-  scene.hud->Init();
-  scene.player->State->RecycleCount = 30;
-  engine.Frames(2);
+  scene.ReachThirdStar(engine);
   ASSERT_TRUE(scene.offer->Owner().ActiveSelf());
   GameWin& win = Engine::SceneObject::Create("Phases").AddComponent<GameWin>();
   win.Enter({});

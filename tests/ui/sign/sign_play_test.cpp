@@ -27,6 +27,7 @@
 #include "support/engine_fixture.h"
 #include "support/restart.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/launch/game_content.h"
 #include "ui/sign/seven_sign.h"
 #include "ui/sign/ui_daily_box.h"
 #include "ui/store/store_tables.h"
@@ -51,23 +52,10 @@ class SignPlayTest : public testing::Test {
   SignPlayTest() { SetClock(1, 9); }
 
   void StartGame() {
-    Zyn::Runtime::RegisterTypes();
-    Zyn::Util::RegisterTypes();
-    Zyn::DataBinding::RegisterBindingTypes();
-    RegisterGameTypes();
-    Engine::Resources::SetRoot(Testing::SourcePath("content"));
     std::filesystem::create_directories(Testing::BuildPath("sign"));
-    Engine::SceneManager::SetSource(Engine::ContentLoader::MakeSceneSource());
-    Engine::SceneManager::LoadScene("Main");
-    for (double t = 0; t < 15 && !Playing(); t += 0.1) engine.Seconds(0.1);
-    Require(Playing(), "the level never started\n" + engine.LogText());
+    Testing::PlayShippedGame(engine);
     SaveManager::Ins->UnlockDaily.SetValue(true);
     engine.OpenScreen(540, 960);
-  }
-  static bool Playing() {
-    Player* player = Player::Main();
-    return GameManager::Ins && GameManager::Ins->GamePhase == GamePhaseType::Gaming &&
-           !LevelManager::Ins->IsLoading() && player && player->State->EnableInput;
   }
 
   UIDailyBox& Open() {

@@ -33,6 +33,7 @@
 #include "support/engine_fixture.h"
 #include "support/restart.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/launch/game_content.h"
 #include "ui/sign/seven_sign.h"
 #include "ui/sign/ui_daily_box.h"
 #include "ui/store/store_tables.h"
@@ -68,23 +69,9 @@ std::string MeshOf(const Engine::SceneObject* object) {
 class Game {
  public:
   explicit Game(Testing::TestEngine& engine) : engine_(engine) {
-    Zyn::Runtime::RegisterTypes();
-    Zyn::Util::RegisterTypes();
-    Zyn::DataBinding::RegisterBindingTypes();
-    RegisterGameTypes();
-    Engine::Resources::SetRoot(Testing::SourcePath("content"));
     std::filesystem::create_directories(Testing::BuildPath("store"));
-    Engine::SceneManager::SetSource(Engine::ContentLoader::MakeSceneSource());
-    Engine::SceneManager::LoadScene("Main");
-    for (double t = 0; t < 15 && !Playing(); t += 0.1) engine_.Seconds(0.1);
-    Require(Playing(), "the level never started\n" + engine_.LogText());
+    Testing::PlayShippedGame(engine_);
     engine_.Seconds(1.5);
-  }
-
-  static bool Playing() {
-    Player* player = Player::Main();
-    return GameManager::Ins && GameManager::Ins->GamePhase == GamePhaseType::Gaming &&
-           !LevelManager::Ins->IsLoading() && player && player->State->EnableInput;
   }
 
   void Tap(const Engine::Transform* node) {
