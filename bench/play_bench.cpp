@@ -25,25 +25,21 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "ads/ad_manager.h"
-#include "ads/halcy_tu_cache.h"
 #include "core/maths/vector2.h"
 #include "core/maths/vector3.h"
 #include "desktop/java/stand_in.h"
 #include "desktop/program.h"
-#include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
-#include "engine/system/data_folder.h"
 #include "engine/system/environment.h"
 #include "engine/system/java_bridge.h"
 #include "engine/system/log.h"
@@ -59,7 +55,7 @@
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
 #include "gameplay/rubbish/rubbish.h"
-#include "sdk/abtest/mainland_ab_test_manager.h"
+#include "play/game_start.h"
 #include "storage/s_bool.h"
 #include "storage/save_number.h"
 #include "support/allocations.h"
@@ -112,19 +108,16 @@ class Game {
     Engine::Environment::SetRandomSeed(1);
     Zyn::Util::RandUtil::SetRandSeed(1);
     Engine::Resources::SetRoot(Desktop::DefaultContentFolder());
-    Engine::DataFolder::Open();
-    // The profile starts at that level; a new profile has seen no guide, which the first levels show.
-    if (level > 1) Zyn::Data::Persistent::sInt("LevelIndex", 1).SetValue(level);
-    // A player who bought the removal of advertisements: no interstitial stops the vehicle halfway through a case.
-    Zyn::Data::Persistent::sBool("RemoveAds", false).SetValue(true);
-    Engine::SceneManager::SetSource(Engine::ContentLoader::MakeSceneSource());
-    Engine::Display::SetScreenSize(ScreenWidth, ScreenHeight);
-    Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);
-    AdManager::Instance()->Init();
-    HalcyTuCache::Instance()->Init();
-    mainland::ABTestManager::Instance().Init();
-    Engine::SceneManager::LoadScene("Main");
-    Engine::Startup::Run(Engine::Startup::When::AfterFirstScene);
+    const bool started =
+        Play::StartGame({.screenWidth = ScreenWidth, .screenHeight = ScreenHeight, .prepareProfile = [level] {
+                           // The profile starts at that level; a new profile has seen no guide,
+                           // which the first levels show.
+                           if (level > 1) Zyn::Data::Persistent::sInt("LevelIndex", 1).SetValue(level);
+                           // A player who bought the removal of advertisements: no interstitial
+                           // stops the vehicle halfway through a case.
+                           Zyn::Data::Persistent::sBool("RemoveAds", false).SetValue(true);
+                         }});
+    if (!started) throw std::runtime_error("the content has no scene Main");
     for (int i = 0; play && i < 60 * 60 && !Drivable(); ++i) Frame();
   }
 
