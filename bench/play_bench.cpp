@@ -436,18 +436,33 @@ int PlayFullestLevel(int level) {
     return 1;
   }
   Engine::Display::Open({.mode = Engine::DisplayMode::None, .width = ScreenWidth, .height = ScreenHeight});
+  // PLAY_BENCH_SHOT=<file.png> draws the last second off screen, to look at, and writes its frame of the most
+  // triangles there (drawing every frame of the minute in software would take long). The resident memory then counts
+  // the graphics too.
+  const char* shot = std::getenv("PLAY_BENCH_SHOT");
+  constexpr int Frames = 60 * 60;
+  constexpr int ShotFrames = 60;
+  long long shotTriangles = 0;
   const LandArea* land = Level::CurrentLandArea();
   const size_t lying = land ? land->RubbishList.size() : 0;
   Finger finger;
   int drawCalls = 0;
   long long triangles = 0;
-  for (int frame = 0; frame < 60 * 60; ++frame) {
+  for (int frame = 0; frame < Frames; ++frame) {
+    if (shot && frame == Frames - ShotFrames) {
+      Engine::Display::Close();
+      Engine::Display::Open({.mode = Engine::DisplayMode::Offscreen, .width = ScreenWidth, .height = ScreenHeight});
+    }
     finger.Steer(LoopDirection());
     game.Frame();
     if (frame % 30 == 0) {
       Engine::Renderer::DrawFrame();
       const Engine::FrameStats stats = Engine::Renderer::Stats();
       drawCalls = std::max(drawCalls, stats.drawCalls);
+      if (shot && frame >= Frames - ShotFrames && stats.triangles > shotTriangles) {
+        Engine::Renderer::SaveFrame(shot);
+        shotTriangles = stats.triangles;
+      }
       triangles = std::max(triangles, stats.triangles);
     }
   }
