@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -333,14 +334,15 @@ void DriveAmong(benchmark::State& state, int count) {
 constexpr std::string_view ExcusingLines[] = {"GameServer.SendKeyAction()",
                                               "HalcyTuCache CacheTu begin:", "HalcyTuCache CacheTu end:"};
 
-bool SendsRecordOrPreloads(const std::vector<Engine::LogEntry>& log, size_t from) {
-  for (size_t i = from; i < log.size(); ++i) {
-    for (std::string_view line : ExcusingLines) {
-      if (log[i].message.starts_with(line)) return true;
-    }
+bool Excusing(std::string_view message) {
+  for (std::string_view line : ExcusingLines) {
+    if (message.starts_with(line)) return true;
   }
   return false;
 }
+
+// Set by the log hook below when such a line is logged, from whichever thread logs it.
+std::atomic<bool> excusingLogged{false};
 
 // Frames of the loop over ground without rubbish: the first loop warms up, the second is counted.
 void DriveOnCleanGround(benchmark::State& state) {
@@ -365,6 +367,9 @@ void DriveOnCleanGround(benchmark::State& state) {
   // side's own threads are left out.
   Bench::ExcuseAllocationsWhen(
       [] { return Engine::Java::Bridge::CallsInProgress() > 0 || Desktop::Java::JavaThreads::Current().has_value(); });
+  const Engine::Log::HookToken hook = Engine::Log::AddHook([](const Engine::LogEntry& entry) {
+    if (Excusing(entry.message)) excusingLogged = true;
+  });
   long long allocated = 0;
   long long excused = 0;
   long long excusedFrames = 0;
@@ -373,6 +378,7 @@ void DriveOnCleanGround(benchmark::State& state) {
     finger.Steer(LoopDirection());
     Game::Tidy();
     const size_t logged = game.Engine().Log().size();
+    excusingLogged = false;
     const long long start = Bench::Allocations();
     const long long startExcused = Bench::ExcusedAllocations();
     if (trace) Bench::TraceAllocations(true);
@@ -381,7 +387,7 @@ void DriveOnCleanGround(benchmark::State& state) {
     const long long excusedNow = Bench::ExcusedAllocations() - startExcused;
     const long long allocatedNow = Bench::Allocations() - start - excusedNow;
     excused += excusedNow;
-    if (SendsRecordOrPreloads(game.Engine().Log(), logged)) {
+    if (excusingLogged) {
       excusedFrames += 1;
       excusedFrameAllocations += allocatedNow;
     } else {
@@ -395,6 +401,7 @@ void DriveOnCleanGround(benchmark::State& state) {
     }
   }
   Bench::ExcuseAllocationsWhen(nullptr);
+  Engine::Log::RemoveHook(hook);
   if (level && superItems) level->DisableSuperItem = false;
   finger.Lift();
   state.counters["javaSideAllocations"] = double(excused);
