@@ -3,7 +3,8 @@
 // - A frame among 10,000 lying pieces costs at most 1.5 times one among 1,000 at the same density (the field grows
 //   with the count), while the vehicle drives the same loop through them, sweeping what it meets.
 // - Driving over clean ground allocates nothing. Frames that spawn an item, open a window, send a record or call the
-//   Java side may; none of those happen on that loop.
+//   Java side may: calls into the Java side and its answers are left out, and so are the few frames of the loop that
+//   send the game server's report or preload an advertisement, which are counted apart.
 // - The fullest level of the table, played in a fresh process of its own: resident memory below 100 MB, and at most
 //   150 draw calls and 150,000 triangles in any frame of it (planned as the renderer plans them, without graphics).
 //   It runs as a child process, so that what the other cases made does not count.
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,25 +27,23 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "ads/ad_manager.h"
-#include "ads/halcy_tu_cache.h"
 #include "core/maths/vector2.h"
 #include "core/maths/vector3.h"
+#include "desktop/java/java_threads.h"
 #include "desktop/java/stand_in.h"
 #include "desktop/program.h"
-#include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
-#include "engine/system/data_folder.h"
 #include "engine/system/environment.h"
 #include "engine/system/java_bridge.h"
 #include "engine/system/log.h"
@@ -59,7 +59,7 @@
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
 #include "gameplay/rubbish/rubbish.h"
-#include "sdk/abtest/mainland_ab_test_manager.h"
+#include "play/game_start.h"
 #include "storage/s_bool.h"
 #include "storage/save_number.h"
 #include "support/allocations.h"
@@ -112,19 +112,16 @@ class Game {
     Engine::Environment::SetRandomSeed(1);
     Zyn::Util::RandUtil::SetRandSeed(1);
     Engine::Resources::SetRoot(Desktop::DefaultContentFolder());
-    Engine::DataFolder::Open();
-    // The profile starts at that level; a new profile has seen no guide, which the first levels show.
-    if (level > 1) Zyn::Data::Persistent::sInt("LevelIndex", 1).SetValue(level);
-    // A player who bought the removal of advertisements: no interstitial stops the vehicle halfway through a case.
-    Zyn::Data::Persistent::sBool("RemoveAds", false).SetValue(true);
-    Engine::SceneManager::SetSource(Engine::ContentLoader::MakeSceneSource());
-    Engine::Display::SetScreenSize(ScreenWidth, ScreenHeight);
-    Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);
-    AdManager::Instance()->Init();
-    HalcyTuCache::Instance()->Init();
-    mainland::ABTestManager::Instance().Init();
-    Engine::SceneManager::LoadScene("Main");
-    Engine::Startup::Run(Engine::Startup::When::AfterFirstScene);
+    const bool started =
+        Play::StartGame({.screenWidth = ScreenWidth, .screenHeight = ScreenHeight, .prepareProfile = [level] {
+                           // The profile starts at that level; a new profile has seen no guide,
+                           // which the first levels show.
+                           if (level > 1) Zyn::Data::Persistent::sInt("LevelIndex", 1).SetValue(level);
+                           // A player who bought the removal of advertisements: no interstitial
+                           // stops the vehicle halfway through a case.
+                           Zyn::Data::Persistent::sBool("RemoveAds", false).SetValue(true);
+                         }});
+    if (!started) throw std::runtime_error("the content has no scene Main");
     for (int i = 0; play && i < 60 * 60 && !Drivable(); ++i) Frame();
   }
 
@@ -331,6 +328,22 @@ void DriveAmong(benchmark::State& state, int count) {
   state.counters["swept"] = double(before - int(Level::CurrentLandArea()->RubbishList.size()));
 }
 
+// The log lines by which a frame shows that it sends a record (the game server's report of key actions, every two
+// minutes) or calls the Java side to preload an advertisement (the cache's queue, on its own clock) or takes its
+// answer to one. Such a frame may allocate: its allocations are counted apart.
+constexpr std::string_view ExcusingLines[] = {"GameServer.SendKeyAction()",
+                                              "HalcyTuCache CacheTu begin:", "HalcyTuCache CacheTu end:"};
+
+bool Excusing(std::string_view message) {
+  for (std::string_view line : ExcusingLines) {
+    if (message.starts_with(line)) return true;
+  }
+  return false;
+}
+
+// Set by the log hook below when such a line is logged, from whichever thread logs it.
+std::atomic<bool> excusingLogged{false};
+
 // Frames of the loop over ground without rubbish: the first loop warms up, the second is counted.
 void DriveOnCleanGround(benchmark::State& state) {
   Game* started = DrivableGame(state);
@@ -347,27 +360,53 @@ void DriveOnCleanGround(benchmark::State& state) {
     finger.Steer(LoopDirection());
     game.Frame();
   }
-  // PLAY_BENCH_TRACE=1 writes the call stack of each allocation counted (see support/allocations.h).
+  // PLAY_BENCH_TRACE=1 writes the call stack of each allocation counted (see support/allocations.h), and the log
+  // lines of each frame that allocated.
   const bool trace = std::getenv("PLAY_BENCH_TRACE") != nullptr;
-  // Calls into the Java side (the A/B answers that the super-item timers ask each frame, among them) are left out.
-  Bench::ExcuseAllocationsWhen([] { return Engine::Java::Bridge::CallsInProgress() > 0; });
+  // Calls into the Java side (the A/B answers that the super-item timers ask each frame, among them) and the Java
+  // side's own threads are left out.
+  Bench::ExcuseAllocationsWhen(
+      [] { return Engine::Java::Bridge::CallsInProgress() > 0 || Desktop::Java::JavaThreads::Current().has_value(); });
+  const Engine::Log::HookToken hook = Engine::Log::AddHook([](const Engine::LogEntry& entry) {
+    if (Excusing(entry.message)) excusingLogged = true;
+  });
   long long allocated = 0;
   long long excused = 0;
+  long long excusedFrames = 0;
+  long long excusedFrameAllocations = 0;
   for (auto _ : state) {
     finger.Steer(LoopDirection());
     Game::Tidy();
+    const size_t logged = game.Engine().Log().size();
+    excusingLogged = false;
     const long long start = Bench::Allocations();
     const long long startExcused = Bench::ExcusedAllocations();
     if (trace) Bench::TraceAllocations(true);
     game.Step();
     if (trace) Bench::TraceAllocations(false);
-    excused += Bench::ExcusedAllocations() - startExcused;
-    allocated += Bench::Allocations() - start - (Bench::ExcusedAllocations() - startExcused);
+    const long long excusedNow = Bench::ExcusedAllocations() - startExcused;
+    const long long allocatedNow = Bench::Allocations() - start - excusedNow;
+    excused += excusedNow;
+    if (excusingLogged) {
+      excusedFrames += 1;
+      excusedFrameAllocations += allocatedNow;
+    } else {
+      allocated += allocatedNow;
+      // What the frame logged tells what it did.
+      if (trace && allocatedNow > 0) {
+        std::fprintf(stderr, "frame of %lld allocations, which logged:\n", allocatedNow);
+        for (size_t i = logged; i < game.Engine().Log().size(); ++i)
+          std::fprintf(stderr, "  %s\n", game.Engine().Log()[i].message.c_str());
+      }
+    }
   }
   Bench::ExcuseAllocationsWhen(nullptr);
+  Engine::Log::RemoveHook(hook);
   if (level && superItems) level->DisableSuperItem = false;
   finger.Lift();
   state.counters["javaSideAllocations"] = double(excused);
+  state.counters["excusedFrames"] = double(excusedFrames);
+  state.counters["excusedFrameAllocations"] = double(excusedFrameAllocations);
   state.counters["allocations"] = double(allocated);
   state.counters["allocationsLimit"] = 0;
   if (allocated > 0)
@@ -404,18 +443,33 @@ int PlayFullestLevel(int level) {
     return 1;
   }
   Engine::Display::Open({.mode = Engine::DisplayMode::None, .width = ScreenWidth, .height = ScreenHeight});
+  // PLAY_BENCH_SHOT=<file.png> draws the last second off screen, to look at, and writes its frame of the most
+  // triangles there (drawing every frame of the minute in software would take long). The resident memory then counts
+  // the graphics too.
+  const char* shot = std::getenv("PLAY_BENCH_SHOT");
+  constexpr int Frames = 60 * 60;
+  constexpr int ShotFrames = 60;
+  long long shotTriangles = 0;
   const LandArea* land = Level::CurrentLandArea();
   const size_t lying = land ? land->RubbishList.size() : 0;
   Finger finger;
   int drawCalls = 0;
   long long triangles = 0;
-  for (int frame = 0; frame < 60 * 60; ++frame) {
+  for (int frame = 0; frame < Frames; ++frame) {
+    if (shot && frame == Frames - ShotFrames) {
+      Engine::Display::Close();
+      Engine::Display::Open({.mode = Engine::DisplayMode::Offscreen, .width = ScreenWidth, .height = ScreenHeight});
+    }
     finger.Steer(LoopDirection());
     game.Frame();
     if (frame % 30 == 0) {
       Engine::Renderer::DrawFrame();
       const Engine::FrameStats stats = Engine::Renderer::Stats();
       drawCalls = std::max(drawCalls, stats.drawCalls);
+      if (shot && frame >= Frames - ShotFrames && stats.triangles > shotTriangles) {
+        Engine::Renderer::SaveFrame(shot);
+        shotTriangles = stats.triangles;
+      }
       triangles = std::max(triangles, stats.triangles);
     }
   }

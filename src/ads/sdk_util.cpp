@@ -278,6 +278,9 @@ void SDKUtil::StartInterstitialTimer() {
 void SDKUtil::InterstitialTick(float interval) {
   AdTimer += Engine::Time::DeltaTime();
   if (!InGame() || !IsPlayerInLandArea() || AdTimer < interval) return;
+  // With the advertisements bought away no interstitial ever shows; the timer stays over its interval, so asking
+  // again would cost every frame.
+  if (RemoveAds().Value()) return;
   auto closed = [](bool shown) {
     if (!shown) return;
     Engine::Log::Warning("HalcyTuCache InterstitialTimer do close timer interstitial, reset timer 0");

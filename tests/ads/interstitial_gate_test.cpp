@@ -191,6 +191,17 @@ TEST_F(NoticeTimerTest, WithTheNoticeADueTimerAsksOnlyWhenTheGatePasses) {
   EXPECT_EQ(Records("gbg_ad_shown_cp").size(), 1u);
 }
 
+TEST_F(NoticeTimerTest, WithTheAdsBoughtAwayADueTimerAsksNothing) {
+  SDKUtil::RemoveAds().SetValue(true);
+  SaveManager::Ins->LevelIndex.SetValue(2);
+  java.SetLoaded(3001, true);
+  Run(125);
+  EXPECT_GE(SDKUtil::AdTimer, 124);
+  EXPECT_EQ(Asked(), 0) << "no gate is asked for an ad that cannot show";
+  EXPECT_FALSE(NoticeUp());
+  EXPECT_EQ(InterAdUtils::GetAdShowTimes(), 0);
+}
+
 TEST_F(InterstitialTimerTest, RemoveAdsStopsInterstitialsAndTheBannerOnly) {
   SDKUtil::RemoveAds().SetValue(true);
   java.SetLoaded(3001, true);

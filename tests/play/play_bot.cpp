@@ -34,15 +34,12 @@
 
 #include <unistd.h>
 
-#include "ads/ad_manager.h"
-#include "ads/halcy_tu_cache.h"
 #include "binding/register_binding_types.h"
 #include "core/maths/vector2.h"
 #include "desktop/java/fault_plan.h"
 #include "desktop/java/stand_in.h"
 #include "desktop/program.h"
 #include "engine/assets/asset.h"
-#include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -53,7 +50,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
-#include "engine/system/data_folder.h"
 #include "engine/system/environment.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -80,10 +76,10 @@
 #include "gameplay/player/stack_list.h"
 #include "gameplay/rubbish/rubbish.h"
 #include "gameplay/rubbish/step_rubbish.h"
+#include "play/game_start.h"
 #include "play/play_ledger.h"
 #include "runtime/events/event_bus.h"
 #include "runtime/runtime_types.h"
-#include "sdk/abtest/mainland_ab_test_manager.h"
 #include "support/engine_fixture.h"
 #include "ui/flow/ui_world.h"
 #include "ui/framework/ui_controller.h"
@@ -1045,20 +1041,10 @@ int main(int argc, char** argv) {
   }
   const Desktop::Java::StandInScope javaSide(std::move(install));
   try {
-    Engine::DataFolder::Open();
-    Engine::SceneManager::SetSource(Engine::ContentLoader::MakeSceneSource());
-    if (!Engine::ContentLoader::SceneExists("Main")) {
+    if (!Play::StartGame({.screenWidth = ScreenWidth, .screenHeight = ScreenHeight})) {
       std::fprintf(stderr, "play_bot: the content at %s has no scene Main\n", content.c_str());
       return 3;
     }
-    Engine::Display::SetScreenSize(ScreenWidth, ScreenHeight);
-    Engine::Startup::Run(Engine::Startup::When::BeforeFirstScene);
-    // The launch page, skipped here, starts the services (ads among them) before it goes on to "Main".
-    AdManager::Instance()->Init();
-    HalcyTuCache::Instance()->Init();
-    mainland::ABTestManager::Instance().Init();
-    Engine::SceneManager::LoadScene("Main");
-    Engine::Startup::Run(Engine::Startup::When::AfterFirstScene);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "play_bot: %s\n", failure.what());
     return 3;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "core/errors.h"
@@ -90,8 +91,89 @@ void CountBatches(const std::vector<Batch>& batches, FrameStats& stats, bool sha
 
 bool AlphaTested(const Material& material) { return material.AlphaTested(); }
 
-/// Fits the sun's shadow map around what the camera sees up to the shadow distance.
-bool FitShadow(const Camera& camera, const Light& sun, FramePlan& plan, std::array<Plane, 6>& planes) {
+/// The points that span the camera's view volume cut at `farDistance` and to the heights `low` to `high`: its corners
+/// between those heights and the points where its edges cross them (all its corners when nothing of it lies between).
+/// Writes them to `points` and gives their count.
+int ViewVolume(const Camera& camera, float nearDistance, float farDistance, float low, float high,
+               std::array<Vector3, 32>& points) {
+  std::array<Vector3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    corners[size_t(i)] =
+        camera.ViewportToWorldPoint({float(i & 1), float((i >> 1) & 1), (i & 4) ? farDistance : nearDistance});
+  }
+  int count = 0;
+  for (const Vector3& corner : corners) {
+    if (corner.y >= low && corner.y <= high) points[size_t(count++)] = corner;
+  }
+  // The twelve edges join corners whose numbers differ in one bit; each crosses each height once at most.
+  for (int a = 0; a < 8; ++a) {
+    for (int bit : {1, 2, 4}) {
+      if (a & bit) continue;
+      const Vector3 from = corners[size_t(a)], to = corners[size_t(a | bit)];
+      for (float height : {low, high}) {
+        if ((from.y - height) * (to.y - height) >= 0) continue;
+        points[size_t(count++)] = Vector3::Lerp(from, to, (height - from.y) / (to.y - from.y));
+      }
+    }
+  }
+  if (count == 0) {
+    std::copy(corners.begin(), corners.end(), points.begin());
+    count = 8;
+  }
+  return count;
+}
+
+/// The view volume as the sun sees it: its convex outline in the light's x-y plane, anticlockwise. Light runs along
+/// z, so a caster whose outline there misses this one throws its shadow past everything in view.
+struct Footprint {
+  Matrix4x4 toLight;
+  std::array<Vector2, 64> outline;
+  int count = 0;
+
+  /// Makes the outline of `points` (in light space), by the monotone chain.
+  void Outline(const std::array<Vector3, 32>& points, int pointCount) {
+    std::array<Vector2, 32> sorted;
+    for (int i = 0; i < pointCount; ++i) sorted[size_t(i)] = {points[size_t(i)].x, points[size_t(i)].y};
+    std::sort(sorted.begin(), sorted.begin() + pointCount,
+              [](Vector2 a, Vector2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    auto turn = [](Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    count = 0;
+    for (int i = 0; i < pointCount; ++i) {
+      while (count >= 2 && turn(outline[size_t(count - 2)], outline[size_t(count - 1)], sorted[size_t(i)]) <= 0)
+        --count;
+      outline[size_t(count++)] = sorted[size_t(i)];
+    }
+    const int lower = count + 1;
+    for (int i = pointCount - 2; i >= 0; --i) {
+      while (count >= lower && turn(outline[size_t(count - 2)], outline[size_t(count - 1)], sorted[size_t(i)]) <= 0)
+        --count;
+      outline[size_t(count++)] = sorted[size_t(i)];
+    }
+    count = std::max(0, count - 1);  // the last point is the first again
+  }
+
+  /// Whether the box's outline in the light's x-y plane touches this one.
+  bool Touches(const Core::Bounds& bounds) const {
+    if (count < 3) return true;
+    const Vector3 center = toLight.MultiplyPoint3x4(bounds.center);
+    const Vector3& e = bounds.extents;
+    const float halfX = std::abs(toLight(0, 0)) * e.x + std::abs(toLight(0, 1)) * e.y + std::abs(toLight(0, 2)) * e.z;
+    const float halfY = std::abs(toLight(1, 0)) * e.x + std::abs(toLight(1, 1)) * e.y + std::abs(toLight(1, 2)) * e.z;
+    for (int i = 0; i < count; ++i) {
+      const Vector2 a = outline[size_t(i)], b = outline[size_t((i + 1) % count)];
+      const Vector2 normal{b.y - a.y, a.x - b.x};  // outward, for an anticlockwise outline
+      const float nearest =
+          normal.x * center.x + normal.y * center.y - (std::abs(normal.x) * halfX + std::abs(normal.y) * halfY);
+      if (nearest > Vector2::Dot(normal, a) + 1e-4f * (std::abs(normal.x) + std::abs(normal.y))) return false;
+    }
+    return true;
+  }
+};
+
+/// Fits the sun's shadow map around what the camera sees up to the shadow distance, between the heights `low` and
+/// `high` where what receives shadows in view lies.
+bool FitShadow(const Camera& camera, const Light& sun, float low, float high, FramePlan& plan,
+               std::array<Plane, 6>& planes, Footprint& footprint) {
   const Transform& lightTransform = sun.GetTransform();
   const Vector3 direction = lightTransform.Forward();
   if (direction.SqrMagnitude() < 1e-6f) return false;
@@ -99,33 +181,34 @@ bool FitShadow(const Camera& camera, const Light& sun, FramePlan& plan, std::arr
       Quaternion::LookRotation(direction, std::abs(direction.y) > 0.99f ? Vector3::forward : Vector3::up);
   const Matrix4x4 toLight = Matrix4x4::InverseTRS(Vector3::zero, rotation, Vector3::one);
 
-  // The corners of the camera's view volume, cut at the shadow distance.
+  // The camera's view volume, cut at the shadow distance: a camera that looks down sees nothing below the ground,
+  // so the volume is cut to the heights of what it sees too, and the map's texels spread over less.
   const float nearDistance = std::max(camera.nearClipPlane, 0.01f);
   const float farDistance =
       std::max(nearDistance + 0.1f, std::min(camera.farClipPlane, RenderSettings::shadowDistance));
-  Vector3 low = Vector3::positiveInfinity, high = Vector3::negativeInfinity;
-  for (float distance : {nearDistance, farDistance}) {
-    for (float x : {0.f, 1.f}) {
-      for (float y : {0.f, 1.f}) {
-        const Vector3 corner = toLight.MultiplyPoint3x4(camera.ViewportToWorldPoint({x, y, distance}));
-        low = Vector3::Min(low, corner);
-        high = Vector3::Max(high, corner);
-      }
-    }
+  std::array<Vector3, 32> points;
+  const int count = ViewVolume(camera, nearDistance, farDistance, low, high, points);
+  Vector3 lowest = Vector3::positiveInfinity, highest = Vector3::negativeInfinity;
+  for (int i = 0; i < count; ++i) {
+    points[size_t(i)] = toLight.MultiplyPoint3x4(points[size_t(i)]);
+    lowest = Vector3::Min(lowest, points[size_t(i)]);
+    highest = Vector3::Max(highest, points[size_t(i)]);
   }
+  footprint.toLight = toLight;
+  footprint.Outline(points, count);
   // Snapping the box to whole texels keeps the shadows' edges still while the camera moves.
   const int resolution = std::clamp(RenderSettings::shadowResolution, 512, 4096);
-  const float side = std::max(high.x - low.x, high.y - low.y);
+  const float side = std::max(highest.x - lowest.x, highest.y - lowest.y);
   const float texel = side / float(resolution);
   if (!(texel > 0) || !std::isfinite(texel)) return false;
-  const float centerX = std::floor((low.x + high.x) * 0.5f / texel) * texel;
-  const float centerY = std::floor((low.y + high.y) * 0.5f / texel) * texel;
+  const float centerX = std::floor((lowest.x + highest.x) * 0.5f / texel) * texel;
+  const float centerY = std::floor((lowest.y + highest.y) * 0.5f / texel) * texel;
   const float half = side * 0.5f + texel;
   // Casters behind the view volume (towards the light) still throw shadows into it.
   const float behind = 200;
   const Matrix4x4 view = Matrix4x4::Scale({1, 1, -1}) * toLight;
-  const Matrix4x4 projection =
-      Matrix4x4::Ortho(centerX - half, centerX + half, centerY - half, centerY + half, low.z - behind, high.z + 1);
+  const Matrix4x4 projection = Matrix4x4::Ortho(centerX - half, centerX + half, centerY - half, centerY + half,
+                                                lowest.z - behind, highest.z + 1);
   plan.shadowViewProjection = projection * view;
   plan.shadowResolution = resolution;
   const Matrix4x4& m = plan.shadowViewProjection;
@@ -149,6 +232,27 @@ uint64_t CurrentFrameNumber() { return State().frame; }
 
 class FrameBuilder {
  public:
+  /// The heights between which lie the renderers that `camera` sees and that receive shadows, widened to whole
+  /// metres so that the shadow map keeps its size while things move a little. False when there are none: no
+  /// shadow shows.
+  static bool ReceiverHeights(const Camera& camera, const std::vector<Renderer*>& renderers, float& low, float& high) {
+    const std::array<Plane, 6> planes = camera.FrustumPlanes();
+    low = std::numeric_limits<float>::infinity();
+    high = -std::numeric_limits<float>::infinity();
+    for (Renderer* renderer : renderers) {
+      if (!renderer->receiveShadows || renderer->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
+      if (!InMask(camera.cullingMask, renderer->Owner().Layer()) || !renderer->HasGeometry()) continue;
+      const Core::Bounds bounds = renderer->WorldBounds();
+      if (!BoxInPlanes(planes, bounds.center, bounds.extents)) continue;
+      low = std::min(low, bounds.center.y - bounds.extents.y);
+      high = std::max(high, bounds.center.y + bounds.extents.y);
+    }
+    if (!(low <= high)) return false;
+    low = std::floor(low);
+    high = std::ceil(high);
+    return true;
+  }
+
   static void Build(FramePlan& plan, DrawQueue& queue, FrameStats& stats, Camera* only = nullptr) {
     // The lists keep their room from frame to frame.
     std::vector<Instance> instances = std::move(plan.instances);
@@ -179,8 +283,11 @@ class FrameBuilder {
     // The shadow map, fitted to the main camera.
     Camera* main = Camera::Main();
     std::array<Plane, 6> lightPlanes;
+    Footprint footprint;
+    float low = 0, high = 0;
     if (sun && main && sun->shadows != LightShadows::None && sun->shadowStrength > 0 &&
-        FitShadow(*main, *sun, plan, lightPlanes)) {
+        ReceiverHeights(*main, renderers, low, high) &&
+        FitShadow(*main, *sun, low, high, plan, lightPlanes, footprint)) {
       plan.shadows = true;
       plan.shadowStrength = Mathf::Clamp01(sun->shadowStrength);
       plan.shadowBias = sun->shadowBias;
@@ -191,7 +298,7 @@ class FrameBuilder {
         if (renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
         if (!InMask(sun->cullingMask, renderer->Owner().Layer()) || !renderer->HasGeometry()) continue;
         const Core::Bounds bounds = renderer->WorldBounds();
-        if (!BoxInPlanes(lightPlanes, bounds.center, bounds.extents)) continue;
+        if (!BoxInPlanes(lightPlanes, bounds.center, bounds.extents) || !footprint.Touches(bounds)) continue;
         renderer->Collect(queue);
       }
       std::vector<const DrawItem*> casters;

@@ -11,7 +11,8 @@
 // Drawing, once a frame (`DrawFrame`, which the frame loop calls in its drawing phase): the shadow map of the sun,
 // then each enabled camera in depth order (sky, opaque queues front to back in batches of one mesh and material,
 // blended queues back to front, world overlay), then the overlay canvas. Renderers outside a camera's frustum or
-// culling mask cost no draw. Without graphics the frame is culled and counted but not drawn.
+// culling mask cost no draw, nor do casters whose shadow cannot fall on what the main camera sees. Without graphics
+// the frame is culled and counted but not drawn.
 
 #include <cstdint>
 #include <functional>

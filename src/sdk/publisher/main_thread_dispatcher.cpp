@@ -7,6 +7,7 @@
 #include "core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/system/java_bridge.h"
 #include "engine/system/log.h"
 
 namespace Halcy {
@@ -64,6 +65,8 @@ void MainThreadDispatcher::OnFrame() {
   }
   for (const Core::Action& action : batch) {
     if (!action) continue;
+    // An action is the Java side's answer to a call into it, and belongs to that call.
+    const Engine::Java::Bridge::CallScope call;
     try {
       action();
     } catch (const std::exception& error) {

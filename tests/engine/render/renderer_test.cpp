@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -108,6 +109,34 @@ TEST(Renderer, BatchesByMeshAndMaterialAndCullsOutsideTheView) {
   EXPECT_EQ(stats.drawCalls, 5);
   EXPECT_EQ(stats.triangles, 50 * 12);
   EXPECT_FALSE(hidden.IsVisible());
+}
+
+TEST(Renderer, CastsShadowsOnlyFromWhatCanShadeTheView) {
+  Testing::TestEngine engine;
+  Display::Open({.mode = DisplayMode::None, .width = 540, .height = 960});
+  Scene3D scene;
+  // Looking down at the ground from 20 m up: it sees the ground from z -10 to about 25, x about -8 to 8 at its middle.
+  scene.camera->GetTransform().SetPosition({0, 20, -10});
+  scene.camera->GetTransform().SetEulerAngles({60, 0, 0});
+  SceneObject& sun = SceneObject::Create("Sun");
+  sun.AddComponent<Light>();
+  sun.GetTransform().SetEulerAngles({80, 0, 0});  // nearly straight down
+  Material* material = scene.Keep(std::make_shared<Material>());
+  MeshBuilder flat;
+  flat.Box({40, 0.2f, 60});
+  MeshRenderer& ground = scene.Place(scene.Keep(flat.Build("Ground")), material, {0, -0.1f, 8});
+  ground.shadowCastingMode = ShadowCastingMode::Off;
+  Mesh* cube = scene.Cube();
+  scene.Place(cube, material, {0, 0.5f, 8});   // in view
+  scene.Place(cube, material, {0, 25, 8});     // above the view, its shadow in it
+  scene.Place(cube, material, {20, 0.5f, 8});  // beside the view, and so is its shadow
+
+  Renderer::DrawFrame();
+  const FrameStats stats = Renderer::Stats();
+  EXPECT_EQ(stats.visibleRenderers, 2);
+  EXPECT_EQ(stats.shadowDrawCalls, 1);
+  // The ground and a cube in view, two cubes into the shadow map.
+  EXPECT_EQ(stats.triangles, 12 + 12 + 2 * 12);
 }
 
 TEST(Camera, ConvertsBetweenWorldScreenAndViewport) {
