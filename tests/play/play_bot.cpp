@@ -573,6 +573,11 @@ class Bot {
     Shot("map-level" + std::to_string(wanted));
     const Vector3 seen = camera->WorldToScreenPoint(button->Position());
     const Vector2 at{seen.x, seen.y};
+    // The map takes the touch through its window; a panel over it (the settings dialog, say) is closed first.
+    if (!OnTop(UIWorld::Ins->Owner(), at)) {
+      if (!AnswerCover(at)) Frame();
+      return true;
+    }
     hash_.Add(int64_t(std::lround(at.x)) * 10000 + std::lround(at.y));
     Engine::Input::Tap(at);
     lastTap_ = Now();
@@ -643,8 +648,8 @@ class Bot {
     return hits.empty() ? nullptr : hits.front().gameObject.Get();
   }
 
-  // A panel that is no window of the stack (the settings dialog and its pages) may lie over the top window or the
-  // heads-up display; a person closes it by its own close button. The panel is the nearest part above the touched
+  // A panel that is no window of the stack (the settings dialog and its pages) may lie over the top window, the map or
+  // the heads-up display; a person closes it by its own close button. The panel is the nearest part above the touched
   // object, short of a window, that holds such a button on top. Taps it and returns true, else false.
   bool AnswerCover(Vector2 at) {
     const Engine::SceneObject* top = TopAt(at);
