@@ -51,8 +51,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/system/environment.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/config/upgrade_data.h"
 #include "game/config/upgrade_manager.h"
@@ -77,6 +75,7 @@
 #include "gameplay/rubbish/rubbish.h"
 #include "gameplay/rubbish/step_rubbish.h"
 #include "play/game_start.h"
+#include "play/play_cover.h"
 #include "play/play_ledger.h"
 #include "runtime/events/event_bus.h"
 #include "runtime/runtime_types.h"
@@ -92,6 +91,7 @@ namespace {
 
 using Core::Vector2;
 using Core::Vector3;
+using Play::Centre;
 
 constexpr double FrameTime = 1.0 / 60;
 // The game's real time: it runs with the frames, not with the wall clock, so that a busy machine plays the same game.
@@ -176,14 +176,6 @@ class StateHash {
  private:
   uint64_t hash_ = 14695981039346656037ull;
 };
-
-Vector2 Centre(const Engine::SceneObject& object) {
-  if (auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform())) {
-    const Core::Rect area = rect->WorldRect();
-    return {area.x + area.width / 2, area.y + area.height / 2};
-  }
-  return {};
-}
 
 bool Contains(std::string_view text, std::string_view part) {
   std::string a(text);
@@ -639,56 +631,29 @@ class Bot {
     return true;
   }
 
-  // The object that a touch at `at` reaches first, or null.
-  static const Engine::SceneObject* TopAt(Vector2 at) {
-    Engine::EventSystem* events = Engine::EventSystem::Current();
-    if (!events) return nullptr;
-    std::vector<Engine::RaycastResult> hits;
-    events->RaycastAll(at, hits);
-    return hits.empty() ? nullptr : hits.front().gameObject.Get();
-  }
-
-  // A panel that is no window of the stack (the settings dialog and its pages) may lie over the top window, the map or
-  // the heads-up display; a person closes it by its own close button. The panel is the nearest part above the touched
-  // object, short of a window, that holds such a button on top. Taps it and returns true, else false.
+  // A panel over the place to touch (the settings dialog and its pages) is closed by its own close button, as a person
+  // closes it. Taps that button and returns true, else false.
   bool AnswerCover(Vector2 at) {
-    const Engine::SceneObject* top = TopAt(at);
-    if (!top || SecondsSince(lastTap_) < 0.6) return false;
-    for (const Engine::Transform* step = &top->GetTransform(); step; step = step->Parent()) {
-      const Engine::SceneObject& panel = step->Owner();
-      if (panel.GetComponent<UIWindow>() || panel.GetComponent<UIController>()) return false;
-      for (std::string_view part : {"close", "cancel", "back", "exit"}) {
-        for (Engine::Button* button : panel.GetComponentsInChildren<Engine::Button>()) {
-          if (!button->IsInteractable() || !Contains(button->Owner().name, part)) continue;
-          const Vector2 place = Centre(button->Owner());
-          if (!OnTop(button->Owner(), place)) continue;
-          Release();
-          Engine::Input::Tap(place);
-          lastTap_ = Now();
-          ++taps_["cover/" + panel.name + "/" + button->Owner().name];
-          Frame();
-          Frame();
-          return true;
-        }
-      }
-    }
-    return false;
+    if (SecondsSince(lastTap_) < 0.6) return false;
+    Engine::Button* close = Play::CloseOver(at);
+    if (!close) return false;
+    Release();
+    Engine::Input::Tap(Centre(close->Owner()));
+    lastTap_ = Now();
+    const Engine::Transform* panel = close->GetTransform().Parent();
+    ++taps_["cover/" + (panel ? panel->Owner().name + "/" : std::string()) + close->Owner().name];
+    Frame();
+    Frame();
+    return true;
   }
 
-  // Whether a touch at `at` reaches `object` or a part of it first.
+  // Whether a touch at `at` reaches `object` or a part of it first; with --verbose, what covers it.
   bool OnTop(const Engine::SceneObject& object, Vector2 at) const {
-    Engine::EventSystem* events = Engine::EventSystem::Current();
-    if (!events) return true;
-    std::vector<Engine::RaycastResult> hits;
-    events->RaycastAll(at, hits);
-    if (hits.empty() || !hits.front().gameObject) return false;
-    const Engine::SceneObject* top = hits.front().gameObject.Get();
-    for (const Engine::Transform* step = &top->GetTransform(); step; step = step->Parent()) {
-      if (&step->Owner() == &object) return true;
-    }
+    if (Play::Reaches(object, at)) return true;
     if (options_.verbose) {
-      std::string path = top->name;
-      for (const Engine::Transform* step = top->GetTransform().Parent(); step; step = step->Parent())
+      const Engine::SceneObject* top = Play::TopAt(at);
+      std::string path = top ? top->name : "nothing";
+      for (const Engine::Transform* step = top ? top->GetTransform().Parent() : nullptr; step; step = step->Parent())
         path = step->Owner().name + "/" + path;
       std::fprintf(stderr, "t=%.1f %s is covered by %s\n", Now(), object.name.c_str(), path.c_str());
     }
