@@ -1,6 +1,7 @@
 #include "play/play_cover.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
