@@ -8,14 +8,15 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "core/replaceable_source.h"
 
 namespace Core {
 
 namespace {
 
 struct State {
-  std::mutex mutex;
-  std::shared_ptr<const Guid::RandomSource> source;
+  ReplaceableSource<Guid::RandomSource> source;
+  std::mutex deviceMutex;
   std::unique_ptr<std::random_device> device;
 };
 
@@ -25,7 +26,7 @@ State& Shared() {
 }
 
 void FillFromDevice(State& state, std::span<uint8_t> fill) {
-  std::lock_guard lock(state.mutex);
+  std::lock_guard lock(state.deviceMutex);
   if (!state.device) state.device = std::make_unique<std::random_device>();
   for (size_t at = 0; at < fill.size(); at += 4) {
     uint32_t word = (*state.device)();
@@ -62,11 +63,7 @@ bool ReadDigits(std::string_view text, bool hyphens, Guid::Bytes& bytes) {
 Guid Guid::NewGuid() {
   Bytes bytes{};
   State& state = Shared();
-  std::shared_ptr<const RandomSource> source;
-  {
-    std::lock_guard lock(state.mutex);
-    source = state.source;
-  }
+  const std::shared_ptr<const RandomSource> source = state.source.Get();
   if (source)
     (*source)(bytes);
   else
@@ -76,12 +73,7 @@ Guid Guid::NewGuid() {
   return Guid(bytes);
 }
 
-void Guid::SetRandomSource(RandomSource source) {
-  auto installed = source ? std::make_shared<const RandomSource>(std::move(source)) : nullptr;
-  State& state = Shared();
-  std::lock_guard lock(state.mutex);
-  state.source = std::move(installed);
-}
+void Guid::SetRandomSource(RandomSource source) { Shared().source.Set(std::move(source)); }
 
 std::string Guid::ToString(std::string_view form) const {
   char style = form.empty() ? 'D' : form.size() == 1 ? form[0] : '?';

@@ -1,15 +1,11 @@
 #include "extensions/rigidbody_2d_extension.h"
 
+#include "extensions/axis_change.h"
+
 namespace Zyn::Extension::Rigidbody2DExtension {
 namespace {
 
-template <auto Get, auto Set, int Axis, bool Add = false>
-Rigidbody2D& Change(Rigidbody2D& body, float value) {
-  Vector2 whole = (body.*Get)();
-  whole[Axis] = Add ? whole[Axis] + value : value;
-  (body.*Set)(whole);
-  return body;
-}
+using AxisChange::Change;
 
 constexpr auto Position = &Rigidbody2D::Position;
 constexpr auto SetPosition = &Rigidbody2D::SetPosition;

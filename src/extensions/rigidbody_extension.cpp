@@ -1,19 +1,13 @@
 #include "extensions/rigidbody_extension.h"
 
+#include "extensions/axis_change.h"
+
 namespace Zyn::Extension::RigidbodyExtension {
 namespace {
 
 constexpr int X = 0, Y = 1, Z = 2, W = 3;
 
-// One family per property: its getter and setter, the component touched, and whether the argument replaces it or
-// is added to it.
-template <auto Get, auto Set, int Axis, bool Add = false>
-Rigidbody& Change(Rigidbody& body, float value) {
-  auto whole = (body.*Get)();
-  whole[Axis] = Add ? whole[Axis] + value : value;
-  (body.*Set)(whole);
-  return body;
-}
+using AxisChange::Change;
 
 constexpr auto Position = &Rigidbody::Position;
 constexpr auto SetPosition = &Rigidbody::SetPosition;

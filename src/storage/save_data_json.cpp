@@ -1,10 +1,7 @@
 #include "storage/save_data_json.h"
 
-#include <filesystem>
-
 #include "core/errors.h"
 #include "extensions/string_extension.h"
-#include "storage/background.h"
 #include "storage/json/j_array.h"
 #include "storage/json/json_exception.h"
 #include "storage/json/json_writer.h"
@@ -24,12 +21,6 @@ std::string CompactText(const Json::JToken& node) {
   writer.Validate = false;
   node.Write(writer);
   return writer.Text();
-}
-
-void DeleteFileIfAny(const std::string& path) {
-  std::error_code error;
-  std::filesystem::remove(path, error);
-  if (error) throw Core::IoError("Could not delete file '" + path + "': " + error.message());
 }
 
 }  // namespace
@@ -108,14 +99,6 @@ void SaveDataJson::Delete(std::string_view module, std::string_view key) { GetJs
 
 void SaveDataJson::Load(std::string_view module) { GetJson(module); }
 
-void SaveDataJson::LoadAsync(std::string_view module, OnDone onDone) {
-  Detail::RunInBackground([this, name = std::string(module)] { GetJson(name); }, std::move(onDone));
-}
-
-void SaveDataJson::LoadAsync(OnDone onDone) {
-  Detail::RunInBackground([this] { Load(); }, std::move(onDone));
-}
-
 void SaveDataJson::Save(std::string_view module) {
   const std::shared_ptr<Json::JObject> json = GetJson(module);
   const bool encrypt = SaveData::EncryptSave();
@@ -125,32 +108,10 @@ void SaveDataJson::Save(std::string_view module) {
   StringExtension::WriteAllText(text, path);
 }
 
-void SaveDataJson::Save() {
+std::vector<std::string> SaveDataJson::CachedModules() const {
   std::vector<std::string> modules;
   for (const auto& [module, json] : ModDic) modules.push_back(module);
-  for (const std::string& module : modules) Save(module);
-}
-
-void SaveDataJson::SaveAsync(std::string_view module, OnDone onDone) {
-  Detail::RunInBackground([this, name = std::string(module)] { Save(name); }, std::move(onDone));
-}
-
-void SaveDataJson::SaveAsync(OnDone onDone) {
-  Detail::RunInBackground([this] { Save(); }, std::move(onDone));
-}
-
-void SaveDataJson::Clear(std::string_view module) {
-  ModDic.Remove(std::string(module));
-  DeleteFileIfAny(GetSavePath(module));
-}
-
-void SaveDataJson::Clear() {
-  ModDic.Clear();
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(SaveData::SavePath(), error)) {
-    if (entry.is_regular_file()) DeleteFileIfAny(entry.path().string());
-  }
-  if (error) throw Core::IoError("Could not list the save folder: " + error.message());
+  return modules;
 }
 
 void SaveDataJson::Release() { ModDic.Clear(); }

@@ -14,15 +14,16 @@
 
 #include "core/text/ordered_map.h"
 #include "storage/json/j_object.h"
-#include "storage/save_data_base.h"
+#include "storage/save_data_files.h"
 
 namespace Zyn::Data::Persistent {
 
-class SaveDataJson final : public SaveDataBase {
+class SaveDataJson final : public SaveDataFiles {
  public:
-  explicit SaveDataJson(bool encrypt) : SaveDataBase(encrypt) {}
-  using SaveDataBase::Delete;
-  using SaveDataBase::Load;
+  explicit SaveDataJson(bool encrypt) : SaveDataFiles(encrypt) {}
+  using SaveDataFiles::Delete;
+  using SaveDataFiles::Load;
+  using SaveDataFiles::Save;
 
   /// An absent value raises NullReferenceError; one that does not convert is logged and changes nothing.
   void SetValue(std::string_view module, std::string_view key, const Core::Type& type, const Core::Any& value) override;
@@ -35,18 +36,8 @@ class SaveDataJson final : public SaveDataBase {
                       const Core::Any& defaultObj) override;
   void Delete(std::string_view module, std::string_view key) override;
   void Load(std::string_view module) override;
-  void LoadAsync(std::string_view module, OnDone onDone) override;
-  void LoadAsync(OnDone onDone) override;
   /// Writes the module's file, replacing it; a module without cache or file writes an empty object.
   void Save(std::string_view module) override;
-  /// Every cached module.
-  void Save() override;
-  void SaveAsync(std::string_view module, OnDone onDone) override;
-  void SaveAsync(OnDone onDone) override;
-  /// Forgets the module and deletes its file.
-  void Clear(std::string_view module) override;
-  /// Forgets every module and deletes every file of the save folder (sub-folders stay).
-  void Clear() override;
   /// Forgets without writing.
   void Release() override;
   void Release(std::string_view module) override;
@@ -63,6 +54,9 @@ class SaveDataJson final : public SaveDataBase {
   Json::JTokenPtr Find(std::string_view module, std::string_view key);
 
   Core::OrderedMap<std::string, std::shared_ptr<Json::JObject>> ModDic;
+
+ protected:
+  std::vector<std::string> CachedModules() const override;
 };
 
 }  // namespace Zyn::Data::Persistent

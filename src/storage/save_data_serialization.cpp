@@ -6,7 +6,6 @@
 #include "core/binary_serializer.h"
 #include "core/errors.h"
 #include "core/time/date_time.h"
-#include "storage/background.h"
 #include "storage/save_data.h"
 #include "storage/stored_text.h"
 
@@ -22,15 +21,9 @@ namespace {
 
 constexpr size_t CountBytes = 8;
 
-void DeleteFileIfAny(const std::string& path) {
-  std::error_code error;
-  std::filesystem::remove(path, error);
-  if (error) throw Core::IoError("Could not delete file '" + path + "': " + error.message());
-}
-
 }  // namespace
 
-SaveDataSerialization::SaveDataSerialization(bool encrypt) : SaveDataBase(encrypt) {
+SaveDataSerialization::SaveDataSerialization(bool encrypt) : SaveDataFiles(encrypt) {
   // A later run reads values by their types' names, which the registry knows once the types were used.
   ValueTypeDefine();
   (void)Core::Type::Of<SaveDataObject>();
@@ -105,14 +98,6 @@ void SaveDataSerialization::Delete(std::string_view module, std::string_view key
 
 void SaveDataSerialization::Load(std::string_view module) { GetData(module); }
 
-void SaveDataSerialization::LoadAsync(std::string_view module, OnDone onDone) {
-  Detail::RunInBackground([this, name = std::string(module)] { GetData(name); }, std::move(onDone));
-}
-
-void SaveDataSerialization::LoadAsync(OnDone onDone) {
-  Detail::RunInBackground([this] { Load(); }, std::move(onDone));
-}
-
 void SaveDataSerialization::Save(std::string_view module) {
   const std::string path = GetSavePath(module);
   const std::vector<uint8_t> bytes = Core::BinarySerializer::Serialize(GetData(module));
@@ -128,32 +113,10 @@ void SaveDataSerialization::Save(std::string_view module) {
   if (!file) throw Core::IoError("Could not write file '" + path + "'.");
 }
 
-void SaveDataSerialization::Save() {
+std::vector<std::string> SaveDataSerialization::CachedModules() const {
   std::vector<std::string> modules;
   for (const auto& [module, data] : ModDic) modules.push_back(module);
-  for (const std::string& module : modules) Save(module);
-}
-
-void SaveDataSerialization::SaveAsync(std::string_view module, OnDone onDone) {
-  Detail::RunInBackground([this, name = std::string(module)] { Save(name); }, std::move(onDone));
-}
-
-void SaveDataSerialization::SaveAsync(OnDone onDone) {
-  Detail::RunInBackground([this] { Save(); }, std::move(onDone));
-}
-
-void SaveDataSerialization::Clear(std::string_view module) {
-  ModDic.Remove(std::string(module));
-  DeleteFileIfAny(GetSavePath(module));
-}
-
-void SaveDataSerialization::Clear() {
-  ModDic.Clear();
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(SaveData::SavePath(), error)) {
-    if (entry.is_regular_file()) DeleteFileIfAny(entry.path().string());
-  }
-  if (error) throw Core::IoError("Could not list the save folder: " + error.message());
+  return modules;
 }
 
 void SaveDataSerialization::Release() { ModDic.Clear(); }

@@ -14,11 +14,11 @@
 
 #include "core/text/ordered_map.h"
 #include "core/type_builder.h"
-#include "storage/save_data_base.h"
+#include "storage/save_data_files.h"
 
 namespace Zyn::Data::Persistent {
 
-class SaveDataSerialization final : public SaveDataBase {
+class SaveDataSerialization final : public SaveDataFiles {
  public:
   /// One module.
   struct SaveDataObject {
@@ -27,8 +27,9 @@ class SaveDataSerialization final : public SaveDataBase {
   };
 
   explicit SaveDataSerialization(bool encrypt);
-  using SaveDataBase::Delete;
-  using SaveDataBase::Load;
+  using SaveDataFiles::Delete;
+  using SaveDataFiles::Load;
+  using SaveDataFiles::Save;
 
   void SetValue(std::string_view module, std::string_view key, const Core::Type& type, const Core::Any& value) override;
   void SetObject(std::string_view module, std::string_view key, const Core::Type& type, const Core::Any& obj) override;
@@ -41,14 +42,7 @@ class SaveDataSerialization final : public SaveDataBase {
                       const Core::Any& defaultObj) override;
   void Delete(std::string_view module, std::string_view key) override;
   void Load(std::string_view module) override;
-  void LoadAsync(std::string_view module, OnDone onDone) override;
-  void LoadAsync(OnDone onDone) override;
   void Save(std::string_view module) override;
-  void Save() override;
-  void SaveAsync(std::string_view module, OnDone onDone) override;
-  void SaveAsync(OnDone onDone) override;
-  void Clear(std::string_view module) override;
-  void Clear() override;
   void Release() override;
   void Release(std::string_view module) override;
 
@@ -59,6 +53,9 @@ class SaveDataSerialization final : public SaveDataBase {
   void SetData(std::string_view module, std::string_view key, const Core::Any& value);
 
   Core::OrderedMap<std::string, std::shared_ptr<SaveDataObject>> ModDic;
+
+ protected:
+  std::vector<std::string> CachedModules() const override;
 };
 
 }  // namespace Zyn::Data::Persistent

@@ -2,41 +2,26 @@
 
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <utility>
 
+#include "core/replaceable_source.h"
 #include "core/time/date_time.h"
 
 namespace Core::Clock {
 
 namespace {
 
-struct State {
-  std::mutex mutex;
-  std::shared_ptr<const Source> source;
-};
-
-State& Shared() {
-  static State state;
-  return state;
+ReplaceableSource<Source>& Shared() {
+  static ReplaceableSource<Source> source;
+  return source;
 }
 
 }  // namespace
 
-void SetSource(Source source) {
-  auto installed = source ? std::make_shared<const Source>(std::move(source)) : nullptr;
-  State& state = Shared();
-  std::lock_guard lock(state.mutex);
-  state.source = std::move(installed);
-}
+void SetSource(Source source) { Shared().Set(std::move(source)); }
 
 int64_t UtcTicks() {
-  std::shared_ptr<const Source> source;
-  {
-    State& state = Shared();
-    std::lock_guard lock(state.mutex);
-    source = state.source;
-  }
+  const std::shared_ptr<const Source> source = Shared().Get();
   return source ? (*source)() : SystemUtcTicks();
 }
 

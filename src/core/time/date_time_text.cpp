@@ -1,9 +1,9 @@
 // DateTime's text: invariant formatting and parsing.
 
-#include <charconv>
 #include <string>
 
 #include "core/errors.h"
+#include "core/time/custom_pattern.h"
 #include "core/time/date_time.h"
 #include "core/time/time_zone.h"
 
@@ -11,24 +11,14 @@ namespace Core {
 
 namespace {
 
+using CustomPattern::AppendPadded;
+using CustomPattern::RunLength;
+
 constexpr std::string_view MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                              "July",    "August",   "September", "October", "November", "December"};
 constexpr std::string_view DayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 constexpr int64_t FractionTicks = TimeSpan::TicksPerSecond;
-
-void AppendPadded(std::string& out, int64_t value, int width) {
-  char digits[24];
-  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  for (int length = static_cast<int>(end - digits); length < width; ++length) out += '0';
-  out.append(digits, end);
-}
-
-int RunLength(std::string_view pattern, size_t at) {
-  size_t end = at;
-  while (end < pattern.size() && pattern[end] == pattern[at]) ++end;
-  return static_cast<int>(end - at);
-}
 
 [[noreturn]] void BadPattern(std::string_view pattern) {
   throw FormatError("'" + std::string(pattern) + "' is not a date-time format");

@@ -1,13 +1,16 @@
 #include "core/time/time_span.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/errors.h"
+#include "core/time/custom_pattern.h"
 
 namespace Core {
 
 namespace {
+
+using CustomPattern::AppendPadded;
+using CustomPattern::RunLength;
 
 constexpr int64_t FractionTicks = TimeSpan::TicksPerSecond;
 
@@ -23,13 +26,6 @@ TimeSpan FromDoubleTicks(double ticks) {
 
 TimeSpan FromUnits(double value, int64_t ticksPerUnit) {
   return FromDoubleTicks(value * static_cast<double>(ticksPerUnit));
-}
-
-void AppendPadded(std::string& out, uint64_t value, int width) {
-  char digits[24];
-  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  for (int length = static_cast<int>(end - digits); length < width; ++length) out += '0';
-  out.append(digits, end);
 }
 
 // The magnitude of a span split into its parts; unsigned, so that MinValue has one too.
@@ -59,12 +55,6 @@ void AppendFraction(std::string& out, uint64_t fraction, int count, bool trim) {
     if (count == 0) return;
   }
   AppendPadded(out, fraction, count);
-}
-
-int RunLength(std::string_view pattern, size_t at) {
-  size_t end = at;
-  while (end < pattern.size() && pattern[end] == pattern[at]) ++end;
-  return static_cast<int>(end - at);
 }
 
 [[noreturn]] void BadPattern(std::string_view pattern) {

@@ -3,39 +3,24 @@
 #include <time.h>
 
 #include <memory>
-#include <mutex>
 #include <utility>
+
+#include "core/replaceable_source.h"
 
 namespace Core::TimeZone {
 
 namespace {
 
-struct State {
-  std::mutex mutex;
-  std::shared_ptr<const OffsetSource> source;
-};
-
-State& Shared() {
-  static State state;
-  return state;
-}
-
-std::shared_ptr<const OffsetSource> Current() {
-  State& state = Shared();
-  std::lock_guard lock(state.mutex);
-  return state.source;
+ReplaceableSource<OffsetSource>& Shared() {
+  static ReplaceableSource<OffsetSource> source;
+  return source;
 }
 
 DateTime AsUtc(int64_t ticks) { return DateTime::FromTicksClamped(ticks, DateTimeKind::Utc); }
 
 }  // namespace
 
-void SetSource(OffsetSource source) {
-  auto installed = source ? std::make_shared<const OffsetSource>(std::move(source)) : nullptr;
-  State& state = Shared();
-  std::lock_guard lock(state.mutex);
-  state.source = std::move(installed);
-}
+void SetSource(OffsetSource source) { Shared().Set(std::move(source)); }
 
 void SetFixedOffset(TimeSpan offset) {
   SetSource([offset](DateTime) { return offset; });
@@ -45,7 +30,7 @@ void UseSystem() { SetSource(nullptr); }
 
 TimeSpan UtcOffset(DateTime utc) {
   // The source runs outside the lock, so that a slow one holds up no other thread.
-  auto source = Current();
+  auto source = Shared().Get();
   return source ? (*source)(utc.SpecifyKind(DateTimeKind::Utc)) : SystemUtcOffset(utc);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/collider_states.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/contact_delivery.h"
 #include "engine/physics/contact_listener_2d.h"
@@ -456,36 +457,14 @@ World2D& World2D::Get() {
 
 World2D::World2D() : impl_(std::make_unique<Impl>()) {}
 
-void World2D::Add(Collider2D& collider) {
-  if (collider.state_) return;
-  auto* state = new Collider2DState;
-  state->collider = &collider;
-  state->transform = &collider.GetTransform();
-  state->trigger = collider.IsTrigger();
-  collider.state_ = state;
-  impl_->Place(*state);
-}
+void World2D::Add(Collider2D& collider) { ColliderStates::Add(*impl_, collider.state_, collider); }
 
-void World2D::Remove(Collider2D& collider) {
-  Collider2DState* state = collider.state_;
-  if (!state) return;
-  impl_->Detach(*state);
-  std::erase(impl_->homeless, state);
-  collider.state_ = nullptr;
-  delete state;
-}
+void World2D::Remove(Collider2D& collider) { ColliderStates::Remove(*impl_, collider.state_); }
 
-void World2D::Reshape(Collider2D& collider) {
-  Collider2DState* state = collider.state_;
-  if (!state) return;
-  impl_->Detach(*state);
-  state->trigger = collider.IsTrigger();
-  impl_->Place(*state);
-}
+void World2D::Reshape(Collider2D& collider) { ColliderStates::Reshape(*impl_, collider.state_, collider); }
 
 Rigidbody2D* World2D::BodyOf(const Collider2D& collider) const {
-  const Collider2DState* state = collider.state_;
-  return state && state->body ? state->body->rigidbody : nullptr;
+  return ColliderStates::RigidbodyOf<Collider2DState>(collider.state_);
 }
 
 Bounds World2D::BoundsOf(const Collider2D& collider) const {

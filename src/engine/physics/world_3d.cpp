@@ -13,6 +13,7 @@
 
 #include "core/errors.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collider_states.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/contact_delivery.h"
 #include "engine/physics/contact_listener.h"
@@ -944,36 +945,14 @@ World3D& World3D::Get() {
 
 World3D::World3D() : impl_(std::make_unique<Impl>()) { TheImpl = impl_.get(); }
 
-void World3D::Add(Collider& collider) {
-  if (collider.state_) return;
-  auto* state = new ColliderState;
-  state->collider = &collider;
-  state->transform = &collider.GetTransform();
-  state->trigger = collider.IsTrigger();
-  collider.state_ = state;
-  impl_->Place(*state);
-}
+void World3D::Add(Collider& collider) { ColliderStates::Add(*impl_, collider.state_, collider); }
 
-void World3D::Remove(Collider& collider) {
-  ColliderState* state = collider.state_;
-  if (!state) return;
-  impl_->Detach(*state);
-  std::erase(impl_->homeless, state);
-  collider.state_ = nullptr;
-  delete state;
-}
+void World3D::Remove(Collider& collider) { ColliderStates::Remove(*impl_, collider.state_); }
 
-void World3D::Reshape(Collider& collider) {
-  ColliderState* state = collider.state_;
-  if (!state) return;
-  impl_->Detach(*state);
-  state->trigger = collider.IsTrigger();
-  impl_->Place(*state);
-}
+void World3D::Reshape(Collider& collider) { ColliderStates::Reshape(*impl_, collider.state_, collider); }
 
 Rigidbody* World3D::BodyOf(const Collider& collider) const {
-  const ColliderState* state = collider.state_;
-  return state && state->body ? state->body->rigidbody : nullptr;
+  return ColliderStates::RigidbodyOf<ColliderState>(collider.state_);
 }
 
 Bounds World3D::BoundsOf(const Collider& collider) {

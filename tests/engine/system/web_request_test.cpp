@@ -1,55 +1,17 @@
 #include "engine/system/web_request.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
 #include "engine/system/environment.h"
+#include "support/one_shot_server.h"
 
 namespace Engine {
 namespace {
 
-// Answers one request on a loopback port with a fixed reply, and keeps the request it read.
-class OneShotServer {
- public:
-  explicit OneShotServer(std::string reply) : reply_(std::move(reply)) {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener_, 1);
-    socklen_t length = sizeof address;
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] {
-      const int connection = accept(listener_, nullptr, nullptr);
-      char buffer[4096];
-      const ssize_t read = recv(connection, buffer, sizeof buffer, 0);
-      if (read > 0) request_.assign(buffer, static_cast<size_t>(read));
-      send(connection, reply_.data(), reply_.size(), 0);
-      close(connection);
-    });
-  }
-  ~OneShotServer() {
-    thread_.join();
-    close(listener_);
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-  const std::string& Request() const { return request_; }
-
- private:
-  std::string reply_;
-  int listener_;
-  int port_;
-  std::string request_;
-  std::thread thread_;
-};
+using Testing::OneShotServer;
 
 WebResponse Await(uint64_t& id, WebRequestOptions options) {
   WebResponse got;
