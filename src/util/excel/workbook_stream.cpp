@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/text/utf.h"
+#include "util/excel/workbook_readers.h"
 
 namespace Zyn::Data::Excel::Detail {
 namespace {
@@ -172,7 +173,16 @@ std::optional<Record> RecordAt(Bytes stream, size_t at) {
 }
 
 constexpr uint16_t kBof = 0x0809, kEof = 0x000A, kDateMode = 0x0022, kBoundSheet = 0x0085, kNumber = 0x0203,
-                   kRk = 0x027E, kMulRk = 0x00BD, kFormula = 0x0006, kString = 0x0207, kContinue = 0x003C;
+                   kRk = 0x027E, kMulRk = 0x00BD, kFormula = 0x0006, kString = 0x0207, kContinue = 0x003C,
+                   kFormat = 0x041E, kXf = 0x00E0;
+
+// What the workbook's globals tell about its cells.
+struct Globals {
+  bool biff8 = true;
+  bool date1904 = false;
+  /// By cell format (XF) index: whether it shows dates.
+  std::vector<bool> dateFormats;
+};
 
 double RkValue(uint32_t rk) {
   double value;
@@ -223,7 +233,8 @@ std::string StringResult(Bytes stream, const Record& record, bool biff8) {
   return Utf8(text);
 }
 
-void ReadSheet(Bytes stream, size_t at, bool biff8, StreamSheet& sheet) {
+void ReadSheet(Bytes stream, size_t at, const Globals& globals, StreamSheet& sheet) {
+  const bool biff8 = globals.biff8;
   std::optional<Record> bof = RecordAt(stream, at);
   if (!bof || bof->type != kBof) return;
   std::optional<uint64_t> pendingText;
@@ -254,7 +265,14 @@ void ReadSheet(Bytes stream, size_t at, bool biff8, StreamSheet& sheet) {
         if (data.size() < 20) break;
         const uint64_t key = CellKey(row, column);
         if (data[12] != 0xFF || data[13] != 0xFF) {
-          sheet.formulas[key] = F64(data, 6);
+          // A number shown as a date is one, as in a number cell.
+          const double number = F64(data, 6);
+          const uint16_t format = U16(data, 4);
+          std::optional<Core::DateTime> date;
+          if (format < globals.dateFormats.size() && globals.dateFormats[format]) {
+            date = DateFromSerial(number, globals.date1904);
+          }
+          sheet.formulas[key] = date ? Core::Any(*date) : Core::Any(number);
         } else if (data[6] == 0) {
           pendingText = key;  // the text follows in a STRING record
         } else if (data[6] == 1) {
@@ -294,17 +312,36 @@ StreamCells ReadStreamCells(Bytes file) {
   if (!bof || bof->type != kBof) return cells;
   const uint16_t version = U16(bof->data, 0);
   if (version != 0x0600 && version != 0x0500) return cells;
-  const bool biff8 = version == 0x0600;
+  Globals globals;
+  globals.biff8 = version == 0x0600;
+  const bool biff8 = globals.biff8;
   std::vector<uint32_t> offsets;
+  std::unordered_map<int, std::string> formatCodes;
+  std::vector<int> xfFormats;
   for (std::optional<Record> record = RecordAt(stream, bof->next); record && record->type != kEof;
        record = RecordAt(stream, record->next)) {
     if (record->type == kDateMode) cells.date1904 = U16(record->data, 0) == 1;
+    if (record->type == kXf && record->data.size() >= 4) xfFormats.push_back(U16(record->data, 2));
+    if (record->type == kFormat && record->data.size() >= 3) {
+      std::u16string code;
+      if (biff8 && record->data.size() >= 5) {
+        AppendCharacters(code, record->data.subspan(5), record->data[4] & 1, U16(record->data, 2));
+      } else if (!biff8) {
+        AppendCharacters(code, record->data.subspan(3), false, record->data[2]);
+      }
+      formatCodes[U16(record->data, 0)] = Utf8(code);
+    }
     if (record->type == kBoundSheet && record->data.size() >= 6) {
       offsets.push_back(U32(record->data, 0));
       cells.sheets.push_back(StreamSheet{SheetName(record->data, biff8), {}, {}});
     }
   }
-  for (size_t i = 0; i < offsets.size(); ++i) ReadSheet(stream, offsets[i], biff8, cells.sheets[i]);
+  globals.date1904 = cells.date1904;
+  for (int format : xfFormats) {
+    const auto code = formatCodes.find(format);
+    globals.dateFormats.push_back(IsDateFormat(format, code == formatCodes.end() ? "" : code->second));
+  }
+  for (size_t i = 0; i < offsets.size(); ++i) ReadSheet(stream, offsets[i], globals, cells.sheets[i]);
   return cells;
 }
 

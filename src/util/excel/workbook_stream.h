@@ -22,8 +22,8 @@ struct StreamSheet {
   std::string name;
   /// By CellKey: the value of NUMBER, RK and MULRK cells.
   std::unordered_map<uint64_t, double> numbers;
-  /// By CellKey: the cached result of FORMULA cells (a number, a text, or 1 and 0 for a flag); an error result is
-  /// left out.
+  /// By CellKey: the cached result of FORMULA cells (a number, a date for a number in a date format, a text, or 1
+  /// and 0 for a flag); an error result is left out.
   std::unordered_map<uint64_t, Core::Any> formulas;
 };
 

@@ -96,6 +96,8 @@ TEST(ExcelReader, BinaryDatesComeFromTheDayCountAndFormulasFromTheirCachedResult
   EXPECT_EQ(Text(sheet, 2, 1), "");
   EXPECT_EQ(Number(sheet, 3, 1), 2.5);
   EXPECT_EQ(Text(sheet, 4, 1), "扫帚");
+  ASSERT_TRUE(sheet.Cell(5, 1).Is<Core::DateTime>()) << "a result in a date format";
+  EXPECT_EQ(sheet.Cell(5, 1).Get<Core::DateTime>(), Core::DateTime(2026, 3, 1));
 }
 
 TEST(ExcelReader, ReadsAnOpenXmlWorkbookAsAnotherProgramWritesIt) {
