@@ -69,7 +69,7 @@ class CompoundFile {
       for (size_t i = 0; i + 4 <= entries.size(); i += 4) table_.push_back(U32(entries, i));
     }
     directory_ = Chain(table_, U32(file, 0x30), SIZE_MAX);
-    valid_ = !directory_.empty();
+    valid_ = directory_.size() >= kDirectoryEntry;  // the root entry at least
   }
 
   /// The named stream (case ignored, ASCII names only); none when it is missing or the file is no compound file.
