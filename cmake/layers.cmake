@@ -2,6 +2,11 @@
 #
 # Adds the library sweep_<name> from folders of src/ (by default the one of its name). A layer links the layers
 # declared before it and may include only those; the build fails when it includes any other.
+#
+# Beside it, the object library sweep_<name>_headers compiles each of the layer's headers alone (twice in one file, so
+# that a missing include guard shows too), so that no header depends on what its includer included before it. It is
+# part of the normal build; its files are compiled without optimisation or debug information, since only whether
+# they compile matters.
 function(sweep_layer name)
   cmake_parse_arguments(arg "" "" "FOLDERS;USES" ${ARGN})
   if(NOT arg_FOLDERS)
@@ -39,4 +44,21 @@ function(sweep_layer name)
   set_target_properties(sweep_${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_include_directories(sweep_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(sweep_${name} PUBLIC ${below} PRIVATE ${arg_USES})
+
+  set(checks)
+  foreach(file ${files})
+    if(NOT file MATCHES "\\.h$")
+      continue()
+    endif()
+    file(RELATIVE_PATH header ${CMAKE_CURRENT_SOURCE_DIR} ${file})
+    set(check_file ${CMAKE_CURRENT_BINARY_DIR}/header_check/${header}.cpp)
+    # Rewritten only when its text changes, so that a new configure compiles nothing again.
+    file(CONFIGURE OUTPUT ${check_file} CONTENT "#include \"${header}\"\n#include \"${header}\"\n" @ONLY)
+    list(APPEND checks ${check_file})
+  endforeach()
+  if(checks)
+    add_library(sweep_${name}_headers OBJECT ${checks})
+    target_link_libraries(sweep_${name}_headers PRIVATE sweep_${name} ${arg_USES})
+    target_compile_options(sweep_${name}_headers PRIVATE -O0 -g0)
+  endif()
 endfunction()

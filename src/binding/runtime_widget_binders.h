@@ -181,8 +181,10 @@ std::string FormatValueBinder<TLabel>::FormatText(const std::string& format, flo
 class RuntimeTextFormatValueBinder : public FormatValueBinder<Engine::Text> {};
 class RuntimeRichTextFormatValueBinder : public FormatValueBinder<Engine::TextMeshLabel> {};
 
-/// The dropdown's option list. The list is the widget's own, so its identity never changes: as a source it goes out
-/// once and is not seen again; as a destination it replaces the options and refreshes the caption.
+/// The dropdown's option list, compared by list instance: a list that the widget's SetOptions put in place is a new
+/// value and goes out, an edit of the current list in place is the same value and does not. Each list the widget
+/// holds is handed out as one shared list that follows the widget's contents at each read; as a destination the
+/// binder puts the given list in place and refreshes the caption.
 class RuntimeDropdownListBinder
     : public DataBinderList<Core::Ref<Engine::Dropdown>, std::vector<Engine::DropdownOption>> {
  public:
@@ -190,6 +192,12 @@ class RuntimeDropdownListBinder
   bool NeedUpdate() const override { return true; }
   std::shared_ptr<Options> Value() const override;
   void SetValue(const std::shared_ptr<Options>& value) override;
+
+ private:
+  mutable std::shared_ptr<Options> list_;
+  mutable uint64_t listOf_ = 0;
+  mutable const Engine::Dropdown* widget_ = nullptr;
+  mutable bool own_ = false;
 };
 
 }  // namespace Zyn::DataBinding

@@ -14,6 +14,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/register_ui_types.h"
 #include "support/engine_fixture.h"
@@ -240,6 +241,47 @@ TEST(ComponentBinders, ATextBinderPollsAtItsUpdateType) {
   BindUpdater::Ins().OnLateFrame();
   EXPECT_EQ(seen, "late");
   watch->UnBind();
+}
+
+// A dropdown's option list as a source goes out by list instance: a list that the widget puts in place is seen at
+// the next poll, an edit of the current list in place is not.
+TEST(ComponentBinders, ADropdownListSourceSeesANewListButNotAnEditInPlace) {
+  Testing::TestEngine engine;
+  Engine::RegisterUiTypes();
+  RegisterBindingTypes();
+  SceneObject& object = SceneObject::CreateWith<Engine::RectTransform>("choices");
+  object.SetActive(false);
+  auto& dropdown = object.AddComponent<Engine::Dropdown>();
+  dropdown.AddOptions({"a", "b"});
+  auto& binder = object.AddComponent<DropdownListBinder>();
+  binder.Key = "choices";
+  binder.Direction = DataDirection::Source;
+  object.SetActive(true);
+  using Options = RuntimeDropdownListBinder::Options;
+  int seen = 0;
+  std::string texts;
+  auto watch = Varnel::BindTarget<std::shared_ptr<Options>>(
+      "choices", Core::ActionOf<std::shared_ptr<Options>>([&](std::shared_ptr<Options> list) {
+        ++seen;
+        texts.clear();
+        if (list) {
+          for (const Engine::DropdownOption& option : *list) texts += option.text;
+        }
+      }));
+  engine.Frames(2);
+  const int before = seen;
+  dropdown.options.push_back({"c", nullptr});
+  dropdown.AddOptions({"d"});
+  engine.Frames(2);
+  EXPECT_EQ(seen, before) << "an edit in place";
+  dropdown.SetOptions({{"x", nullptr}, {"y", nullptr}});
+  engine.Frames(2);
+  EXPECT_EQ(seen, before + 1) << "a new list";
+  EXPECT_EQ(texts, "xy");
+  engine.Frames(2);
+  EXPECT_EQ(seen, before + 1) << "once";
+  watch->UnBind();
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
 }  // namespace

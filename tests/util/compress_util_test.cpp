@@ -53,6 +53,56 @@ TEST(CompressUtil, BytesComeBackWhole) {
   EXPECT_THROW(CompressUtil::Decompress(std::vector<uint8_t>{1, 2, 3}), Core::InvalidDataError);
 }
 
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::vector<uint8_t> Joined(std::vector<uint8_t> first, const std::vector<uint8_t>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// A file is a series of members: every member's data comes back, in order, and what follows the last member must be
+// one. Each failure says what failed.
+TEST(CompressUtil, EveryMemberIsReadAndFailuresSayWhatFailed) {
+  const std::vector<uint8_t> one = CompressUtil::Compress(Bytes("first member, "));
+  const std::vector<uint8_t> two = CompressUtil::Compress(Bytes("second member"));
+  EXPECT_EQ(CompressUtil::Decompress(Joined(one, two)), Bytes("first member, second member"));
+  EXPECT_EQ(CompressUtil::Decompress(Joined(Joined(one, CompressUtil::Compress(std::vector<uint8_t>{})), two)),
+            Bytes("first member, second member"));
+
+  std::vector<uint8_t> badCrc = one;
+  badCrc[badCrc.size() - 8] ^= 0xff;
+  std::vector<uint8_t> badLength = one;
+  badLength[badLength.size() - 1] ^= 0x01;
+  std::vector<uint8_t> badMethod = one;
+  badMethod[2] = 7;
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* says;
+  } failures[] = {
+      {"empty", {}, "not in gzip format"},
+      {"plain text", Bytes("plain text"), "not in gzip format"},
+      {"cut in the data", {one.begin(), one.begin() + 12}, "truncated"},
+      {"cut in the trailer", {one.begin(), one.end() - 3}, "truncated"},
+      {"cut second member", Joined(one, {two.begin(), two.begin() + 5}), "truncated"},
+      {"one magic byte after", Joined(one, {0x1f}), "truncated"},
+      {"data checksum", badCrc, "checksum"},
+      {"length check", badLength, "checksum"},
+      {"compression method", badMethod, "unsupported compression method"},
+      {"bytes after the last member", Joined(one, Bytes("trailing")), "after the last gzip member"},
+      {"zeros after the last member", Joined(one, {0, 0, 0, 0}), "after the last gzip member"},
+  };
+  for (const auto& failure : failures) {
+    try {
+      CompressUtil::Decompress(failure.bytes);
+      ADD_FAILURE() << failure.name << ": no error";
+    } catch (const Core::InvalidDataError& error) {
+      EXPECT_NE(std::string(error.what()).find(failure.says), std::string::npos)
+          << failure.name << ": " << error.what();
+    }
+  }
+}
+
 TEST(CompressUtil, FilesPassToAndFromTheGzipProgram) {
   Testing::TemporaryFolder folder;
   const std::string content(10000, 'x');
@@ -67,12 +117,19 @@ TEST(CompressUtil, FilesPassToAndFromTheGzipProgram) {
   EXPECT_EQ(RunGzip({"-d", folder / "copy.txt.gz"}), 0);
   EXPECT_EQ(ReadText(folder / "copy.txt"), content + "ours");
 
-  // The program's to ours.
+  // The program's to ours, also as two members in one file, as the program itself reads them.
   folder.Write("theirs.log", content + "theirs");
   ASSERT_EQ(RunGzip({"-9", folder / "theirs.log"}), 0);
   ASSERT_FALSE(fs::exists(folder / "theirs.log"));
+  const std::vector<uint8_t> theirs = ReadAllBytes(folder / "theirs.log.gz");
   CompressUtil::Decompress(folder / "theirs.log.gz");
   EXPECT_EQ(ReadText(folder / "theirs.log"), content + "theirs");
+  folder.Write("more.txt", "more");
+  ASSERT_EQ(RunGzip({"-n", folder / "more.txt"}), 0);
+  const std::vector<uint8_t> both = Joined(theirs, ReadAllBytes(folder / "more.txt.gz"));
+  folder.Write("both.log.gz", std::string(both.begin(), both.end()));
+  CompressUtil::Decompress(folder / "both.log.gz");
+  EXPECT_EQ(ReadText(folder / "both.log"), content + "theirs" + "more");
 }
 
 TEST(CompressUtil, DirectoriesSkipHiddenAndPackedFiles) {

@@ -16,6 +16,8 @@ Template::~Template() {
   if (SceneObject* root = root_.Get(); root && !IsDestroyed(*root)) DestroyImmediate(*root);
 }
 
+SceneObject* Template::Root() const { return root_.Get(); }
+
 void Describe(TypeBuilder<Template>& type) { type.Name("Template", "Engine").Module("Engine").Base<Asset>(); }
 
 }  // namespace Engine

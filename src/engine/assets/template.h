@@ -20,7 +20,7 @@ class Template final : public Asset {
   Template& operator=(const Template&) = delete;
 
   /// The root of the tree; null once destroyed.
-  SceneObject* Root() const { return root_.Get(); }
+  SceneObject* Root() const;
 
   REFLECT(Template);
 

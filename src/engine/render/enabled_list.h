@@ -3,6 +3,7 @@
 // The components of one kind that are enabled now, in the order they were enabled. Removal leaves a hole that the
 // next walk sweeps, so that removing during a walk is safe and adding and removing cost O(1). Internal.
 
+#include <cstddef>
 #include <vector>
 
 namespace Engine {

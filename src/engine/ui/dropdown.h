@@ -9,6 +9,7 @@
 // the chosen one on, and sizes the item's parent to the items. Choosing an option sets `Value`, calls onValueChanged
 // (only when it changes) and closes the list.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,15 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
   void SetValueWithoutNotify(int value);
   void AddOptions(const std::vector<std::string>& texts);
   void ClearOptions();
+  /// Puts another list in the place of `options`. The list has an identity apart from its contents: this makes a new
+  /// list (data binders see it as changed), while AddOptions, ClearOptions and edits of `options` change the list
+  /// in place.
+  void SetOptions(std::vector<DropdownOption> list) {
+    options = std::move(list);
+    ++optionsList_;
+  }
+  /// Counts the lists that SetOptions put in place.
+  uint64_t OptionsList() const { return optionsList_; }
   /// Shows the chosen option in the caption.
   void RefreshShownValue();
   void Show();
@@ -65,6 +75,7 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
   void Set(int value, bool notify);
   void Choose(int index);
   int value_ = 0;
+  uint64_t optionsList_ = 0;
   Ref<SceneObject> list_;
   Ref<SceneObject> blocker_;
 };

@@ -85,7 +85,15 @@ void GamePlay::Enter(const EventArgs& args) {
 void GamePlay::UpdateImpl() {
   if (isOver_) return;
   const GameResult result = CheckGameResult();
-  if (result != GameResult::None) isOver_ = true;
+  if (result == GameResult::None) return;
+  isOver_ = true;
+  ::Player* player = Player::Main();
+  if (!player) return;
+  if (result == GameResult::Win) {
+    player->Win();
+  } else if (result == GameResult::Lose) {
+    player->Die();
+  }
 }
 
 void GamePause::Enter(const EventArgs& args) {

@@ -33,7 +33,7 @@ class GamePlay : public GamePhaseHandler {
  public:
   GamePhaseType Type() const override { return GamePhaseType::Gaming; }
   void Enter(const EventArgs& args) override;
-  /// Until the result was acted on, asks CheckGameResult every frame.
+  /// Until the result was acted on, asks CheckGameResult every frame; a Win runs the player's Win, a Lose its Die.
   void UpdateImpl() override;
   /// The level's result so far; None here (levels end through the finish gate).
   virtual GameResult CheckGameResult() { return GameResult::None; }

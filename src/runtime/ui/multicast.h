@@ -15,25 +15,25 @@ template <class... A>
 class MulticastOf {
  public:
   MulticastOf() = default;
-  MulticastOf(ActionOf<A...> first) { subscribers_.push_back(std::move(first)); }
+  MulticastOf(Core::ActionOf<A...> first) { subscribers_.push_back(std::move(first)); }
 
-  MulticastOf& operator+=(ActionOf<A...> subscriber) {
+  MulticastOf& operator+=(Core::ActionOf<A...> subscriber) {
     if (subscriber) subscribers_.push_back(std::move(subscriber));
     return *this;
   }
-  MulticastOf& operator-=(const ActionOf<A...>& subscriber) {
+  MulticastOf& operator-=(const Core::ActionOf<A...>& subscriber) {
     const auto at = std::find(subscribers_.rbegin(), subscribers_.rend(), subscriber);
     if (at != subscribers_.rend()) subscribers_.erase(std::next(at).base());
     return *this;
   }
   void operator()(A... values) const {
-    const std::vector<ActionOf<A...>> calls = subscribers_;
-    for (const ActionOf<A...>& call : calls) call(values...);
+    const std::vector<Core::ActionOf<A...>> calls = subscribers_;
+    for (const Core::ActionOf<A...>& call : calls) call(values...);
   }
   int Count() const { return static_cast<int>(subscribers_.size()); }
 
  private:
-  std::vector<ActionOf<A...>> subscribers_;
+  std::vector<Core::ActionOf<A...>> subscribers_;
 };
 
 }  // namespace Zyn::UI

@@ -4,10 +4,10 @@
 
 namespace Zyn::Movrakit {
 
-void TweenMaterialData::Cache(Engine::Renderer& renderer) {
-  if (Renderer.Get() == &renderer) return;
+void TweenMaterialData::Cache(Engine::Renderer* renderer) {
+  if (Renderer.Get() == renderer) return;
   Renderer = renderer;
-  if (Mode == TweenMaterialMode::Property && Index >= 0) renderer.GetPropertyBlock(block_, Index);
+  if (renderer && Mode == TweenMaterialMode::Property && Index >= 0) renderer->GetPropertyBlock(block_, Index);
 }
 
 bool TweenMaterialData::Usable() const {
@@ -144,6 +144,7 @@ void TweenMaterial::SetValue(const float& value) {
 
 void TweenMaterial::Reset() {
   TweenValueFloat::Reset();
+  StoredValue = 0;
   Start = nullptr;
   End = nullptr;
 }
@@ -159,6 +160,7 @@ void TweenMaterialProperties::SetValue(const float& value) {
 
 void TweenMaterialProperties::Reset() {
   TweenValueFloat::Reset();
+  StoredValue = 0;
   MaterialIndex = -1;
   Start = nullptr;
   End = nullptr;

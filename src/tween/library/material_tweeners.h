@@ -29,8 +29,9 @@ class TweenMaterialData {
   /// The renderer seen by the last `Cache`.
   Ref<Engine::Renderer> Renderer;
 
-  /// Remembers the renderer (nothing when it is the one already held).
-  void Cache(Engine::Renderer& renderer);
+  /// Remembers the renderer (nothing when it is the one already held). A null renderer is remembered too: reads then
+  /// give zero and writes do nothing.
+  void Cache(Engine::Renderer* renderer);
   float GetFloat() const;
   Color GetColor() const;
   Vector4 GetVector() const;
@@ -81,7 +82,8 @@ class RendererMaterialTweener : public Fluent<Self, Kind, Engine::Renderer> {
  protected:
   TweenMaterialData& Data() const {
     auto& data = const_cast<TweenMaterialData&>(MaterialData);
-    data.Cache(this->Target());
+    // Without a live renderer (never set, destroyed, or right after Reset) the data holds none and stays inert.
+    data.Cache(static_cast<Engine::Renderer*>(this->TargetObject()));
     return data;
   }
 };

@@ -57,6 +57,7 @@ void TweenSubAnimation::StopSample() {
 void TweenRemark::Reset() {
   TweenValueFloat::Reset();
   Remark.clear();
+  StoredValue = 0;
 }
 
 void Describe(TypeBuilder<TweenSubAnimation>& type) { DescribeTweener<TweenValueFloat>(type, "TweenSubAnimation"); }

@@ -117,6 +117,7 @@ void TweenPathBase::Reset() {
   IsCached = false;
   CachePositionList.clear();
   Length = 0;
+  StoredValue = 0;
 }
 
 void Describe(TypeBuilder<TweenPathBase>& type) {

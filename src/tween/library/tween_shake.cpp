@@ -111,6 +111,7 @@ void TweenShake::StopSample() {
 
 void TweenShake::Reset() {
   TweenValueFloat::Reset();
+  StoredValue = 0;
   ShakeData = own_;
   own_->Reset();
   capturedPosition_ = capturedRotation_ = capturedScale_ = false;

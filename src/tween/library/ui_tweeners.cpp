@@ -96,6 +96,8 @@ void TweenRectTransformLocation::Reset() {
   Start = RectTransformLocationType::OuterLeftMiddle;
   End = RectTransformLocationType::InnerCenterMiddle;
   AutoPosition = true;
+  // The to-form starts from the current value: a pooled tweener must not start where its last play ended.
+  StoredValue = 0;
 }
 
 template <class Self, class Effect>

@@ -123,7 +123,7 @@ class TweenRectTransformLocation final
   void SetValue(const float& value) override;
   /// Takes the rows of Start and End; ArgumentOutOfRangeError for a type outside the table.
   void PreSample() override;
-  /// From 0, To 1, Start OuterLeftMiddle, End InnerCenterMiddle, AutoPosition on.
+  /// From 0, To 1, Start OuterLeftMiddle, End InnerCenterMiddle, AutoPosition on, stored progress 0.
   void Reset() override;
   TweenRectTransformLocation& SetStartLocationType(RectTransformLocationType type) { return Start = type, *this; }
   TweenRectTransformLocation& SetEndLocationType(RectTransformLocationType type) { return End = type, *this; }

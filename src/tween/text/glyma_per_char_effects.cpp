@@ -123,6 +123,7 @@ template <class Self, class Kind>
 void GlymaPerCharTweener<Self, Kind>::Reset() {
   Kind::Reset();
   EffectData.Reset();
+  StoredValue = {};
 }
 
 namespace {

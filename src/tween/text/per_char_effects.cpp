@@ -138,7 +138,19 @@ bool TextPerCharEffectData::NeedUpdateCharacterIndexList() const {
 }
 
 std::pair<int, float> TextPerCharEffectData::GetIndexAndProgress(int q) {
-  if (NeedUpdateCharacterIndexList()) CacheOrderList();
+  // A mesh built since the last cache (the label's first one, or a new text) changes the quad count: take it, so
+  // that an effect started before its label had a mesh does not keep a length of 0 for the whole play.
+  if (Effect && Effect->Length != Length) {
+    Length = Effect->Length;
+    CacheRuntimeRangeValue();
+    // The shared order is drawn once for the new length, by the first effect to see it, so that the label's
+    // UniformRandom effects keep sharing one order through the rest of this mesh.
+    if (int(Effect->CharacterIndexList.size()) != Length) DrawOrder(Effect->CharacterIndexList);
+    CharacterIndexList.clear();
+    if (OrderMode == TextOrderMode::SelfRandom) DrawOrder(CharacterIndexList);
+  } else if (NeedUpdateCharacterIndexList()) {
+    CacheOrderList();
+  }
   int index = q;
   if (OrderMode == TextOrderMode::UniformRandom) {
     index = Core::At(Require(Effect.Get()).CharacterIndexList, q);
@@ -182,6 +194,7 @@ template <class Self, class Kind>
 void PerCharTweener<Self, Kind>::Reset() {
   Kind::Reset();
   EffectData.Reset();
+  StoredValue = {};
 }
 
 template <class Self, class Kind>

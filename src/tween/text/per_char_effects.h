@@ -98,7 +98,8 @@ class TextPerCharEffectData : public PerCharSettings {
   /// The handler's order and the own one (for SelfRandom) drawn again.
   void CacheOrderList();
   bool NeedUpdateCharacterIndexList() const;
-  /// The character's place in the order and its share 0..1 of the run.
+  /// The character's place in the order and its share 0..1 of the run. A handler Length that differs from the cached
+  /// one is taken first, with the slice and the orders made again for it.
   std::pair<int, float> GetIndexAndProgress(int handlerCharacterIndex);
   void SetDirty();
   REFLECT(TextPerCharEffectData);

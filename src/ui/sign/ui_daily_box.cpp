@@ -115,7 +115,7 @@ void UIDailyItemGroup::Rebuild() {
   }
   if (!mItem) return;
   for (size_t i = 0; i < record->SevenSignItemList.size(); ++i) {
-    Engine::SceneObject* row = CHelper::CreateItem(&mItem->Owner(), true, false);
+    Engine::SceneObject* row = CHelper::CreateItem(&mItem->Owner(), false, false);
     if (!row) continue;
     if (auto* item = row->GetComponent<UIDailyItem>()) {
       item->mIndex = int(i);

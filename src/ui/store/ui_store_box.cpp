@@ -235,7 +235,7 @@ void UIStoreShow::Build() {
   rows_.clear();
   for (size_t i = 0; i < mDataList.size(); ++i) {
     StoreData* item = mDataList[i];
-    Engine::SceneObject* row = CHelper::CreateItem(&mItem->Owner(), true, false);
+    Engine::SceneObject* row = CHelper::CreateItem(&mItem->Owner(), false, false);
     if (!row) continue;
     Engine::Transform& trans = row->GetTransform();
     mDic[item->Key] = &trans;

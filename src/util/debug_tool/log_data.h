@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/type.h"
+#include "core/type_builder.h"
 
 namespace Zyn::DebugTool {
 

@@ -1,5 +1,6 @@
 // Legacy binary workbooks. The library reads the compound file and its BIFF records; this side turns its cells
-// into the data set's values.
+// into the data set's values, with the day counts of date cells and the cached results of formula cells read from
+// the records themselves (workbook_stream.h).
 //
 // The library trusts the lengths and sector numbers that a file gives, so a damaged or hostile file can make it read
 // out of bounds. It therefore runs in a child process of its own, which sends the data set back through a pipe in
@@ -17,6 +18,8 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +28,7 @@
 #include "core/binary_serializer.h"
 #include "core/errors.h"
 #include "util/excel/workbook_readers.h"
+#include "util/excel/workbook_stream.h"
 
 namespace Zyn::Data::Excel::Detail {
 namespace {
@@ -84,7 +88,10 @@ std::optional<Core::DateTime> ParseDate(std::string_view text, int type) {
   }
 }
 
-Core::Any ValueOf(const FreeXL_CellValue& cell) {
+// The library gives a date cell as text, which is wrong before 1 March 1900 and at the far end of the range; the
+// cell's own day count is taken instead, as the .xlsx reader does. A formula cell it gives as empty; its cached
+// result comes from the formula record.
+Core::Any ValueOf(const FreeXL_CellValue& cell, const StreamSheet* stream, bool date1904, uint64_t key) {
   switch (cell.type) {
     case FREEXL_CELL_INT: return static_cast<double>(cell.value.int_value);
     case FREEXL_CELL_DOUBLE: return cell.value.double_value;
@@ -93,16 +100,32 @@ Core::Any ValueOf(const FreeXL_CellValue& cell) {
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
     case FREEXL_CELL_TIME: {
+      if (stream) {
+        if (auto number = stream->numbers.find(key); number != stream->numbers.end()) {
+          if (std::optional<Core::DateTime> date = DateFromSerial(number->second, date1904)) return *date;
+          return number->second;
+        }
+      }
       const std::string text = cell.value.text_value ? cell.value.text_value : "";
       if (std::optional<Core::DateTime> date = ParseDate(text, cell.type)) return *date;
       return text;
     }
-    default: return {};
+    default:
+      if (stream) {
+        if (auto result = stream->formulas.find(key); result != stream->formulas.end()) return result->second;
+      }
+      return {};
   }
+}
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
 }
 
 DataSet ReadInThisProcess(const std::filesystem::path& path) {
   Workbook workbook(path);
+  const StreamCells stream = ReadStreamCells(FileBytes(path));
   unsigned int sheets = 0;
   Workbook::Check(freexl_get_info(workbook.Handle(), FREEXL_BIFF_SHEET_COUNT, &sheets), "count the sheets");
   DataSet set;
@@ -111,7 +134,17 @@ DataSet ReadInThisProcess(const std::filesystem::path& path) {
     const auto index = static_cast<unsigned short>(sheet);
     const char* name = nullptr;
     Workbook::Check(freexl_get_worksheet_name(workbook.Handle(), index, &name), "name a sheet");
-    TableBuilder table(name ? name : "");
+    const std::string sheetName = name ? name : "";
+    // The library lists the same sheets; by name, or by place when the names cannot be matched.
+    const StreamSheet* records = nullptr;
+    for (const StreamSheet& candidate : stream.sheets) {
+      if (candidate.name == sheetName) {
+        records = &candidate;
+        break;
+      }
+    }
+    if (!records && sheet < stream.sheets.size()) records = &stream.sheets[sheet];
+    TableBuilder table(sheetName);
     Workbook::Check(freexl_select_active_worksheet(workbook.Handle(), index), "select a sheet");
     unsigned int rows = 0;
     unsigned short columns = 0;
@@ -123,7 +156,7 @@ DataSet ReadInThisProcess(const std::filesystem::path& path) {
       for (unsigned short column = 0; column < columns; ++column) {
         FreeXL_CellValue cell{};
         Workbook::Check(freexl_get_cell_value(workbook.Handle(), row, column, &cell), "read a cell");
-        table.Set(row, column, ValueOf(cell), cells);
+        table.Set(row, column, ValueOf(cell, records, stream.date1904, CellKey(row, column)), cells);
       }
     }
     set.Tables.push_back(table.Finish());

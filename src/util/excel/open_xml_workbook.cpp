@@ -233,7 +233,8 @@ std::string StringItem(const pugi::xml_node& item) {
   return text;
 }
 
-/// Whether a number format shows a date or a time.
+}  // namespace
+
 bool IsDateFormat(int id, std::string_view code) {
   // The built-in date and time formats, with those of the East Asian locales.
   if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58)) {
@@ -280,6 +281,8 @@ bool IsDateFormat(int id, std::string_view code) {
   }
   return false;
 }
+
+namespace {
 
 /// Whether each cell format (by its index) shows dates.
 std::vector<bool> ReadDateStyles(Package& package, const std::string& part) {

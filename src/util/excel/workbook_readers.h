@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/any.h"
 #include "core/time/date_time.h"
@@ -37,5 +38,8 @@ class TableBuilder {
 /// The date-time of the 1900-based day count of a workbook (day 1 is 1900-01-01 and day 60 the 1900-02-29 that
 /// spreadsheets count, read as 1900-03-01) or of the 1904-based one; none outside the years 1900 (1904) to 9999.
 std::optional<Core::DateTime> DateFromSerial(double serial, bool date1904);
+
+/// Whether a number format, by its id and (for one that is not built in) its code, shows a date or a time.
+bool IsDateFormat(int id, std::string_view code);
 
 }  // namespace Zyn::Data::Excel::Detail

@@ -7,15 +7,34 @@
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_phase_handlers.h"
+#include "game/flow/game_settings.h"
 #include "game/flow/level_manager.h"
 #include "game/game_types.h"
 #include "game/level/level.h"
+#include "gameplay/play_scene.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
 using Engine::SceneObject;
+
+// A play whose result the test decides.
+class DecidedPlay final : public GamePlay {
+ public:
+  GameResult Result = GameResult::None;
+  GameResult CheckGameResult() override { return Result; }
+  REFLECT(DecidedPlay);
+};
+void Describe(Core::TypeBuilder<DecidedPlay>& type) { type.Name("DecidedPlay").Base<GamePlay>(); }
+
+// The Win phase without the level, cameras and windows that the real one ends.
+class WonPhase final : public GamePhaseHandler {
+ public:
+  GamePhaseType Type() const override { return GamePhaseType::Win; }
+  REFLECT(WonPhase);
+};
+void Describe(Core::TypeBuilder<WonPhase>& type) { type.Name("WonPhase").Base<GamePhaseHandler>(); }
 
 // A level built straight away (no loading routine, whose own steps switch cameras too) is watched through the
 // "Loading" camera from the moment the Ready phase begins.
@@ -56,6 +75,39 @@ TEST(GamePhaseHandlersTest, ReadyShowsTheLevelThroughTheLoadingCamera) {
   EXPECT_EQ(live->Camera->follow.Get(), &levelObject.GetTransform());
   EXPECT_TRUE(live->Camera->Owner().ActiveSelf());
   EXPECT_FALSE(cameras.GetCamera("UpgradeArea")->Camera->Owner().ActiveSelf());
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// A decided result is acted on once: a loss runs the player's Die (no health, the Lose phase at once), a win its Win
+// (the Win phase after the settings' wait).
+TEST(GamePhaseHandlersTest, APlayResultRunsThePlayersWinOrDie) {
+  Testing::TestEngine engine;
+  Testing::PlayScene scene(engine);
+  Player& player = scene.MakePlayer();
+  SceneObject& phases = SceneObject::Create("PhaseHandler");
+  DecidedPlay& play = phases.AddComponent<DecidedPlay>();
+  GameManager& game = *GameManager::Ins;
+  game.PhaseList = {Core::Ref<GamePhaseHandler>(&play), Core::Ref<GamePhaseHandler>(&phases.AddComponent<GameLose>()),
+                    Core::Ref<GamePhaseHandler>(&phases.AddComponent<WonPhase>())};
+
+  game.Enter<DecidedPlay>();
+  player.State->Hp = 3;
+  engine.Frames(3);
+  EXPECT_EQ(game.GamePhase, GamePhaseType::Gaming) << "no result, no end";
+  play.Result = GameResult::Lose;
+  engine.Frames(1);
+  EXPECT_TRUE(play.IsOver());
+  EXPECT_EQ(player.State->Hp, 0);
+  EXPECT_EQ(game.GamePhase, GamePhaseType::Lose);
+
+  game.Enter<DecidedPlay>();
+  EXPECT_FALSE(play.IsOver());
+  play.Result = GameResult::Win;
+  engine.Frames(1);
+  EXPECT_TRUE(play.IsOver());
+  EXPECT_EQ(game.GamePhase, GamePhaseType::Gaming) << "the win waits for its animation";
+  engine.Seconds(GeneralSetting::Ins().WinWaitDuration + 0.5);
+  EXPECT_EQ(game.GamePhase, GamePhaseType::Win);
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 

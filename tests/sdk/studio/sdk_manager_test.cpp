@@ -4,6 +4,9 @@
 
 #include <regex>
 
+#include "ads/framework/ad_framework_manager.h"
+#include "ads/framework/ad_setting.h"
+#include "ads/sdk_setting.h"
 #include "desktop/java/java_side_fixture.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/application.h"
@@ -14,6 +17,7 @@
 #include "sdk/studio/sdk_debug.h"
 #include "sdk/studio/sdk_info.h"
 #include "sdk/studio/sdk_setting.h"
+#include "support/paths.h"
 
 namespace Zyn::SDK {
 namespace {
@@ -52,6 +56,22 @@ TEST_F(SDKManagerTest, TheBaseBackEndStartsWithoutSdkAndPaysAtOnce) {
   backEnd.UserID = "u";
   backEnd.Logout();
   EXPECT_FALSE(backEnd.UserID.has_value());
+}
+
+// The studio SDK's settings and the game's ad position keys are two classes of one name: with the shipped content each
+// finds an asset of its own class, and the studio SDK and the generic ad framework start.
+TEST_F(SDKManagerTest, BothSettingsClassesOfOneNameStartFromTheShippedContent) {
+  Engine::Resources::SetRoot(Testing::SourcePath("content"));
+  EXPECT_NO_THROW(SDKManager::Instance());
+  const SDKSetting* studio = SDKSetting::Ins();
+  ASSERT_NE(studio, nullptr);
+  EXPECT_EQ(&studio->GetType(), &Core::Type::Of<SDKSetting>());
+  EXPECT_FALSE(studio->DebugMode);
+  EXPECT_EQ(::SDKSetting::Ins().BannerKey, "banner_bottom");
+  EXPECT_FALSE(::SDKSetting::Ins().RvTypeKeyDic().empty());
+  EXPECT_NO_THROW(AD::ADManager::Init());
+  EXPECT_NE(AD::ADSetting::Ins(), nullptr);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
 TEST_F(SDKManagerTest, APaymentRecordWritesItsPriceAndFields) {

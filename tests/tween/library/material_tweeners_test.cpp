@@ -161,6 +161,50 @@ TEST(MaterialTweeners, ModesAndGuards) {
   EXPECT_EQ(named.Property, "_Wave");  // the material group keeps its property through Reset
 }
 
+// Without a renderer (never set, right after Reset, or destroyed) the renderer group reads zero and writes nothing,
+// with no error, even with a slot and a property that would work on a renderer.
+TEST(MaterialTweeners, TheRendererGroupWithoutARendererIsInert) {
+  ::Testing::TestEngine engine;
+  const auto inert = [&]<class T>(const char* name, typename T::ValueType zero, typename T::ValueType write) {
+    Scene s;
+    T& fresh = Movra::CreateWithoutAnimation<T>();
+    fresh.SetMaterialIndex(0).SetPropertyName("_V");
+    EXPECT_EQ(fresh.Value(), zero) << name << " never given a renderer";
+    EXPECT_NO_THROW(fresh.SetValue(write)) << name;
+    T& used = Movra::CreateWithoutAnimation<T>();
+    used.SetTarget(s.renderer);
+    used.SetMaterialIndex(0).SetMaterialMode(TweenMaterialMode::Shared).SetPropertyName("_V");
+    used.SetValue(write);
+    used.SetTarget(static_cast<Engine::Renderer*>(nullptr));
+    EXPECT_EQ(used.Value(), zero) << name << " after its renderer was taken away";
+    EXPECT_NO_THROW(used.SetValue(zero)) << name;
+    used.SetTarget(s.renderer);
+    EXPECT_NE(used.Value(), zero) << name << " reads its renderer again";
+    Engine::DestroyImmediate(s.renderer.Owner());
+    EXPECT_EQ(used.Value(), zero) << name << " after its renderer was destroyed";
+    EXPECT_NO_THROW(used.SetValue(write)) << name;
+  };
+  inert.operator()<TweenMaterialPropertyFloat>("float", 0.f, 0.5f);
+  inert.operator()<TweenMaterialPropertyAlpha>("alpha", 0.f, 0.5f);
+  inert.operator()<TweenMaterialPropertyColor>("colour", Color{0, 0, 0, 0}, Color{1, 0, 0, 1});
+  inert.operator()<TweenMaterialPropertyVector4>("vector", Vector4{0, 0, 0, 0}, Vector4{1, 2, 3, 4});
+  inert.operator()<TweenMaterialPropertyTexture>("texture", Vector4{0, 0, 0, 0}, Vector4{1, 1, 0.5f, 0.5f});
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// Reset clears each stored value, which the to-form would take as the start of the next use.
+TEST(MaterialTweeners, ResetForgetsTheStoredBlend) {
+  ::Testing::TestEngine engine;
+  TweenMaterial& blend = Movra::CreateWithoutAnimation<TweenMaterial>();
+  blend.StoredValue = 0.75f;
+  blend.Reset();
+  EXPECT_EQ(blend.Value(), 0);
+  TweenMaterialProperties& slot = Movra::CreateWithoutAnimation<TweenMaterialProperties>();
+  slot.StoredValue = 0.75f;
+  slot.Reset();
+  EXPECT_EQ(slot.Value(), 0);
+}
+
 TEST(MaterialTweeners, GradientAndBlendFormsTakeNoStartFromTheTarget) {
   ::Testing::TestEngine engine;
   Scene s;

@@ -301,5 +301,23 @@ TEST(UiTweeners, LocationsDefaultsAndGuards) {
   (void)shadow;
 }
 
+// The generic to-form starts from the tweener's current value, so a pooled location tweener that kept its last
+// play's progress would start at the end and never move.
+TEST(UiTweeners, APooledLocationTweenerStartsFromTheBeginning) {
+  ::Testing::TestEngine engine;
+  RectTransform& rect = Rect(Element("slid"));
+  TweenRectTransformLocation* first =
+      &Movra::Detail::To(Movra::Detail::Begin<TweenRectTransformLocation>(rect), 1.f, 1);
+  engine.Seconds(1.5);
+  EXPECT_EQ(rect.Pivot(), (Vector2{0.5f, 0.5f}));
+  TweenRectTransformLocation& again = Movra::Detail::To(Movra::Detail::Begin<TweenRectTransformLocation>(rect), 1.f, 1);
+  EXPECT_EQ(&again, first) << "the pool hands back the finished tweener";
+  EXPECT_EQ(again.From, 0);
+  engine.Seconds(0.5);
+  EXPECT_GT(rect.Pivot().x, 0.55f);
+  EXPECT_LT(rect.Pivot().x, 0.95f);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
 }  // namespace
 }  // namespace Zyn::Movrakit

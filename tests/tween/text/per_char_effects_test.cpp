@@ -61,19 +61,25 @@ TEST(PerCharEffects, CharactersRunTheirCurveOneSliceAfterAnother) {
   label.animation.PreSample();
   ASSERT_NE(label.object.GetComponent<MovraPerCharEffectHandler>(), nullptr);  // added on first use
   EXPECT_EQ(lift.EffectData.Length, 0);
-  label.Start(10);
-  EXPECT_FLOAT_EQ(lift.EffectData.RuntimeRangeValue, 0.1f);
   lift.Factor = 0.45f;
-  VertexHelper mesh = Quads(10);
-  label.Handler().ModifyMesh(mesh);
-  EXPECT_FLOAT_EQ(At(mesh, 3 * 4).position.y, 10);   // done
-  EXPECT_NEAR(At(mesh, 4 * 4).position.y, 5, 1e-4);  // half-way through its slice: the default curve gives 0.5
-  EXPECT_FLOAT_EQ(At(mesh, 5 * 4).position.y, 0);    // not started
+  const auto expectSlices = [&](const char* when) {
+    VertexHelper mesh = Quads(10);
+    label.Handler().ModifyMesh(mesh);
+    EXPECT_FLOAT_EQ(lift.EffectData.RuntimeRangeValue, 0.1f) << when;
+    EXPECT_FLOAT_EQ(At(mesh, 3 * 4).position.y, 10) << when;   // done
+    EXPECT_NEAR(At(mesh, 4 * 4).position.y, 5, 1e-4) << when;  // half-way through its slice: the curve gives 0.5
+    EXPECT_FLOAT_EQ(At(mesh, 5 * 4).position.y, 0) << when;    // not started
+  };
+  // The label's first mesh comes during the play that cached a length of 0: the effect takes the ten quads at once.
+  expectSlices("first mesh in the play");
+  EXPECT_EQ(lift.EffectData.Length, 10);
+  label.Start(10);
+  expectSlices("a play that cached ten");
 
   lift.EffectData.RangeMode = TextRangeMode::Percent;
   label.Start(10);
   lift.Factor = 0.5f;
-  mesh = Quads(10);
+  VertexHelper mesh = Quads(10);
   label.Handler().ModifyMesh(mesh);
   EXPECT_FLOAT_EQ(At(mesh, 0).position.y, 5);  // every character together
   EXPECT_FLOAT_EQ(At(mesh, 9 * 4).position.y, 5);
@@ -122,16 +128,23 @@ TEST(PerCharEffects, RandomOrdersAreSharedOrOwnAndFollowTheMesh) {
   EXPECT_EQ(b.EffectData.CharacterIndexList.size(), 6u);
   EXPECT_TRUE(a.EffectData.CharacterIndexList.empty());
 
-  // A mesh of two more quads: the orders are drawn again for the cached six, so the two extra quads find no entry,
-  // fail, and are left as they are; the others still move.
+  // A mesh of two more quads in the same play: both effects take the new length and draw their orders again for
+  // it, so every quad moves, the two new ones too.
   a.SetFrom(Vector3{0, 0, 0}).SetTo(Vector3{1, 0, 0});
-  a.Factor = 1;
+  b.SetFrom(Vector3{0, 0, 0}).SetTo(Vector3{0, 1, 0});
+  a.Factor = b.Factor = 1;
   VertexHelper mesh = Quads(8);
   label.Handler().ModifyMesh(mesh);
   EXPECT_EQ(label.Handler().Length, 8);
-  EXPECT_EQ(label.Handler().CharacterIndexList.size(), 6u);
-  for (int q = 0; q < 6; ++q) EXPECT_FLOAT_EQ(At(mesh, q * 4).position.x, float(q) + 1);
-  for (int q = 6; q < 8; ++q) EXPECT_FLOAT_EQ(At(mesh, q * 4).position.x, float(q));
+  EXPECT_EQ(a.EffectData.Length, 8);
+  shared = label.Handler().CharacterIndexList;
+  std::sort(shared.begin(), shared.end());
+  EXPECT_EQ(shared, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(b.EffectData.CharacterIndexList.size(), 8u);
+  for (int q = 0; q < 8; ++q) {
+    EXPECT_FLOAT_EQ(At(mesh, q * 4).position.x, float(q) + 1) << q;
+    EXPECT_FLOAT_EQ(At(mesh, q * 4).position.y, 1) << q;
+  }
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 

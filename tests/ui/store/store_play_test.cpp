@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "binding/register_binding_types.h"
@@ -18,6 +19,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/application.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/rect_transform.h"
@@ -231,6 +233,38 @@ TEST_F(StorePlayTest, QuittingDuringAPreviewKeepsTheOwnedItem) {
   hats.mKey = "Gone";
   game.Page(StoreType::PlayerGlass);
   EXPECT_EQ(DriverHatSetting::Ins().SelectKey(), "Default");
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// Every opening of a window builds its rows from the hidden ones of the last opening: after a first round that
+// warms what is made once, opening and closing a window again (the shop with each of its pages, the sign-in) leaves
+// the scene with as many objects as before.
+TEST_F(StorePlayTest, ReopeningWindowsAddsNoObjects) {
+  Game game(engine);
+  SaveManager::Ins->UnlockStore.SetValue(true);
+  const auto objects = [] { return Engine::SceneManager::ActiveScene().AllObjects().size(); };
+  const auto shop = [&] {
+    UIStoreBox& store = game.OpenStore();
+    for (StoreType type : {StoreType::CarModel, StoreType::CarColor, StoreType::PlayerModel, StoreType::PlayerColor,
+                           StoreType::PlayerHat, StoreType::PlayerGlass}) {
+      game.Page(type);
+    }
+    store.Back();
+    engine.Frames(2);
+  };
+  const auto signIn = [&] {
+    UIController::Ins->ShowWindow<UIDailyBox>();
+    engine.Frames(3);
+    UIDailyBox::Ins->Back();
+    engine.Frames(2);
+  };
+  for (const auto& [name, open] : {std::pair<const char*, std::function<void()>>{"shop", shop}, {"sign-in", signIn}}) {
+    open();
+    const size_t before = objects();
+    open();
+    open();
+    EXPECT_EQ(objects(), before) << name;
+  }
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 

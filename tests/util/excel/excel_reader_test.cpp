@@ -70,6 +70,36 @@ TEST(ExcelReader, ReadsABinaryWorkbookThatAnotherProgramWrote) {
   EXPECT_EQ(Number(*numbers, 2, 1), 21);
 }
 
+// Dates come from the cell's day count, as in the .xlsx reader, so that the first two months of 1900 and the last day
+// of 9999 read right; formula cells give the results cached in their records.
+TEST(ExcelReader, BinaryDatesComeFromTheDayCountAndFormulasFromTheirCachedResults) {
+  const DataSet set = ExcelReader::ReadAsDataSet(Fixture("dates.xls"));
+  ASSERT_EQ(set.Tables.size(), 1u);
+  const DataTable& sheet = set.Tables[0];
+  const struct {
+    int row;
+    Core::DateTime date;
+  } dates[] = {
+      {0, Core::DateTime(1900, 1, 1)},
+      {1, Core::DateTime(1900, 2, 28)},
+      {2, Core::DateTime(1900, 3, 1)},
+      {3, Core::DateTime(9999, 12, 31)},
+      {4, Core::DateTime(9999, 12, 31, 23, 59, 59)},
+      {5, Core::DateTime(1899, 12, 31, 18, 5, 9)},  // a time of day alone
+  };
+  for (const auto& expected : dates) {
+    ASSERT_TRUE(sheet.Cell(expected.row, 0).Is<Core::DateTime>()) << expected.row;
+    EXPECT_EQ(sheet.Cell(expected.row, 0).Get<Core::DateTime>(), expected.date) << expected.row;
+  }
+  EXPECT_EQ(Number(sheet, 0, 1), 1) << "a flag, as the binary format's flag cells come";
+  EXPECT_FALSE(sheet.Cell(1, 1).HasValue()) << "an error";
+  EXPECT_EQ(Text(sheet, 2, 1), "");
+  EXPECT_EQ(Number(sheet, 3, 1), 2.5);
+  EXPECT_EQ(Text(sheet, 4, 1), "扫帚");
+  ASSERT_TRUE(sheet.Cell(5, 1).Is<Core::DateTime>()) << "a result in a date format";
+  EXPECT_EQ(sheet.Cell(5, 1).Get<Core::DateTime>(), Core::DateTime(2026, 3, 1));
+}
+
 TEST(ExcelReader, ReadsAnOpenXmlWorkbookAsAnotherProgramWritesIt) {
   const DataSet set = ExcelReader::ReadAsDataSet(Fixture("workbook.xlsx"));
   ASSERT_EQ(set.Tables.size(), 3u);
