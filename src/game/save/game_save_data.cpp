@@ -449,12 +449,11 @@ std::shared_ptr<GameSaveData> GameSaveData::Load(const std::optional<Reach>& rea
     if (reach) {
       const int reached = read->IsBonusLevel ? reach->bonusLevel : reach->level;
       const int held = read->IsBonusLevel ? reach->bonusLevels : reach->levels;
-      if (held >= 0 && level > held) {
-        SetAside(path, "names " + named + ", which the content does not hold");
-        return nullptr;
-      }
+      // Past the content's last level the profile goes on, replaying the last one; so a level is out of reach only
+      // beyond what the profile has reached.
       if (level > reached) {
-        SetAside(path, "names " + named + ", which the profile has not reached");
+        SetAside(path, "names " + named + ", which the profile has not reached" +
+                           (held >= 0 && level > held ? " and the content does not hold" : ""));
         return nullptr;
       }
     }

@@ -12,7 +12,7 @@
 // Clear on, Load in this run finds nothing. Nothing is written while a restore is loading (NeedSave false).
 //
 // Reading: Load gives the snapshot, or null for a missing file; a text that is empty or damaged, or a level that the
-// profile has not reached or the content does not hold, is set aside with one warning and the level starts fresh.
+// profile has not reached (beyond the content's, too) is set aside with one warning and the level starts fresh.
 // Restoring re-creates the saved pieces FrameLoadCount a loading step; a piece whose area or look no longer exists is
 // logged and skipped.
 //
@@ -74,7 +74,8 @@ class GameSaveData : public Core::Object {
   /// Cancels the writes not yet done and deletes the file once the preferences are durably committed (see above).
   static void Clear();
 
-  /// The levels a snapshot may name: those the profile has reached and the content holds (-1: unknown).
+  /// The levels a snapshot may name: up to the one the profile has reached (the content's count of levels, -1 when
+  /// unknown, only tells the reason; the profile goes on past the last one, which then plays again).
   struct Reach {
     int level = 1;
     int bonusLevel = 1;

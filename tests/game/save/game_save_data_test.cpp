@@ -142,10 +142,10 @@ TEST_F(GameSaveDataTest, SnapshotsThatCannotBeTrustedAreSetAsideWithOneWarning) 
       {"{\"LevelIndex\":", "is damaged"},
       {"{\"LevelIndex\":0}", "names no level"},
       {"{\"LevelIndex\":4}", "names level 4, which the profile has not reached"},
-      {"{\"LevelIndex\":999}", "names level 999, which the content does not hold"},
-      {"{\"LevelIndex\":2147483647}", "names level 2147483647, which the content does not hold"},
+      {"{\"LevelIndex\":999}", "names level 999, which the profile has not reached and the content does not hold"},
+      {"{\"LevelIndex\":2147483647}", "names level 2147483647, which the profile has not reached and the content"},
       {"{\"LevelIndex\":2,\"IsBonusLevel\":true}", "names bonus level 2, which the profile has not reached"},
-      {"{\"LevelIndex\":3,\"IsBonusLevel\":true}", "names bonus level 3, which the content does not hold"},
+      {"{\"LevelIndex\":3,\"IsBonusLevel\":true}", "names bonus level 3, which the profile has not reached and"},
   };
   const std::string path = GameSaveData::SavePath();
   for (const Case& c : cases) {
@@ -159,10 +159,16 @@ TEST_F(GameSaveDataTest, SnapshotsThatCannotBeTrustedAreSetAsideWithOneWarning) 
     EXPECT_EQ(engine.Log()[0].kind, Engine::LogKind::Warning) << engine.LogText();
     EXPECT_NE(engine.Log()[0].message.find(c.why), std::string::npos) << engine.LogText();
   }
-  // What the profile has reached loads: the level reached, one played before, the bonus level reached.
-  for (const char* text : {"{\"LevelIndex\":3}", "{\"LevelIndex\":1}", "{\"LevelIndex\":1,\"IsBonusLevel\":true}"}) {
+  // What the profile has reached loads: the level reached, one played before, the bonus level reached, and a level
+  // past the content's last that the profile has gone on to.
+  const GameSaveData::Reach beyond{.level = 17, .bonusLevel = 1, .levels = 15, .bonusLevels = 2};
+  for (const auto& [text, profile] :
+       std::vector<std::pair<const char*, GameSaveData::Reach>>{{"{\"LevelIndex\":3}", reach},
+                                                                {"{\"LevelIndex\":1}", reach},
+                                                                {"{\"LevelIndex\":1,\"IsBonusLevel\":true}", reach},
+                                                                {"{\"LevelIndex\":17}", beyond}}) {
     Write(path, text);
-    EXPECT_NE(GameSaveData::Load(reach), nullptr) << text;
+    EXPECT_NE(GameSaveData::Load(profile), nullptr) << text;
   }
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
