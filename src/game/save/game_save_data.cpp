@@ -76,8 +76,8 @@ struct WriteState {
 };
 
 WriteOrder& Order() {
-  static WriteOrder order;
-  return order;
+  static WriteOrder* order = new WriteOrder;  // lives for the process, as the workers that use it may
+  return *order;
 }
 
 void RemoveQuietly(const std::string& path) {
