@@ -51,6 +51,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/system/environment.h"
+#include "engine/system/preferences.h"
 #include "engine/ui/selectable.h"
 #include "game/config/upgrade_data.h"
 #include "game/config/upgrade_manager.h"
@@ -210,7 +211,9 @@ class Bot {
     const int maxFrames = options_.levels * 60 * 60 * 12;
     while (frames_ < maxFrames) {
       Step();
-      if (won_ >= options_.levels) break;
+      // A win counts once the profile holds it: the game records it when the win window's next step is taken, and
+      // commits it at the end of that frame.
+      if (won_ >= options_.levels && WinRecorded()) break;
       if (SecondsSince(lastProgress_) > StuckSeconds) {
         stuck_ = true;
         break;
@@ -218,6 +221,8 @@ class Bot {
     }
     if (frames_ >= maxFrames) stuck_ = true;
     Release();
+    // As the game does when it quits: what the last frame committed is forced to the disk.
+    Engine::Preferences::CommitDurably();
     return Report();
   }
 
@@ -276,7 +281,8 @@ class Bot {
         faults_.push_back("frame " + std::to_string(frames_) + ", " + fault);
     }
     held_ = now;
-    if (ledger_) ledger_->Write(*now);
+    // Only what the store has committed: a frame whose commit failed (a full disk) is no promise to a restart.
+    if (ledger_ && Committed()) ledger_->Write(*now);
   }
 
   std::vector<Engine::LogEntry> Serious() const {
@@ -320,8 +326,17 @@ class Bot {
       ++bonusWon_;
     } else {
       ++won_;
+      if (SaveManager* profile = SaveManager::Ins.Get()) awaitedLevel_ = profile->LevelIndex.Value() + 1;
     }
   }
+
+  // The profile has moved past the level last won, and that frame's commit went through.
+  bool WinRecorded() const {
+    SaveManager* profile = SaveManager::Ins.Get();
+    return profile && profile->LevelIndex.Value() >= awaitedLevel_ && Committed();
+  }
+
+  static bool Committed() { return !Engine::Preferences::IsOpen() || !Engine::Preferences::Store().HasUncommitted(); }
 
   void Shot(const std::string& what) {
     if (options_.shots.empty()) return;
@@ -925,6 +940,7 @@ class Bot {
   Options options_;
   int frames_ = 0;
   int won_ = 0;
+  int awaitedLevel_ = 0;
   int bonusWon_ = 0;
   int upgradesThisVisit_ = 0;
   bool stuck_ = false;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "engine/system/data_folder.h"
 #include "engine/system/environment.h"
@@ -60,6 +63,60 @@ bool Exists(const std::string& path) {
   return std::filesystem::exists(path, ignored);
 }
 
+void RemoveWithCompanions(const std::string& path) {
+  std::error_code ignored;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ignored);
+}
+
+/// The first finding of SQLite's integrity check on `db`, empty when it passed; none when the check could not run.
+std::optional<std::string> IntegrityProblem(sqlite3* db) {
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr) != SQLITE_OK) return std::nullopt;
+  std::optional<std::string> problem;
+  if (sqlite3_step(check) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    problem = text ? text : "no answer";
+    if (*problem == "ok") problem->clear();
+    // The first finding comes as a heading and a line; the log wants one line.
+    for (char& c : *problem) c = c == '\n' ? ' ' : c;
+  }
+  sqlite3_finalize(check);
+  return problem;
+}
+
+/// Copies the whole database `from` into the file `to` (created or overwritten) and leaves it a single file with its
+/// own rollback journal, forced to the disk.
+bool CopyDatabase(sqlite3* from, const std::string& to) {
+  sqlite3* copy = nullptr;
+  bool done = sqlite3_open_v2(to.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                              nullptr) == SQLITE_OK;
+  if (done) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", from, "main");
+    done = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    done = sqlite3_backup_finish(backup) == SQLITE_OK && done;
+  }
+  // The copy takes the source's journal mode with its pages; a copy kept aside is one file.
+  done = done && sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close_v2(copy);
+  if (done) {
+    const int descriptor = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    done = descriptor >= 0 && ::fsync(descriptor) == 0;
+    if (descriptor >= 0) ::close(descriptor);
+  }
+  return done;
+}
+
+void SyncFolderOf(const std::string& path) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+constexpr int64_t BackupInterval = 60 * Environment::TicksPerSecond;
+
 }  // namespace
 
 struct PreferenceStore::Impl {
@@ -85,6 +142,12 @@ struct PreferenceStore::Impl {
   bool synchronousFull = false;
   bool failing = false;
 
+  /// What waits for everything changed so far to be durable.
+  std::vector<std::function<void()>> whenDurable;
+  PreferenceStore::Start start = PreferenceStore::Start::Intact;
+  /// When the last good copy was last refreshed by this store (wall clock ticks).
+  std::optional<int64_t> lastBackup;
+
   PreferenceStatistics statistics;
 
   explicit Impl(std::string path) : file(std::move(path)) {}
@@ -104,6 +167,8 @@ struct PreferenceStore::Impl {
 
   // --- Opening ---
 
+  std::string BackupFile() const { return file + ".last-good"; }
+
   void Open() {
     std::string reason;
     Opening opening = TryOpen(reason);
@@ -116,11 +181,22 @@ struct PreferenceStore::Impl {
                         file, reason));
         return;
       }
-      Log::Warning(
-          fmt::format("the preference store {} is damaged ({}); it was kept as {} and an empty store was "
-                      "started",
-                      file, reason, *kept));
+      const std::string damage = reason;
+      bool restored = RestoreBackup();
       opening = TryOpen(reason);
+      if (restored && opening != Opening::Opened) {
+        // The copy looked sound but does not open as a store: start empty after all.
+        RemoveWithCompanions(file);
+        restored = false;
+        opening = TryOpen(reason);
+      }
+      start = restored ? PreferenceStore::Start::Restored : PreferenceStore::Start::Emptied;
+      Log::Warning(restored ? fmt::format("the preference store {} is damaged ({}); it was kept as {} and the last "
+                                          "good copy {} was restored",
+                                          file, damage, *kept, BackupFile())
+                            : fmt::format("the preference store {} is damaged ({}); it was kept as {} and an empty "
+                                          "store was started",
+                                          file, damage, *kept));
     }
     if (opening != Opening::Opened) {
       LoadReadOnly();
@@ -173,18 +249,56 @@ struct PreferenceStore::Impl {
 
   /// Whether the check could run; `problem` is then empty when it passed and else its first finding.
   bool CheckIntegrity(std::string& problem) {
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr) != SQLITE_OK) return false;
-    const bool ran = sqlite3_step(check) == SQLITE_ROW;
-    if (ran) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-      problem = text ? text : "no answer";
-      if (problem == "ok") problem.clear();
-      // The first finding comes as a heading and a line; the log wants one line.
-      for (char& c : problem) c = c == '\n' ? ' ' : c;
+    const std::optional<std::string> found = IntegrityProblem(db);
+    if (found) problem = *found;
+    return found.has_value();
+  }
+
+  /// Puts a sound last good copy where the damaged file was; whether there was one.
+  bool RestoreBackup() {
+    const std::string backup = BackupFile();
+    if (!Exists(backup)) return false;
+    sqlite3* source = nullptr;
+    bool restored =
+        sqlite3_open_v2(backup.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+    if (restored) {
+      const std::optional<std::string> problem = IntegrityProblem(source);
+      restored = problem && problem->empty();
     }
-    sqlite3_finalize(check);
-    return ran;
+    restored = restored && CopyDatabase(source, file);
+    sqlite3_close_v2(source);
+    if (!restored) RemoveWithCompanions(file);
+    return restored;
+  }
+
+  /// Refreshes the last good copy from what is committed, at most once a minute; a failure keeps the copy before.
+  void RefreshBackup() {
+    if (!db || failing || unsynced || !pending.empty() || removeAllPending) return;
+    const int64_t now = Environment::UtcNowTicks();
+    if (lastBackup && now >= *lastBackup && now - *lastBackup < BackupInterval) return;
+    lastBackup = now;
+    const std::string backup = BackupFile();
+    const std::string fresh = backup + ".new";
+    RemoveWithCompanions(fresh);
+    if (!CopyDatabase(db, fresh) || std::rename(fresh.c_str(), backup.c_str()) != 0) {
+      RemoveWithCompanions(fresh);
+      Log::Warning(fmt::format("cannot refresh the copy {} of the preferences; the one before is kept", backup));
+      return;
+    }
+    SyncFolderOf(backup);
+  }
+
+  void RunDurableActions() {
+    if (whenDurable.empty() || unsynced || failing || !pending.empty() || removeAllPending) return;
+    std::vector<std::function<void()>> due;
+    due.swap(whenDurable);
+    for (auto& action : due) {
+      try {
+        action();
+      } catch (const std::exception& error) {
+        Log::Exception(error);
+      }
+    }
   }
 
   bool Prepare(sqlite3_stmt*& statement, const char* sql) {
@@ -325,8 +439,10 @@ struct PreferenceStore::Impl {
       removeAllPending = false;
       return;
     }
+    durable = durable || !whenDurable.empty();
     if (pending.empty() && !removeAllPending) {
       if (durable && unsynced) Checkpoint();
+      RunDurableActions();
       return;
     }
     changedSinceAttempt = false;
@@ -345,6 +461,7 @@ struct PreferenceStore::Impl {
     if (durable) ++statistics.syncs;
     unsynced = !durable;
     Recovered();
+    RunDurableActions();
   }
 
   bool SetSynchronous(bool full) {
@@ -455,7 +572,7 @@ void PreferenceStore::EndFrame() {
   impl_->inFrame = false;
   const bool durable = impl_->durableFrame;
   impl_->durableFrame = false;
-  if (durable || impl_->changedSinceAttempt) impl_->Commit(durable);
+  if (durable || impl_->changedSinceAttempt || !impl_->whenDurable.empty()) impl_->Commit(durable);
 }
 
 bool PreferenceStore::InFrame() const { return impl_->inFrame; }
@@ -463,7 +580,26 @@ bool PreferenceStore::InFrame() const { return impl_->inFrame; }
 void PreferenceStore::CommitDurably() {
   impl_->durableFrame = false;
   impl_->Commit(true);
+  impl_->RefreshBackup();
 }
+
+void PreferenceStore::WhenDurable(std::function<void()> action) {
+  if (!impl_->db || !action) return;
+  impl_->whenDurable.push_back(std::move(action));
+  if (impl_->inFrame) {
+    impl_->durableFrame = true;
+  } else {
+    impl_->Commit(true);
+  }
+}
+
+bool PreferenceStore::HasUncommitted() const { return !impl_->pending.empty() || impl_->removeAllPending; }
+
+int PreferenceStore::WaitingForDurable() const { return int(impl_->whenDurable.size()); }
+
+PreferenceStore::Start PreferenceStore::HowStarted() const { return impl_->start; }
+
+std::string PreferenceStore::BackupFile() const { return impl_->BackupFile(); }
 
 const PreferenceStatistics& PreferenceStore::Statistics() const { return impl_->statistics; }
 
@@ -500,6 +636,14 @@ void Preferences::EndFrame() {
 
 void Preferences::CommitDurably() {
   if (processStore) processStore->CommitDurably();
+}
+
+void Preferences::WhenDurable(std::function<void()> action) {
+  if (processStore) {
+    processStore->WhenDurable(std::move(action));
+  } else if (action) {
+    action();
+  }
 }
 
 }  // namespace Engine

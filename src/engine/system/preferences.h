@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,9 +29,11 @@ struct PreferenceStatistics {
 /// loss may lose the last few; `Save` and `CommitDurably` force them.
 ///
 /// A file that is not a database, or that fails its integrity check, is set aside as "<file>.damaged-<UTC time>"
-/// (never deleted), with a warning in the log, and an empty store starts in its place. When the file cannot be
-/// written (full disk, read-only folder), the failure is logged once as an error, the values live on in memory, and
-/// the next commit tries again.
+/// (never deleted), with a warning in the log, and the store starts from the last good copy "<file>.last-good" when
+/// there is a sound one, else empty. `CommitDurably` (pause and quit) refreshes that copy after it has committed, at
+/// most once a minute by the wall clock; the copy is made beside it and renamed into place, so a failed copy leaves
+/// the one before. When the file cannot be written (full disk, read-only folder), the failure is logged once as an
+/// error, the values live on in memory, and the next commit tries again.
 class PreferenceStore {
  public:
   /// Opens the store in `file`, creating it when missing. Never throws for what the file holds.
@@ -68,6 +71,22 @@ class PreferenceStore {
   /// Commits everything pending at once, durably, inside a frame too; for pause and quit.
   void CommitDurably();
 
+  /// Runs `action` once everything changed so far is durably on the disk: at once when it already is, else right
+  /// after the commit that makes it so. Until then every commit is durable, and a failed one is tried again at the
+  /// end of each frame. Actions run in the order given; on a store that is not persistent they never run. For files
+  /// that record progress beside the store and must not be removed or replaced before what supersedes them is safe.
+  void WhenDurable(std::function<void()> action);
+  /// Changes not committed yet: always false outside a frame, unless the last commit failed.
+  bool HasUncommitted() const;
+  /// Actions still waiting for a durable commit.
+  int WaitingForDurable() const;
+
+  /// How the store started: from its own file, or from the last good copy or empty because the file was damaged.
+  enum class Start { Intact, Restored, Emptied };
+  Start HowStarted() const;
+  /// The path of the last good copy.
+  std::string BackupFile() const;
+
   const PreferenceStatistics& Statistics() const;
 
  private:
@@ -97,6 +116,8 @@ class Preferences {
   static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
   static void DeleteAll() { Store().DeleteAll(); }
   static void Save() { Store().Save(); }
+  /// PreferenceStore::WhenDurable; at once when the store was never opened, as nothing waits to be committed.
+  static void WhenDurable(std::function<void()> action);
 
   static void BeginFrame();
   static void EndFrame();

@@ -1,6 +1,7 @@
 #include "engine/system/worker_tasks.h"
 
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -45,6 +46,19 @@ State& TheState() {
   return *state;
 }
 
+// Waits for the running workers and joins every thread, without running continuations: at exit, whatever the frame
+// loop did, no worker outlives the program's statics (a write still going on would use them as they are destroyed).
+void JoinWorkers() {
+  State& state = TheState();
+  std::vector<Worker> workers;
+  {
+    std::unique_lock lock(state.mutex);
+    state.idle.wait(lock, [&] { return state.running == 0; });
+    workers.swap(state.workers);
+  }
+  for (Worker& worker : workers) worker.thread.join();
+}
+
 }  // namespace
 
 void Post(std::function<void()> action) {
@@ -54,6 +68,9 @@ void Post(std::function<void()> action) {
 }
 
 void Run(std::function<void()> work, std::function<void(std::exception_ptr)> done) {
+  // Registered after the statics made before the first task, so it runs before their destructors.
+  static const bool joinedAtExit = std::atexit(JoinWorkers) == 0;
+  (void)joinedAtExit;
   State& state = TheState();
   std::lock_guard lock(state.mutex);
   ++state.running;

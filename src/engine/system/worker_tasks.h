@@ -2,7 +2,8 @@
 
 // Work off the main thread. A task runs on a worker; what it hands back continues on the main thread, in the frame
 // loop's event phase, in the order the tasks finished. Threads are joined before the program exits: `JoinAll` waits
-// for every task that was started, then runs the continuations that are left.
+// for every task that was started, then runs the continuations that are left; and when the program exits without it
+// (a test, a tool), an exit handler registered by the first task waits for the running ones and joins them.
 
 #include <exception>
 #include <functional>

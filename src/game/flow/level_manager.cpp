@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "core/type_builder.h"
+#include "engine/assets/content_error.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/routines/waits.h"
 #include "engine/scene/scene_object.h"
+#include "engine/system/log.h"
 #include "game/config/level_data.h"
 #include "game/config/upgrade_manager.h"
 #include "game/flow/camera_manager.h"
@@ -23,7 +25,9 @@
 #include "sdk/abtest/ab_test_setting.h"
 #include "tween/api/movra_transforms.h"
 #include "tween/engine/ease_type.h"
+#include "ui/common/pello_sdk.h"
 #include "ui/flow/ui_loading.h"
+#include "ui/flow/ui_world.h"
 #include "ui/framework/ui_controller.h"
 #include "util/markup/markup_util.h"
 
@@ -84,14 +88,21 @@ Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int l
   info.Lock->SetValue(false);
   info.LastEnterTime->SetDateTimeValue(Core::DateTime::Now());
 
-  manager->LevelStart(levelIndex, isBonusLevel);
-  if (fromSnapshot) {
-    LogYellow("Load form save data");
-    GameSaveData::RegisterGameLoading();
-  } else {
-    LogYellow("Load new level");
-    Game().Get<GameReady>().RegisterGameLoading();
+  bool failed = false;
+  try {
+    manager->LevelStart(levelIndex, isBonusLevel);
+    if (fromSnapshot) {
+      LogYellow("Load form save data");
+      GameSaveData::RegisterGameLoading();
+    } else {
+      LogYellow("Load new level");
+      Game().Get<GameReady>().RegisterGameLoading();
+    }
+  } catch (const std::exception& error) {
+    manager->LevelFailed(levelIndex, isBonusLevel, error, fromSnapshot);
+    failed = true;
   }
+  if (failed) co_return;
 
   ::Level& level = Core::Require(manager->Level.Get());
   ::LandArea* land = level.LandArea.Get();
@@ -116,6 +127,28 @@ Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int l
   manager->SetWaterSpeed(false);
   manager->loading_ = false;
   Game().Enter<GameStart>();
+}
+
+void LevelManager::LevelFailed(int levelIndex, bool isBonusLevel, const std::exception& error, bool fromSnapshot) {
+  const std::string level = (isBonusLevel ? "bonus level " : "level ") + std::to_string(levelIndex);
+  const auto* content = dynamic_cast<const Engine::ContentError*>(&error);
+  // Where the fault is, for the player: the file and line of a content fault, else what went wrong.
+  std::string where = error.what();
+  if (content && !content->File().empty()) {
+    where = content->File() + (content->Line() > 0 ? ":" + std::to_string(content->Line()) : std::string());
+  }
+  Engine::Log::Error("the " + level + " cannot be played: " + Core::ToString(error));
+  // A snapshot of the level would only bring the fault back at the next load.
+  if (fromSnapshot) GameSaveData::Clear();
+  LoadingQueue::Shared().Clear();
+  Level = nullptr;
+  loading_ = false;
+  PelloSDK::ShowToastText("关卡内容有误，无法进入：" + where, 5);
+  Game().Enter<GameWorld>();
+  if (UIController* ui = UIController::Ins.Get()) {
+    ui->HideWindow<UILoading>();
+    ui->ShowWindow<UIWorld>();
+  }
 }
 
 void LevelManager::LevelStart(int levelIndex, bool isBonusLevel) {

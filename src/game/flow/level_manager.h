@@ -5,8 +5,11 @@
 // Ready phase entered, the loading jobs run behind the loading window (new rubbish, or the mid-level snapshot's),
 // the new land area slides in from 300 units aside, and the Start phase begins (which enters Gaming). A snapshot that
 // exists while the A/B flag LevelSave is on overrides the requested level. When the manager is disabled during
-// loading the routine stops and the level stays half built. Main thread only.
+// loading the routine stops and the level stays half built. A level whose content cannot be built (a broken file)
+// is not entered: the fault is logged as an error with its file and line, shown to the player in a toast, the
+// snapshot that named the level is dropped, and the world map opens so that the player can go on. Main thread only.
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,5 +60,7 @@ class LevelManager : public GameEntityOf<LevelManager> {
   static Engine::Routine NextLevelCo(Core::Ref<LevelManager> manager, int levelIndex, bool isBonusLevel);
   void SetWaterSpeed(bool loading);
   void SwitchLoadingCamera();
+  /// The level could not be built: tells why and opens the world map.
+  void LevelFailed(int levelIndex, bool isBonusLevel, const std::exception& error, bool fromSnapshot);
   bool loading_ = false;
 };

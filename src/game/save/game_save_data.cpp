@@ -13,6 +13,7 @@
 #include "core/type_builder.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/log.h"
+#include "engine/system/preferences.h"
 #include "engine/system/worker_tasks.h"
 #include "game/config/level_data.h"
 #include "game/config/upgrade_manager.h"
@@ -48,12 +49,40 @@ struct WriteOrder {
   uint64_t nextTicket = 0;
   uint64_t serving = 0;
   uint64_t clearedBefore = 0;
+  /// One past the ticket of the last write put in place; a write of a lower ticket comes too late.
+  uint64_t placedBefore = 0;
+  /// Writes asked and neither in place nor dropped yet.
   int pending = 0;
+  /// Cleared since the last write was put in place: the file, if still there, waits for its removal.
+  bool superseded = false;
+};
+
+// One write on its way: formatted by the worker into a file of its own, and put in place once that is done and the
+// preferences as they stood when the snapshot was built are durably committed, by whichever of the two comes last.
+// Its fields are guarded by the order's mutex.
+struct WriteState {
+  uint64_t ticket = 0;
+  std::string staged;
+  Core::Action onDone;
+  double createTime = 0;
+  double saveTime = 0;
+  bool written = false;
+  bool durable = false;
+  bool finished = false;
+  bool placed = false;
+  std::string failure;
+  /// The log line and onDone have run (on the main thread).
+  bool reported = false;
 };
 
 WriteOrder& Order() {
-  static WriteOrder order;
-  return order;
+  static WriteOrder* order = new WriteOrder;  // lives for the process, as the workers that use it may
+  return *order;
+}
+
+void RemoveQuietly(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
 }
 
 double ElapsedMs(std::chrono::steady_clock::time_point since) {
@@ -185,26 +214,85 @@ void GameSaveData::SaveAsync(Core::Action onDone) {
 
 void GameSaveData::WriteAsync(Core::Action onDone) { Write(std::move(onDone), 0); }
 
+namespace {
+
+// Under the order's lock: puts a staged write in place once both halves are done, or drops it when a Clear or a
+// later write came first.
+void PlaceLocked(WriteState& write) {
+  WriteOrder& order = Order();
+  if (write.finished || !write.written || !write.durable) return;
+  write.finished = true;
+  --order.pending;
+  if (write.ticket >= order.clearedBefore && write.ticket >= order.placedBefore) {
+    std::error_code failure;
+    std::filesystem::rename(write.staged, GameSaveData::SavePath(), failure);
+    if (failure) {
+      write.failure = failure.message();
+    } else {
+      write.placed = true;
+      order.placedBefore = write.ticket + 1;
+      order.superseded = false;
+    }
+  }
+  if (!write.placed) RemoveQuietly(write.staged);
+}
+
+// On the main thread, once the write is in place: the log line and onDone, once.
+void Report(const std::shared_ptr<WriteState>& write) {
+  bool placed = false;
+  std::string failure;
+  {
+    std::lock_guard lock(Order().mutex);
+    if (!write->finished || write->reported) return;
+    write->reported = true;
+    placed = write->placed;
+    failure = write->failure;
+  }
+  const std::string path = GameSaveData::SavePath();
+  if (!failure.empty()) {
+    Engine::Log::Exception(Core::IoError("cannot write " + path + ": " + failure));
+    return;
+  }
+  if (!placed) return;
+  Engine::Log::Message("<color=cyan>[Save Async]\t</color><color=yellow> Create Time:</color>" +
+                       Number(write->createTime) + "\t<color=yellow> Save Time:</color>" + Number(write->saveTime) +
+                       " \t<color=grey>" + path + "</color>");
+  if (write->onDone) write->onDone();
+}
+
+}  // namespace
+
 void GameSaveData::Write(Core::Action onDone, double createTime) {
   if (!NeedSave || !Data) return;
   try {
     const std::string path = SavePath();
     // The worker formats its own copy, so that a later snapshot never changes what this write holds.
     auto snapshot = std::make_shared<GameSaveData>(*Data);
-    auto saveTime = std::make_shared<double>(0);
-    auto cancelled = std::make_shared<bool>(false);
-    uint64_t ticket = 0;
+    auto write = std::make_shared<WriteState>();
+    write->onDone = std::move(onDone);
+    write->createTime = createTime;
     {
       std::lock_guard lock(Order().mutex);
-      ticket = Order().nextTicket++;
+      write->ticket = Order().nextTicket++;
       ++Order().pending;
     }
+    write->staged = path + ".pending-" + std::to_string(write->ticket);
+    // The snapshot holds what the coins and levels of this moment lack (the money owed, the field); it replaces the
+    // one before only once they are safe, or a restart could find neither.
+    Engine::Preferences::WhenDurable([write] {
+      {
+        std::lock_guard lock(Order().mutex);
+        write->durable = true;
+        PlaceLocked(*write);
+      }
+      Report(write);
+    });
     Engine::Tasks::Run(
-        [snapshot, path, ticket, saveTime, cancelled] {
+        [snapshot, write] {
           WriteOrder& order = Order();
           {
             std::unique_lock lock(order.mutex);
-            order.turn.wait(lock, [&] { return order.serving == ticket; });
+            order.turn.wait(lock, [&] { return order.serving == write->ticket; });
           }
           // The turn passes on however this write ends.
           struct Next {
@@ -212,50 +300,48 @@ void GameSaveData::Write(Core::Action onDone, double createTime) {
             ~Next() {
               std::lock_guard lock(order.mutex);
               ++order.serving;
-              --order.pending;
               order.turn.notify_all();
             }
           } next{order};
           const auto dropped = [&] {
             std::lock_guard lock(order.mutex);
-            return ticket < order.clearedBefore;
+            return write->ticket < order.clearedBefore;
           };
-          if (dropped()) {
-            *cancelled = true;
-            return;
-          }
+          if (dropped()) return;
           const auto start = std::chrono::steady_clock::now();
           const std::optional<std::string> text = JsonUtil::ToJson(*snapshot, true);
           if (!text) throw Core::FormatError("the snapshot could not be written as JSON");
-          // The text goes to a file of its own first; only the rename below, under the lock, makes it the snapshot,
-          // so that a Clear while the text was being written still wins.
-          const std::string staged = path + ".pending";
-          Engine::DataFolder::ReplaceFile(staged, *text);
-          std::error_code failure;
-          {
-            std::lock_guard lock(order.mutex);
-            if (ticket < order.clearedBefore) {
-              *cancelled = true;
-            } else {
-              std::filesystem::rename(staged, path, failure);
-            }
-          }
-          if (*cancelled || failure) {
-            std::error_code ignored;
-            std::filesystem::remove(staged, ignored);
-          }
-          if (failure) throw Core::IoError("cannot write " + path + ": " + failure.message());
-          *saveTime = ElapsedMs(start);
+          // The text goes to a file of its own first; only the rename makes it the snapshot.
+          Engine::DataFolder::ReplaceFile(write->staged, *text);
+          std::lock_guard lock(order.mutex);
+          write->saveTime = ElapsedMs(start);
+          write->written = true;
+          PlaceLocked(*write);
         },
-        [onDone, createTime, saveTime, path, cancelled](std::exception_ptr error) {
+        [write](std::exception_ptr error) {
           try {
             if (error) std::rethrow_exception(error);
-            if (*cancelled) return;
-            Engine::Log::Message("<color=cyan>[Save Async]\t</color><color=yellow> Create Time:</color>" +
-                                 Number(createTime) + "\t<color=yellow> Save Time:</color>" + Number(*saveTime) +
-                                 " \t<color=grey>" + path + "</color>");
-            if (onDone) onDone();
+            {
+              std::lock_guard lock(Order().mutex);
+              // A write dropped by a Clear before it was formatted ends here.
+              if (!write->written) {
+                write->written = true;
+                write->finished = true;
+                write->reported = true;
+                --Order().pending;
+              }
+            }
+            Report(write);
           } catch (const std::exception& failure) {
+            {
+              std::lock_guard lock(Order().mutex);
+              if (!write->finished) {
+                write->finished = true;
+                --Order().pending;
+              }
+              write->reported = true;
+            }
+            RemoveQuietly(write->staged);
             Engine::Log::Exception(failure);
           }
         });
@@ -265,13 +351,65 @@ void GameSaveData::Write(Core::Action onDone, double createTime) {
 }
 
 void GameSaveData::Clear() {
-  std::lock_guard lock(Order().mutex);
-  Order().clearedBefore = Order().nextTicket;
-  std::error_code ignored;
-  std::filesystem::remove(SavePath(), ignored);
+  uint64_t placedBefore = 0;
+  {
+    std::lock_guard lock(Order().mutex);
+    Order().clearedBefore = Order().nextTicket;
+    Order().superseded = true;
+    placedBefore = Order().placedBefore;
+  }
+  // The file goes once what supersedes it (the win, the new level) is durably committed: a failed commit leaves the
+  // snapshot for the restart, which finds the level in progress instead of nothing.
+  Engine::Preferences::WhenDurable([placedBefore] {
+    std::lock_guard lock(Order().mutex);
+    if (Order().placedBefore == placedBefore) RemoveQuietly(SavePath());
+  });
 }
 
-std::shared_ptr<GameSaveData> GameSaveData::Load() {
+std::optional<GameSaveData::Reach> GameSaveData::ProfileReach() {
+  SaveManager* profile = SaveManager::Ins.Get();
+  if (!profile) return std::nullopt;
+  Reach reach;
+  reach.level = profile->LevelIndex.Value();
+  reach.bonusLevel = profile->BonusLevelIndex.Value();
+  try {
+    reach.levels = UpgradeManager::GetInfo<LevelData>().Count();
+    reach.bonusLevels = UpgradeManager::GetInfo<BonusLevelData>().Count();
+  } catch (const std::exception&) {
+    // Without the tables no level starts at all; that is reported where the level is started.
+    reach.levels = reach.bonusLevels = -1;
+  }
+  return reach;
+}
+
+namespace {
+
+// Moves a snapshot that must not be restored out of the way, keeping it for a look; the warning says why.
+void SetAside(const std::string& path, const std::string& why) {
+  const std::string kept = path + ".set-aside";
+  std::error_code failure;
+  std::filesystem::rename(path, kept, failure);
+  Engine::Log::Warning("the snapshot " + path + " " + why + "; " +
+                       (failure ? "it could not be moved aside" : "it was kept as " + kept) +
+                       " and the level starts fresh");
+}
+
+// Staged writes that a killed run never put in place.
+void RemoveStaleWrites(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string prefix = target.filename().string() + ".pending-";
+  std::error_code failure;
+  for (std::filesystem::directory_iterator it(target.parent_path(), failure), end; !failure && it != end;
+       it.increment(failure)) {
+    if (it->path().filename().string().rfind(prefix, 0) == 0) RemoveQuietly(it->path().string());
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<GameSaveData> GameSaveData::Load() { return Load(ProfileReach()); }
+
+std::shared_ptr<GameSaveData> GameSaveData::Load(const std::optional<Reach>& reach) {
   Data = nullptr;
   const std::string path = SavePath();
   try {
@@ -279,7 +417,8 @@ std::shared_ptr<GameSaveData> GameSaveData::Load() {
     {
       // Only so that no write is put in place while the file is read; the text is parsed outside the lock.
       std::lock_guard lock(Order().mutex);
-      if (!std::filesystem::exists(path)) return nullptr;
+      if (Order().pending == 0) RemoveStaleWrites(path);
+      if (Order().superseded || !std::filesystem::exists(path)) return nullptr;
       std::ifstream file(path, std::ios::binary);
       if (!file) throw Core::IoError("cannot read " + path);
       std::ostringstream text;
@@ -287,17 +426,36 @@ std::shared_ptr<GameSaveData> GameSaveData::Load() {
       json = text.str();
     }
     if (json.find_first_not_of(" \t\r\n") == std::string::npos) {
-      Engine::Log::Warning("the snapshot " + path + " is empty");
+      SetAside(path, "is empty");
       return nullptr;
     }
-    auto read = JsonUtil::ToObject<std::shared_ptr<GameSaveData>>(json, nullptr);
+    std::shared_ptr<GameSaveData> read;
+    try {
+      read = Zyn::Data::Json::JsonMapper::ToObject<std::shared_ptr<GameSaveData>>(json);
+    } catch (const std::exception& error) {
+      SetAside(path, std::string("is damaged (") + error.what() + ")");
+      return nullptr;
+    }
     if (!read) {
-      Engine::Log::Warning("the snapshot " + path + " does not parse");
+      SetAside(path, "holds no snapshot");
       return nullptr;
     }
-    if (read->LevelIndex < 1) {
-      Engine::Log::Warning("the snapshot " + path + " names no level");
+    const int level = read->LevelIndex;
+    const std::string named = std::string(read->IsBonusLevel ? "bonus level " : "level ") + std::to_string(level);
+    if (level < 1) {
+      SetAside(path, "names no level");
       return nullptr;
+    }
+    if (reach) {
+      const int reached = read->IsBonusLevel ? reach->bonusLevel : reach->level;
+      const int held = read->IsBonusLevel ? reach->bonusLevels : reach->levels;
+      // Past the content's last level the profile goes on, replaying the last one; so a level is out of reach only
+      // beyond what the profile has reached.
+      if (level > reached) {
+        SetAside(path, "names " + named + ", which the profile has not reached" +
+                           (held >= 0 && level > held ? " and the content does not hold" : ""));
+        return nullptr;
+      }
     }
     Data = read;
   } catch (const std::exception& error) {

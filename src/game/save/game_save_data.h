@@ -4,20 +4,24 @@
 // rubbish still lying on the land area, kept as tab-formatted JSON in the data folder's "GameSaveData.save".
 //
 // Writing: SaveAsync builds the snapshot on the main thread and hands a copy of it to a worker task, which formats it
-// and replaces the file (write, then rename). Writes run one at a time in the order asked; Clear deletes the file and
-// cancels every write asked before it, so a late write never brings back a snapshot of a level already won, even one
-// that is being formatted as Clear runs. Neither Clear nor Load waits for a running write beyond the rename that puts
-// it in place. Nothing is written while a restore is loading (NeedSave false).
+// into a file of its own. Back on the main thread, that file replaces the snapshot (a rename) only once the
+// preferences as they stood when the snapshot was built are durably committed, since the snapshot holds what they
+// lack. Writes run one at a time in the order asked; Clear cancels every write asked before it, so a late write never
+// brings back a snapshot of a level already won, and removes the file only once the preferences that supersede it
+// (the win) are durably committed: after a failed commit a restart still finds the level in progress. From the
+// Clear on, Load in this run finds nothing. Nothing is written while a restore is loading (NeedSave false).
 //
-// Reading: Load gives the snapshot, or null for a missing file, an empty or unreadable text or a LevelIndex below 1
-// (each logged). Restoring re-creates the saved pieces FrameLoadCount a loading step; a piece whose area or look no
-// longer exists is logged and skipped.
+// Reading: Load gives the snapshot, or null for a missing file; a text that is empty or damaged, or a level that the
+// profile has not reached (beyond the content's, too) is set aside with one warning and the level starts fresh.
+// Restoring re-creates the saved pieces FrameLoadCount a loading step; a piece whose area or look no longer exists is
+// logged and skipped.
 //
 // The snapshot is built from and restored into the running level, its player and its items. Main thread, except the
 // write itself.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,9 +71,24 @@ class GameSaveData : public Core::Object {
   static void SaveAsync(Core::Action onDone = {});
   /// Writes Data as it is, under the same rules as SaveAsync.
   static void WriteAsync(Core::Action onDone = {});
-  /// Deletes the file and cancels the writes not yet done.
+  /// Cancels the writes not yet done and deletes the file once the preferences are durably committed (see above).
   static void Clear();
+
+  /// The levels a snapshot may name: up to the one the profile has reached (the content's count of levels, -1 when
+  /// unknown, only tells the reason; the profile goes on past the last one, which then plays again).
+  struct Reach {
+    int level = 1;
+    int bonusLevel = 1;
+    int levels = -1;
+    int bonusLevels = -1;
+  };
+  /// The running profile's reach; none without a profile.
+  static std::optional<Reach> ProfileReach();
+  /// Load(ProfileReach()).
   static std::shared_ptr<GameSaveData> Load();
+  /// The snapshot, or null. A file that is empty or damaged, or names a level out of `reach`, is set aside as
+  /// "GameSaveData.save.set-aside" with one warning.
+  static std::shared_ptr<GameSaveData> Load(const std::optional<Reach>& reach);
   /// Builds Data from the running level: the player's tallies, the coins owed, and every piece of the land area's
   /// rubbish set that still lies or flies on the field (pieces stacked, recycled or finished are left out).
   static void CreateSaveData();

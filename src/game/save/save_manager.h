@@ -5,7 +5,12 @@
 // values directly. Creating it counts a launch, sets the vibration switch from EnableVibrate and installs the wallet
 // that the upgrade rows pay from; a frame after each enable it sets the master volume from EnableSound. Every change
 // of Coin or Diamond after the first one since the manager was made is reported as a "path_asset" tracking point
-// ("get_coin" or "get_diamond", "add_if" 1 or 0 and the signed difference as "number"). Main thread only.
+// ("get_coin" or "get_diamond", "add_if" 1 or 0 and the signed difference as "number"). When the preference store
+// was found damaged, the first enable of the run tells the player so in a toast: what the last good copy restored
+// (level and coins), or that the progress starts anew. Main thread only.
+
+#include <optional>
+#include <string>
 
 #include "game/entity/game_entity.h"
 #include "storage/s_bool.h"
@@ -46,6 +51,10 @@ class SaveManager : public GameEntityOf<SaveManager> {
   void OnCreate() override;
   void OnEnable() override;
   void OnDestroy() override;
+
+  /// The text that tells the player how a damaged store was recovered, once a run; none when it was intact or the
+  /// text was taken before.
+  std::optional<std::string> TakeRecoveryNotice();
 
   REFLECT(SaveManager);
 

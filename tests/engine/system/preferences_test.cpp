@@ -306,6 +306,105 @@ TEST(PreferenceStore, FailedWritesAreLoggedOnceAndKeptInMemory) {
   EXPECT_EQ(store.GetString("bigger"), big + "y");
 }
 
+TEST(PreferenceStore, WhatWaitsForADurableCommitRunsOnlyAfterIt) {
+  Testing::TemporaryFolder folder;
+  const std::string file = folder / "preferences.sqlite";
+  PreferenceStore store(file);
+  std::vector<std::string> ran;
+
+  // Nothing pending: at once.
+  store.WhenDurable([&] { ran.push_back("idle"); });
+  EXPECT_EQ(ran, std::vector<std::string>{"idle"});
+
+  // Inside a frame: after the frame's commit, which it makes durable.
+  store.BeginFrame();
+  store.SetInt("coins", 5);
+  store.WhenDurable([&] { ran.push_back("frame"); });
+  EXPECT_EQ(ran.size(), 1u);
+  const int64_t syncs = store.Statistics().syncs;
+  store.EndFrame();
+  EXPECT_EQ(store.Statistics().syncs, syncs + 1);
+  EXPECT_EQ(ran.back(), "frame");
+
+  // A commit that fails, as on a full disk, keeps it waiting, frame after frame, until one succeeds.
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit normal{};
+  getrlimit(RLIMIT_FSIZE, &normal);
+  rlimit small = normal;
+  small.rlim_cur = 256 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  LogCapture log;
+  store.BeginFrame();
+  store.SetString("big", std::string(1 << 20, 'x'));
+  store.WhenDurable([&] { ran.push_back("won"); });
+  store.EndFrame();
+  for (int frame = 0; frame < 3; ++frame) {
+    store.BeginFrame();
+    store.EndFrame();
+  }
+  EXPECT_EQ(ran.back(), "frame");
+  EXPECT_EQ(store.WaitingForDurable(), 1);
+  EXPECT_EQ(log.Of(LogKind::Error).size(), 1u);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &normal), 0);
+  store.BeginFrame();
+  store.EndFrame();
+  EXPECT_EQ(ran.back(), "won");
+  EXPECT_EQ(store.WaitingForDurable(), 0);
+}
+
+// The last good copy: refreshed by the durable commits of pause and quit, at most once a minute, and where a damaged
+// store starts from.
+TEST(PreferenceStore, ADamagedStoreStartsFromTheLastGoodCopy) {
+  Testing::TemporaryFolder folder;
+  const std::string file = folder / "preferences.sqlite";
+  int64_t now = Environment::UnixEpochTicks + 1'714'979'289 * Environment::TicksPerSecond;
+  Environment::SetUtcNow(now);
+  {
+    PreferenceStore store(file);
+    store.SetInt("coins", 100);
+    EXPECT_FALSE(std::filesystem::exists(store.BackupFile())) << "a plain commit makes no copy";
+    store.CommitDurably();
+    ASSERT_TRUE(std::filesystem::exists(store.BackupFile()));
+    store.SetInt("coins", 200);
+    now += 30 * Environment::TicksPerSecond;
+    Environment::SetUtcNow(now);
+    store.CommitDurably();  // within the minute: the copy keeps 100
+  }
+  EXPECT_EQ(PreferenceStore(file + ".last-good").GetInt("coins"), 100);
+  {
+    PreferenceStore store(file);
+    store.SetInt("coins", 300);
+    now += 31 * Environment::TicksPerSecond;
+    Environment::SetUtcNow(now);
+    store.CommitDurably();
+  }
+
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, '\x5A');
+  LogCapture log;
+  {
+    PreferenceStore store(file);
+    EXPECT_EQ(store.HowStarted(), PreferenceStore::Start::Restored);
+    EXPECT_EQ(store.GetInt("coins"), 300);
+    store.SetInt("coins", 310);
+  }
+  ASSERT_EQ(log.Of(LogKind::Warning).size(), 1u);
+  EXPECT_NE(log.Of(LogKind::Warning)[0].message.find("last good copy"), std::string::npos);
+  EXPECT_TRUE(log.Of(LogKind::Error).empty());
+  EXPECT_EQ(PreferenceStore(file).GetInt("coins"), 310);
+  EXPECT_EQ(PreferenceStore(file).HowStarted(), PreferenceStore::Start::Intact);
+
+  // A damaged copy is no help: the store starts empty, and says so.
+  std::ofstream(file + ".last-good", std::ios::binary | std::ios::trunc) << std::string(8192, '\x5A');
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, '\x5A');
+  now += Environment::TicksPerSecond;
+  Environment::SetUtcNow(now);
+  PreferenceStore store(file);
+  EXPECT_EQ(store.HowStarted(), PreferenceStore::Start::Emptied);
+  EXPECT_FALSE(store.HasKey("coins"));
+  EXPECT_EQ(log.Of(LogKind::Warning).size(), 2u);
+  EXPECT_TRUE(log.Of(LogKind::Error).empty());
+}
+
 TEST(Preferences, OpensTheStoreInTheDataFolderOnFirstUse) {
   Testing::TemporaryFolder folder;
   Environment::SetDataFolderPath(folder / "data");

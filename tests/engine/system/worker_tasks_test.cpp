@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "core/errors.h"
 #include "support/engine_fixture.h"
+#include "support/paths.h"
+#include "support/restart.h"
 
 namespace Engine {
 namespace {
@@ -38,6 +43,21 @@ TEST(WorkerTasksThread, ContinueOnTheMainThreadInTheNextFrameAndJoinAtTheEnd) {
   EXPECT_EQ(engine.Errors(), 1);  // the failing worker without a continuation is logged
   Tasks::JoinAll();
   EXPECT_EQ(Tasks::Running(), 0);
+}
+
+// A program that ends without the frame loop's join (a test, a tool) still lets a running task finish: no worker is
+// cut off or left using the statics that exit destroys.
+TEST(WorkerTasksThread, ARunningTaskFinishesBeforeTheProgramExits) {
+  Testing::TemporaryFolder folder;
+  const std::string file = folder / "written";
+  ASSERT_TRUE(Testing::RunBefore([file] {
+    Tasks::Run([file] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      std::ofstream(file) << "done";
+    });
+    std::exit(0);
+  }));
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 }  // namespace

@@ -171,6 +171,8 @@ class LevelManagerSnapshotTest : public LevelManagerTest {
                               "class: ABTestSetting\n"
                               "GroupList:\n"
                               "  - {Key: LevelSave, ConfigList: [{Key: A, Value: \"True\"}]}\n");
+    // The profile has reached level 2, which the snapshot names.
+    SaveManager::Ins->LevelIndex.SetValue(2);
     auto data = std::make_shared<GameSaveData>();
     data->LevelIndex = 2;
     for (int look : {0, 0, 5}) {

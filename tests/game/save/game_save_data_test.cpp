@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/data_folder.h"
+#include "engine/system/preferences.h"
 #include "engine/system/worker_tasks.h"
 #include "game/flow/loading_phase.h"
 #include "game/game_types.h"
@@ -122,15 +126,102 @@ TEST_F(GameSaveDataTest, ClearCancelsWritesNotYetDone) {
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
-TEST_F(GameSaveDataTest, BadFilesStartTheLevelFresh) {
+// A file that cannot be restored, or names a level the profile has not reached or the content does not hold, is set
+// aside with one warning, and the level starts fresh.
+TEST_F(GameSaveDataTest, SnapshotsThatCannotBeTrustedAreSetAsideWithOneWarning) {
   EXPECT_EQ(GameSaveData::Load(), nullptr);
   Engine::DataFolder::Open();
-  for (const char* text : {"", "  \n", "{\"LevelIndex\":", "{\"LevelIndex\":0}"}) {
-    Write(GameSaveData::SavePath(), text);
-    EXPECT_EQ(GameSaveData::Load(), nullptr) << text;
+  const GameSaveData::Reach reach{.level = 3, .bonusLevel = 1, .levels = 15, .bonusLevels = 2};
+  struct Case {
+    std::string text;
+    std::string why;
+  };
+  const std::vector<Case> cases = {
+      {"", "is empty"},
+      {"  \n", "is empty"},
+      {"{\"LevelIndex\":", "is damaged"},
+      {"{\"LevelIndex\":0}", "names no level"},
+      {"{\"LevelIndex\":4}", "names level 4, which the profile has not reached"},
+      {"{\"LevelIndex\":999}", "names level 999, which the profile has not reached and the content does not hold"},
+      {"{\"LevelIndex\":2147483647}", "names level 2147483647, which the profile has not reached and the content"},
+      {"{\"LevelIndex\":2,\"IsBonusLevel\":true}", "names bonus level 2, which the profile has not reached"},
+      {"{\"LevelIndex\":3,\"IsBonusLevel\":true}", "names bonus level 3, which the profile has not reached and"},
+  };
+  const std::string path = GameSaveData::SavePath();
+  for (const Case& c : cases) {
+    Write(path, c.text);
+    engine.ClearLog();
+    EXPECT_EQ(GameSaveData::Load(reach), nullptr) << c.text;
     EXPECT_EQ(GameSaveData::Data, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(path)) << c.text;
+    EXPECT_EQ(Read(path + ".set-aside"), c.text);
+    ASSERT_EQ(engine.Log().size(), 1u) << engine.LogText();
+    EXPECT_EQ(engine.Log()[0].kind, Engine::LogKind::Warning) << engine.LogText();
+    EXPECT_NE(engine.Log()[0].message.find(c.why), std::string::npos) << engine.LogText();
   }
-  EXPECT_EQ(engine.Errors(), 1) << engine.LogText();  // the mapper's own report of the broken text
+  // What the profile has reached loads: the level reached, one played before, the bonus level reached, and a level
+  // past the content's last that the profile has gone on to.
+  const GameSaveData::Reach beyond{.level = 17, .bonusLevel = 1, .levels = 15, .bonusLevels = 2};
+  for (const auto& [text, profile] :
+       std::vector<std::pair<const char*, GameSaveData::Reach>>{{"{\"LevelIndex\":3}", reach},
+                                                                {"{\"LevelIndex\":1}", reach},
+                                                                {"{\"LevelIndex\":1,\"IsBonusLevel\":true}", reach},
+                                                                {"{\"LevelIndex\":17}", beyond}}) {
+    Write(path, text);
+    EXPECT_NE(GameSaveData::Load(profile), nullptr) << text;
+  }
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// As on a full disk: while the preferences cannot be committed, a new snapshot does not replace the one before and a
+// Clear (a win) leaves the file for a restart; both happen once a commit succeeds.
+TEST_F(GameSaveDataTest, TheFileIsReplacedOrRemovedOnlyOnceThePreferencesAreDurable) {
+  ASSERT_TRUE(Save());
+  const std::string path = GameSaveData::SavePath();
+  const std::string before = Read(path);
+  Engine::Preferences::SetInt("Coin", 10);
+
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit normal{};
+  getrlimit(RLIMIT_FSIZE, &normal);
+  rlimit small = normal;
+  small.rlim_cur = 256 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool written = false;
+  Engine::Preferences::BeginFrame();
+  Engine::Preferences::SetString("Filler", std::string(1 << 20, 'x'));
+  level = 4;
+  Snapshot();
+  GameSaveData::WriteAsync([&written] { written = true; });
+  Engine::Preferences::EndFrame();
+  for (int i = 0; i < 2000 && Engine::Tasks::Running() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.Frames(1);
+  }
+  engine.Frames(2);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(Read(path), before);
+
+  engine.Frames(1);
+  Engine::Preferences::BeginFrame();
+  GameSaveData::Clear();
+  Engine::Preferences::EndFrame();
+  engine.Frames(2);
+  EXPECT_EQ(Read(path), before) << "a restart now finds the level in progress";
+  EXPECT_EQ(GameSaveData::Load(), nullptr) << "this run has cleared it";
+
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &normal), 0);
+  engine.Frames(1);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(written) << "the write asked before the Clear is dropped";
+  EXPECT_EQ(GameSaveData::PendingWrites(), 0);
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    EXPECT_EQ(entry.path().filename().string().find("GameSaveData"), std::string::npos) << entry.path();
+
+  // With the disk writable again, a write replaces the file at once.
+  ASSERT_TRUE(Save());
+  EXPECT_NE(Read(path).find("\"LevelIndex\":4"), std::string::npos);
+  EXPECT_EQ(engine.Errors(), 1) << engine.LogText();  // the failed commit, once
 }
 
 TEST_F(GameSaveDataTest, ARestoreRunsOverLoadingStepsAndSavesNothingMeanwhile) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "desktop/java/stand_in.h"
@@ -71,6 +72,40 @@ TEST(SaveManagerTest, ProfileAndLevelRecordsSurviveAReopenOfTheStore) {
   EXPECT_EQ(bonus.Star->Value(), 3);
   EXPECT_TRUE(other.Lock->Value());
   EXPECT_FALSE(other.Pass());
+}
+
+// A store found damaged at start: the player is told once in the game what the last good copy (made when the run
+// before paused) restored, or that nothing could be.
+TEST(SaveManagerTest, ARecoveredProfileIsToldToThePlayerOnce) {
+  Testing::TestEngine engine;
+  ASSERT_TRUE(Testing::RunBefore([] {
+    RegisterAll();
+    SaveManager& save = MakeProfile();
+    save.Coin.SetValue(1200);
+    save.LevelIndex.SetValue(3);
+    Engine::Preferences::CommitDurably();  // as at a pause
+    save.Coin.SetValue(1500);
+    Engine::Preferences::Save();
+  }));
+  const std::string file = engine.DataFolder() / "preferences.sqlite";
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, '\x5A');
+  RegisterAll();
+  SaveManager& save = MakeProfile();
+  EXPECT_EQ(save.LevelIndex.Value(), 3);
+  EXPECT_EQ(save.Coin.Value(), 1200);
+  engine.Frames(3);
+  const auto told = [&engine] {
+    int count = 0;
+    for (const Engine::LogEntry& entry : engine.Log())
+      count += entry.message.find("存档已损坏，已恢复最近的备份：第3关，金币1200") != std::string::npos;
+    return count;
+  };
+  EXPECT_EQ(told(), 1) << engine.LogText();
+  // The game scene loaded again does not tell it again.
+  Engine::DestroyImmediate(save.Owner());
+  MakeProfile();
+  engine.Frames(3);
+  EXPECT_EQ(told(), 1) << engine.LogText();
 }
 
 TEST(SaveManagerTest, CoinChangesAfterTheFirstAreReportedWithTheirSignedDifference) {

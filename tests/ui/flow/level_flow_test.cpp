@@ -28,6 +28,25 @@ TEST(LevelFlowTest, ALoadFillsTheLoadingBarAndEndsInPlayUnderTheHud) {
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
+// A level whose file is broken is not entered: the fault is logged once with its file and line, and the world map
+// opens instead of an empty sea that nothing leaves. The snapshot that named the level goes too.
+TEST(LevelFlowTest, ABrokenLevelFileOpensTheWorldMapWithItsFault) {
+  Testing::TestEngine engine;
+  LevelFlowScene scene(engine, "[{Key: LevelSave, ConfigList: [{Key: A, Value: \"True\"}]}]");
+  engine.DataFolder().Write("content/Levels/Field.yaml",
+                            "components:\n"
+                            "  - class: Level\n"
+                            "    NoSuchField: 1\n");
+  std::ofstream(GameSaveData::SavePath()) << "{\"LevelIndex\":1,\"SceneRubbishList\":[]}";
+  engine.Seconds(3);
+  EXPECT_EQ(scene.game->GamePhase, GamePhaseType::World);
+  EXPECT_EQ(scene.controller->Current(), scene.world);
+  EXPECT_FALSE(scene.levels->IsLoading());
+  EXPECT_FALSE(std::filesystem::exists(GameSaveData::SavePath()));
+  ASSERT_EQ(engine.Errors(), 1) << engine.LogText();
+  EXPECT_NE(engine.LogText().find("Levels/Field.yaml:3"), std::string::npos) << engine.LogText();
+}
+
 class RetryTest : public testing::TestWithParam<bool> {};
 
 // The retry buttons of the display and of the lose window drop the snapshot and load the level anew: play goes on
