@@ -368,6 +368,12 @@ void StandIn::RegisterAndroid() {
                        Body("isNotificationEnabled", [](StandIn&, Object*, Arguments) { return Core::Any(false); }));
   bridge->StaticMethod("openPushSetting", {},
                        Body("openPushSetting", [](StandIn&, Object*, Arguments) { return Core::Any(); }));
+  // The phone's rating dialog: drawn by the stand-in above the game until the player submits stars or puts it off.
+  bridge->StaticMethod("showRateDialog", {}, Body("showRateDialog", [](StandIn& standIn, Object*, Arguments) {
+                         std::lock_guard hold(standIn.mutex_);
+                         if (!standIn.rating_.open) standIn.rating_ = {true, 0};
+                         return Core::Any();
+                       }));
 
   auto uri = NewClass("android.net.Uri");
   std::weak_ptr<Class> uriClass = uri;
