@@ -368,12 +368,6 @@ void StandIn::RegisterAndroid() {
                        Body("isNotificationEnabled", [](StandIn&, Object*, Arguments) { return Core::Any(false); }));
   bridge->StaticMethod("openPushSetting", {},
                        Body("openPushSetting", [](StandIn&, Object*, Arguments) { return Core::Any(); }));
-  // The phone's rating dialog: drawn by the stand-in above the game until the player submits stars or puts it off.
-  bridge->StaticMethod("showRateDialog", {}, Body("showRateDialog", [](StandIn& standIn, Object*, Arguments) {
-                         std::lock_guard hold(standIn.mutex_);
-                         if (!standIn.rating_.open) standIn.rating_ = {true, 0};
-                         return Core::Any();
-                       }));
 
   auto uri = NewClass("android.net.Uri");
   std::weak_ptr<Class> uriClass = uri;
@@ -429,6 +423,14 @@ void StandIn::RegisterAndroid() {
       ->StaticMethod("sendMessage", {Text(), Text(), Text()},
                      Body("sendMessage", [](StandIn& standIn, Object*, Arguments args) {
                        standIn.SendMessage(TextOf(args[0]), TextOf(args[1]), TextOf(args[2]));
+                       return Core::Any();
+                     }));
+
+  // The phone's rating dialog: drawn by the stand-in above the game until the player submits stars or puts it off.
+  Bridge::FindClass("com.game.vortel.tolvane.VessaBridge")
+      ->StaticMethod("showRateDialog", {}, Body("showRateDialog", [](StandIn& standIn, Object*, Arguments) {
+                       std::lock_guard hold(standIn.mutex_);
+                       if (!standIn.rating_.open) standIn.rating_ = {true, 0};
                        return Core::Any();
                      }));
 }
