@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "ads/ad_config.h"
@@ -15,6 +16,7 @@
 #include "core/text/composite_format.h"
 #include "core/text/number_text.h"
 #include "core/type.h"
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/system/log.h"
 #include "engine/system/preferences.h"
@@ -43,8 +45,20 @@ namespace {
 
 const std::string Tag = "HalcyTuCache";
 
-void StopGameTime() { GameEntity::SetGlobalScale(0); }
-void RunGameTime() { GameEntity::SetGlobalScale(1); }
+// Ads overlap (a second rewarded request while the first one shows), so game time is held by a count: each start
+// holds it, each end lets go of one hold, and time runs again only when no ad holds it.
+int& Holds() {
+  static int holds = 0;
+  return holds;
+}
+void StopGameTime() {
+  ++Holds();
+  GameEntity::SetGlobalScale(0);
+}
+void RunGameTime() {
+  if (Holds() > 0) --Holds();
+  if (Holds() == 0) GameEntity::SetGlobalScale(1);
+}
 
 void LogFailure(const std::exception& error) { Engine::Log::Error(std::string("SDK Error \n") + error.what()); }
 
@@ -122,6 +136,8 @@ void SDKUtil::Init() {
   }
 }
 
+int SDKUtil::GameTimeHolds() { return Holds(); }
+
 void SDKUtil::RaiseAdStart() {
   for (const Core::Action& listener : std::vector<Core::Action>(OnAdStart)) listener();
 }
@@ -183,23 +199,31 @@ void SDKUtil::Record(const std::string& path, const std::string& eventName, std:
 }
 
 void SDKUtil::ShowRewardVideo(const std::string& key, Core::Action onSuccess, Core::Action onFail, Core::Action) {
+  auto ended = std::make_shared<bool>(false);
+  bool started = false;
   try {
     Event("RewardVideo " + key + " Start");
     RaiseAdStart();
-    Core::ActionOf<std::string> closed = [onSuccess](std::string) {
+    started = true;
+    Core::ActionOf<std::string> closed = [onSuccess, ended](std::string) {
+      if (std::exchange(*ended, true)) return;
       if (onSuccess) onSuccess();
       RaiseAdEnd();
       AdPrompts::ShowToastText("观看视频成功！", 3);
     };
-    Core::ActionOf<std::string, int> failed = [onFail](std::string, int) {
+    Core::ActionOf<std::string, int> failed = [onFail, ended](std::string, int) {
+      if (std::exchange(*ended, true)) return;
       if (onFail) onFail();
       RaiseAdEnd();
     };
     RXAdManager::Instance()->ShowRewardedAD(key, {}, {}, closed, {}, failed);
   } catch (const std::exception& error) {
-    // A failure inside the facade grants the reward and lets play go on.
-    if (onSuccess) onSuccess();
-    RaiseAdEnd();
+    // A failure inside the facade grants the reward and lets play go on; the request lets go of its hold on game
+    // time once, whichever of its ends comes first.
+    if (!std::exchange(*ended, true)) {
+      if (onSuccess) onSuccess();
+      if (started) RaiseAdEnd();
+    }
     LogFailure(error);
   }
 }
@@ -278,6 +302,8 @@ void SDKUtil::StartInterstitialTimer() {
 void SDKUtil::InterstitialTick(float interval) {
   AdTimer += Engine::Time::DeltaTime();
   if (!InGame() || !IsPlayerInLandArea() || AdTimer < interval) return;
+  // An ad does not cut into a drag of the joystick: a due interstitial waits for the finger to lift.
+  if (Engine::Input::GetMouseButton(0)) return;
   // With the advertisements bought away no interstitial ever shows; the timer stays over its interval, so asking
   // again would cost every frame.
   if (RemoveAds().Value()) return;

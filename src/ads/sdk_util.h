@@ -2,10 +2,10 @@
 
 // The ad and analytics facade through which all game code asks for advertisements and records events.
 //
-// Game time: a rewarded video stops it (GameEntity's global scale 0) when it is asked, before it loads, and restarts
-// it when it closes or fails; a fullscreen ad stops it just before it shows. The reward (onSuccess) comes when the
-// video closes, whatever the SDK said of the view, and also when asking for the video itself fails. Every request
-// ends: a load or show that fails, comes late or answers twice lets play go on.
+// Game time: a rewarded video stops it (GameEntity's global scale 0) when it is asked, before it loads, and lets it go
+// when it closes or fails; a fullscreen ad stops it just before it shows. Time runs again only when no ad holds it. The
+// reward (onSuccess) comes when the video closes, whatever the SDK said of the view, and also when asking for the video
+// itself fails. Every request ends: a load or show that fails, comes late or answers twice lets play go on.
 //
 // RemoveAds stops ShowIsInterstitial and the bottom banner only; rewarded videos still play. Init starts, on the
 // next frame, the banner, the in-game interstitial timer and the land-area native banner, which run for the whole
@@ -29,6 +29,9 @@ class SDKUtil {
   /// Calls each listener of OnAdStart (OnAdEnd) in the order added.
   static void RaiseAdStart();
   static void RaiseAdEnd();
+  /// How many ads hold game time now: each OnAdStart holds it, each OnAdEnd lets go of one hold, and game time runs
+  /// again only when none is left (an end without a start changes nothing).
+  static int GameTimeHolds();
   /// The usage path of every event recorded through Event.
   static inline const std::string PATH = "path_main";
   /// The player removed advertisements (the preference "RemoveAds").

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_fixture.h"
+#include "ads/sdk_util.h"
 #include "engine/scene/scene_object.h"
 #include "game/save/time_util.h"
 #include "sdk/platform/crash_report.h"
@@ -54,6 +55,24 @@ TEST_F(HalcyTuCacheTest, ConfigurationGivesSetsAndQueueAndFallsBackToTheDefaults
   EXPECT_EQ(Logged("LoadCacheTuConfigFromPl parse model error"), 4);
   EXPECT_EQ(CrashReport::Reported(), 4) << "each failed mapping is reported";
   EXPECT_GE(Logged("CreateIncentiveSource called"), 1) << "mapped units are registered";
+}
+
+TEST_F(HalcyTuCacheTest, TheBottomBannerAskedAgainAtEveryWindowShowStaysUp) {
+  // The game's own cache, as the launch page starts it.
+  publisher->Parameters["cache_tu_configure"] = R"({"banner_tu": [5001], "post_queue": [[5001]]})";
+  HalcyTuCache::Instance()->Init();
+  Run(3);  // the start-up load fills the banner unit
+  const size_t before = ShowStages("banner_main").size();
+  for (int show = 0; show < 3; ++show) {
+    SCOPED_TRACE(show);
+    SDKUtil::ShowBanner("banner_main");
+    Run(0.5);
+    const std::vector<Desktop::Java::AdView> views = java.Views();
+    ASSERT_EQ(views.size(), 1u) << "one banner, in its strip";
+    EXPECT_EQ(views[0].place, Desktop::Java::AdView::Place::Banner);
+    EXPECT_EQ(views[0].unit, 5001);
+  }
+  EXPECT_EQ(ShowStages("banner_main").substr(before), "222") << "asked three times, never failed";
 }
 
 TEST_F(HalcyTuCacheTest, QueuedUnitsOfNoKindAreSkipped) {

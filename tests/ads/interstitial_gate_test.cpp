@@ -7,6 +7,7 @@
 #include "ads/rx_ad_manager.h"
 #include "ads/sdk_util.h"
 #include "ads/ui_ad_break.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/environment.h"
 #include "game/flow/game_manager.h"
@@ -162,6 +163,19 @@ TEST_F(InterstitialTimerTest, WithoutTheNoticeADueTimerAsksEveryFrameUntilOneSho
   Run(20);
   EXPECT_EQ(InterAdUtils::GetAdShowTimes(), 1);
   EXPECT_LT(SDKUtil::AdTimer, 20) << "reset when one was shown";
+}
+
+TEST_F(InterstitialTimerTest, ADueTimerWaitsForTheFingerToLift) {
+  SaveManager::Ins->LevelIndex.SetValue(2);
+  java.SetLoaded(3001, true);
+  Engine::Input::PressPointer({300, 300});  // the joystick is being dragged
+  Run(125);
+  EXPECT_EQ(Asked(), 0) << "no interstitial in the middle of a drag";
+  EXPECT_EQ(GameTime(), 1);
+  Engine::Input::ReleasePointer({300, 300});
+  Run(20);
+  EXPECT_GE(Asked(), 1);
+  EXPECT_EQ(InterAdUtils::GetAdShowTimes(), 1);
 }
 
 class NoticeTimerTest : public InterstitialTimerTest {

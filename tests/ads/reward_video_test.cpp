@@ -61,6 +61,7 @@ TEST_F(RewardVideoTest, EveryRequestEndsOnceAndGameTimeRuns) {
        },
        false},
       {"ad query throws", [](StandIn& java) { java.Faults().ThrowFrom("hasCache"); }, false},
+      {"show call throws", [](StandIn& java) { java.Faults().ThrowFrom("showIncentive"); }, false},
       {"best-unit query throws", [](StandIn& java) { java.Faults().ThrowFrom("getHighestEcpmMaterialSpace"); }, false},
       {"usage record throws", [](StandIn& java) { java.Faults().ThrowFrom("record"); }, true},
   };
@@ -140,6 +141,26 @@ TEST_F(RewardVideoTest, OverlappingRequestsShareOneLoadAndOneLoadingDialog) {
   EXPECT_EQ(second.paid + second.failed, 1);
   EXPECT_EQ(prompts->closed, 1);
   EXPECT_FALSE(AdPrompts::LoadingShown());
+  EXPECT_EQ(GameTime(), 1);
+}
+
+TEST_F(RewardVideoTest, GameTimeRunsAgainOnlyWhenNoAdHoldsIt) {
+  java.SetLoaded(1001, true);
+  Ends first, second;
+  Ask("rv_first", first);
+  Run(2);
+  ASSERT_EQ(java.Views().size(), 1u) << "the first video shows";
+  Ask("rv_second", second);  // refused by the SDK while the first is up
+  Run(3);
+  EXPECT_EQ(second.failed, 1);
+  EXPECT_EQ(GameTime(), 0) << "the first video still holds game time";
+  EXPECT_EQ(SDKUtil::GameTimeHolds(), 1);
+  Run(20);
+  EXPECT_EQ(first.paid, 1);
+  EXPECT_EQ(GameTime(), 1);
+  EXPECT_EQ(SDKUtil::GameTimeHolds(), 0);
+  SDKUtil::RaiseAdEnd();  // an end without a start holds nothing back
+  EXPECT_EQ(SDKUtil::GameTimeHolds(), 0);
   EXPECT_EQ(GameTime(), 1);
 }
 

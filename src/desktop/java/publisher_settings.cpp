@@ -43,7 +43,8 @@ void Describe(Core::TypeBuilder<PublisherSettings>& type) {
       .Field("RewardAmount", &PublisherSettings::RewardAmount)
       .Field("RewardCurrency", &PublisherSettings::RewardCurrency)
       .Field("FailSeconds", &PublisherSettings::FailSeconds)
-      .Field("CachedSeconds", &PublisherSettings::CachedSeconds);
+      .Field("CachedSeconds", &PublisherSettings::CachedSeconds)
+      .Field("CloseAfterSeconds", &PublisherSettings::CloseAfterSeconds);
 }
 
 }  // namespace Desktop::Java

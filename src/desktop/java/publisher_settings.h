@@ -50,6 +50,9 @@ class PublisherSettings : public Engine::Asset {
   float FailSeconds = 0.3f;
   /// How long a load of a unit that holds an ad already takes to answer, in seconds.
   float CachedSeconds = 0.05f;
+  /// How long the countdown of a fullscreen ad that is not rewarded runs before its close control appears, in
+  /// seconds (at most the unit's ShowSeconds).
+  float CloseAfterSeconds = 0;
 
   /// The unit of that number, or null.
   const PublisherUnit* Find(int32_t id) const;

@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "engine/assets/resources.h"
+#include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/system/data_folder.h"
@@ -55,12 +56,20 @@ StandIn& StandIn::Install(InstallOptions options) {
   std::shared_ptr<StandIn> made(new StandIn(std::move(options)));
   made->RegisterClasses();
   Installed() = made;
+  // Drawn above every canvas of the game, and offered every touch before the game sees it.
   static const bool drawing = [] {
-    Engine::Renderer::AddOverlaySource([](Engine::CanvasDrawList& list) {
-      if (StandIn* standIn = Current()) {
-        standIn->Draw(list, static_cast<float>(Engine::Display::ScreenWidth()),
-                      static_cast<float>(Engine::Display::ScreenHeight()));
-      }
+    Engine::Renderer::AddOverlaySource(
+        [](Engine::CanvasDrawList& list) {
+          if (StandIn* standIn = Current()) {
+            standIn->Draw(list, static_cast<float>(Engine::Display::ScreenWidth()),
+                          static_cast<float>(Engine::Display::ScreenHeight()));
+          }
+        },
+        Engine::Renderer::TopOverlayLayer);
+    Engine::Input::SetPointerCapture([](Engine::Input::PointerAction action, Core::Vector2 at, int) {
+      StandIn* standIn = Current();
+      return standIn && standIn->TakePointer(action, at, static_cast<float>(Engine::Display::ScreenWidth()),
+                                             static_cast<float>(Engine::Display::ScreenHeight()));
     });
     return true;
   }();
@@ -225,7 +234,78 @@ std::vector<AdView> StandIn::Views() const {
 }
 
 void StandIn::Draw(Engine::CanvasDrawList& list, float width, float height) const {
-  DrawPlaceholders(Views(), threads_.Now(), list, width, height);
+  DrawPlaceholders(Views(), Rating(), threads_.Now(), list, width, height);
+}
+
+RatingDialog StandIn::Rating() const {
+  std::lock_guard hold(mutex_);
+  return rating_;
+}
+
+std::string StandIn::RatingAnswer() const {
+  std::lock_guard hold(mutex_);
+  return ratingAnswer_;
+}
+
+std::optional<Placeholder> StandIn::Topmost(float width, float height) const {
+  const double now = threads_.Now();
+  std::lock_guard hold(mutex_);
+  for (const auto& [view, listener] : views_) {
+    if (view.place != AdView::Place::Fullscreen || now < view.shownAt) continue;
+    Placeholder top;
+    top.kind = PlaceholderKindName(view.kind);
+    top.label = view.label;
+    const FullscreenLayout layout = LayOutFullscreen(width, height);
+    top.area = layout.area;
+    if (!view.rewarded && now >= view.closableAt) top.close = layout.close;
+    if (view.rewarded) top.secondsLeft = std::max(0.0, view.endsAt - now);
+    return top;
+  }
+  if (rating_.open) {
+    const RatingLayout layout = LayOutRating(width, height);
+    return Placeholder{"rating", "喜欢这个游戏吗？", layout.panel, layout.later, 0};
+  }
+  return std::nullopt;
+}
+
+std::optional<Placeholder> ShowingPlaceholder() {
+  const StandIn* standIn = StandIn::Current();
+  if (!standIn) return std::nullopt;
+  return standIn->Topmost(static_cast<float>(Engine::Display::ScreenWidth()),
+                          static_cast<float>(Engine::Display::ScreenHeight()));
+}
+
+bool StandIn::TakePointer(Engine::Input::PointerAction action, Core::Vector2 at, float width, float height) {
+  const std::optional<Placeholder> top = Topmost(width, height);
+  if (!top) return false;
+  if (action != Engine::Input::PointerAction::Release) return true;
+  if (top->kind == "rating") {
+    RateDialogTap(at, width, height);
+  } else if (top->close && top->close->Contains(at)) {
+    CloseFullscreen();
+  }
+  return true;
+}
+
+void StandIn::RateDialogTap(Core::Vector2 at, float width, float height) {
+  const RatingLayout layout = LayOutRating(width, height);
+  std::string answer;
+  {
+    std::lock_guard hold(mutex_);
+    if (!rating_.open) return;
+    for (size_t i = 0; i < layout.stars.size(); ++i) {
+      if (layout.stars[i].Contains(at)) rating_.stars = static_cast<int>(i) + 1;
+    }
+    if (layout.submit.Contains(at) && rating_.stars > 0) {
+      answer = "submit " + std::to_string(rating_.stars);
+    } else if (layout.later.Contains(at)) {
+      answer = "later";
+    }
+    if (answer.empty()) return;
+    ratingAnswer_ = answer;
+    rating_ = {};
+  }
+  Note("rateDialog", std::vector<Core::Any>{Core::Any(answer)});
 }
 
 double StandIn::EcpmOf(int32_t unit) const {
@@ -290,6 +370,8 @@ void StandIn::ShowFullscreen(int32_t unit, std::shared_ptr<Answers> answers) {
       show->calls = answers;
       const double start = threads_.Now() + outcome.delay;
       show->endsAt = start + known->ShowSeconds;
+      show->closableAt =
+          show->rewarded ? show->endsAt : start + std::clamp(settings->CloseAfterSeconds, 0.0f, known->ShowSeconds);
       show_ = show;
       AdView view;
       view.unit = unit;
@@ -297,6 +379,7 @@ void StandIn::ShowFullscreen(int32_t unit, std::shared_ptr<Answers> answers) {
       view.label = UnitLabel(known, unit);
       view.shownAt = start;
       view.endsAt = show->endsAt;
+      view.closableAt = show->closableAt;
       view.rewarded = show->rewarded;
       views_.emplace_back(std::move(view), nullptr);
     }
@@ -339,7 +422,7 @@ bool StandIn::CloseFullscreen() {
   uint64_t id = 0;
   {
     std::lock_guard hold(mutex_);
-    if (!show_ || (show_->rewarded && threads_.Now() < show_->endsAt)) return false;
+    if (!show_ || threads_.Now() < show_->closableAt) return false;
     id = show_->id;
   }
   EndShow(id, true);
@@ -373,7 +456,9 @@ void StandIn::ShowView(AdView view, ObjectRef listener) {
   {
     std::lock_guard hold(mutex_);
     if (!outcome.fail && known && loaded_.contains(view.unit)) {
-      loaded_.erase(view.unit);
+      // A native view uses its ad up; a banner unit stays filled, as a phone's banner refreshes itself, so that the
+      // banner asked again at every window show finds its unit holding an ad.
+      if (view.place != AdView::Place::Banner) loaded_.erase(view.unit);
       view.kind = known->Kind;
       view.label = UnitLabel(known, view.unit);
       view.shownAt = threads_.Now() + outcome.delay;

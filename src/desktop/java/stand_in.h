@@ -15,8 +15,12 @@
 // - It answers every load exactly once, also of a unit that holds an ad already (success) and of an unknown unit
 //   (failure), since the game gives a load no time-out. The best-eCPM query answers the candidate of highest eCPM
 //   that holds an ad, else the first candidate; never unit 0, the banner.
-// - It draws plain, labelled placeholder ads on the overlay canvas. A fullscreen ad closes by itself after the unit's
-//   ShowSeconds; a rewarded one pays, then closes, only once its countdown has run.
+// - It draws plain, labelled placeholder ads above everything on screen (see placeholder_ads.h). A fullscreen ad
+//   closes by itself after the unit's ShowSeconds; an interstitial closes earlier on its close control, once
+//   CloseAfterSeconds have run; a rewarded one pays, then closes, only once its countdown has run. While a fullscreen
+//   ad or the rating dialog shows, it takes every touch: the game and its interface get none.
+// - It answers banner requests with a placeholder banner in the bottom strip, and the game's Java side draws its own
+//   rating dialog (VessaBridge.showRateDialog): stars, submit and later, as a phone's would.
 // - It is the store (IAPGlobal's Java class): every purchase, restore and subscription check succeeds on the callback
 //   thread, answered to the scene object "IAPManager"; permanent products and subscriptions bought in the run are
 //   restored and count as subscribed.
@@ -42,12 +46,33 @@
 #include "desktop/java/placeholder_ads.h"
 #include "desktop/java/publisher_settings.h"
 #include "desktop/java/usage_journal.h"
+#include "engine/input/input.h"
 
 namespace Engine {
 class CanvasDrawList;
 }
 
 namespace Desktop::Java {
+
+/// What the stand-in shows on top of everything, for a tool that plays by pointer: every touch goes to it while it
+/// is there.
+struct Placeholder {
+  /// "rewarded", "interstitial", "fullscreen", "native", "splash" or "house" for a fullscreen ad; "rating" for the
+  /// rating dialog.
+  std::string kind;
+  /// The text it shows: the unit's name; the dialog's title.
+  std::string label;
+  /// Where it lies and, when it can be closed now, its close control ("X"; "以后再说" on the rating dialog), in screen
+  /// pixels with the origin at the bottom left, as the pointer is fed.
+  Core::Rect area;
+  std::optional<Core::Rect> close;
+  /// A rewarded ad: the seconds until it pays and closes by itself.
+  double secondsLeft = 0;
+};
+
+/// The installed stand-in's topmost placeholder for the screen's size now, or nothing (also without a stand-in).
+/// Main thread.
+std::optional<Placeholder> ShowingPlaceholder();
 
 struct InstallOptions {
   /// Threads of its own (the program); false for a hand-pumped Java side (tests), see JavaThreads.
@@ -93,6 +118,15 @@ class StandIn : public std::enable_shared_from_this<StandIn> {
   bool CloseFullscreen();
   /// Clicks the ad of `unit` on screen; returns whether there was one.
   bool Click(int32_t unit);
+  /// A pointer event on the view (screen pixels, origin bottom left) of `width` x `height` pixels; returns whether it
+  /// was taken, as it is while a fullscreen ad or the rating dialog shows. A release on a control works it.
+  bool TakePointer(Engine::Input::PointerAction action, Core::Vector2 at, float width, float height);
+
+  /// The rating dialog's state, and what its last answer was: "" while none, else "submit <stars>" or "later".
+  RatingDialog Rating() const;
+  std::string RatingAnswer() const;
+  /// What lies on top of everything now, for a view of `width` x `height` pixels, or nothing.
+  std::optional<Placeholder> Topmost(float width, float height) const;
 
   /// What the player's Java side does for its static sendMessage(object, method, text): the call reaches, on the main
   /// thread at the next frame, every component of the first active scene object of that name that has the method,
@@ -118,6 +152,7 @@ class StandIn : public std::enable_shared_from_this<StandIn> {
     int32_t unit = 0;
     bool rewarded = false;
     double endsAt = 0;
+    double closableAt = 0;
     int answers = 1;
     std::shared_ptr<Answers> calls;
   };
@@ -148,6 +183,7 @@ class StandIn : public std::enable_shared_from_this<StandIn> {
   void ShowFullscreen(int32_t unit, std::shared_ptr<Answers> answers);
   void ShowView(AdView view, ObjectRef listener);
   void RemoveViews(AdView::Place place, const std::string& uniqueId = {});
+  void RateDialogTap(Core::Vector2 at, float width, float height);
   void EndShow(uint64_t show, bool early);
   int32_t BestOf(const ObjectRef& candidates);
   double EcpmOf(int32_t unit) const;
@@ -166,6 +202,8 @@ class StandIn : public std::enable_shared_from_this<StandIn> {
   std::set<int32_t> loaded_;
   std::vector<std::pair<AdView, ObjectRef>> views_;  // with the listener of a banner or native view
   std::shared_ptr<Show> show_;                       // the fullscreen ad on screen
+  RatingDialog rating_;
+  std::string ratingAnswer_;
   uint64_t shows_ = 0;
   std::deque<std::string> journal_;
   std::vector<std::string> purchases_;

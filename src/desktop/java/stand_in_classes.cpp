@@ -444,6 +444,14 @@ void StandIn::RegisterAndroid() {
                        standIn.SendMessage(TextOf(args[0]), TextOf(args[1]), TextOf(args[2]));
                        return Core::Any();
                      }));
+
+  // The phone's rating dialog: drawn by the stand-in above the game until the player submits stars or puts it off.
+  Bridge::FindClass("com.game.vortel.tolvane.VessaBridge")
+      ->StaticMethod("showRateDialog", {}, Body("showRateDialog", [](StandIn& standIn, Object*, Arguments) {
+                       std::lock_guard hold(standIn.mutex_);
+                       if (!standIn.rating_.open) standIn.rating_ = {true, 0};
+                       return Core::Any();
+                     }));
 }
 
 void StandIn::SendMessage(const std::string& object, const std::string& method, const std::string& message) {

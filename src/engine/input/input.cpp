@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct InputState {
   // Taps counted on the primary button.
   int tapCount = 0;
   float lastTapTime = -1;
+  // What lies above the whole view and takes the pointer while it shows, and the buttons the game has been given a
+  // press of (fed, not necessarily taken yet) without the release.
+  std::function<bool(Input::PointerAction, Vector2, int)> capture;
+  std::array<bool, 3> given{};
 };
 
 InputState& State() {
@@ -130,9 +135,27 @@ const Switch* KeySwitch(KeyCode key) {
   return found == state.keys.end() ? nullptr : &found->second;
 }
 
-void Push(Pending event) {
+void Queue(Pending event) {
   event.frame = Time::FrameCount() + 1;
   State().pending.push_back(std::move(event));
+}
+
+// A pointer event goes to the capture first; a release of a press the game was given always reaches the game too.
+void Push(Pending event) {
+  InputState& state = State();
+  const bool button = event.kind == Pending::Kind::ButtonDown || event.kind == Pending::Kind::ButtonUp;
+  if (state.capture && (button || event.kind == Pending::Kind::Move)) {
+    const Input::PointerAction action = event.kind == Pending::Kind::ButtonDown ? Input::PointerAction::Press
+                                        : event.kind == Pending::Kind::ButtonUp ? Input::PointerAction::Release
+                                                                                : Input::PointerAction::Move;
+    const std::function<bool(Input::PointerAction, Vector2, int)> capture = state.capture;
+    const bool taken = capture(action, event.vector, event.code);
+    if (taken && !(action == Input::PointerAction::Release && state.given[size_t(event.code)])) return;
+  }
+  if (event.kind == Pending::Kind::ButtonDown) state.given[size_t(event.code)] = true;
+  if (event.kind == Pending::Kind::ButtonUp) state.given[size_t(event.code)] = false;
+  if (event.kind == Pending::Kind::ReleaseAll) state.given = {};
+  Queue(std::move(event));
 }
 
 /// The keys that make up a named button.
@@ -408,8 +431,13 @@ void Input::ReleaseKey(KeyCode key) {
 }
 void Input::TypeText(std::string_view text) { Push({Pending::Kind::Text, 0, {}, std::string(text)}); }
 
+void Input::SetPointerCapture(std::function<bool(PointerAction, Vector2, int)> capture) {
+  State().capture = std::move(capture);
+}
+
 void Input::Reset() {
   InputState& state = State();
+  state.given = {};
   state.pending.clear();
   state.buttons = {};
   state.keys.clear();

@@ -12,6 +12,7 @@
 // on a button is still a press for the game. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -104,6 +105,14 @@ class Input {
   static void TypeText(std::string_view text);
   /// Forgets every held key and button and every event not yet taken.
   static void Reset();
+
+  // Capture, for what is drawn above the whole view (a placeholder ad on the desktop).
+  enum class PointerAction : uint8_t { Press, Move, Release };
+  /// While set, every pointer event, fed or injected, is first offered to `capture` (the screen position and the
+  /// button; 0 for a move), which returns whether it takes it. A taken event never reaches the game or the
+  /// interface, except the release of a press the game was given, which reaches both, so that nothing stays held.
+  /// Null removes it. The capture may not feed input itself.
+  static void SetPointerCapture(std::function<bool(PointerAction, Vector2, int)> capture);
 
   /// The frame whose input is current (Time::FrameCount() inside a frame).
   static int Frame();

@@ -34,7 +34,7 @@ struct FrameState {
   FrameStats stats;
   CanvasDrawList overlay;
   WorldDrawList world;
-  std::vector<std::function<void(CanvasDrawList&)>> overlaySources;
+  std::vector<std::pair<int, std::function<void(CanvasDrawList&)>>> overlaySources;  // by layer, stable
   std::vector<std::function<void(WorldDrawList&)>> worldSources;
   FramePlan plan;
   DrawQueue queue;
@@ -411,7 +411,7 @@ void Renderer::DrawFrame() {
       Log::Exception(error);
     }
   }
-  for (const auto& source : state.overlaySources) {
+  for (const auto& [layer, source] : state.overlaySources) {
     try {
       source(state.overlay);
     } catch (const std::exception& error) {
@@ -454,8 +454,11 @@ void Renderer::SaveFrame(const std::string& path) {
 FrameStats Renderer::Stats() { return State().stats; }
 CanvasDrawList& Renderer::Overlay() { return State().overlay; }
 WorldDrawList& Renderer::WorldOverlay() { return State().world; }
-void Renderer::AddOverlaySource(std::function<void(CanvasDrawList&)> source) {
-  State().overlaySources.push_back(std::move(source));
+void Renderer::AddOverlaySource(std::function<void(CanvasDrawList&)> source, int layer) {
+  auto& sources = State().overlaySources;
+  const auto after = std::upper_bound(sources.begin(), sources.end(), layer,
+                                      [](int value, const auto& entry) { return value < entry.first; });
+  sources.emplace(after, layer, std::move(source));
 }
 void Renderer::AddWorldOverlaySource(std::function<void(WorldDrawList&)> source) {
   State().worldSources.push_back(std::move(source));

@@ -94,8 +94,11 @@ class Renderer : public Component {
   static FrameStats Stats();
   /// The overlay canvas's draw list for this frame.
   static CanvasDrawList& Overlay();
-  /// Called in each DrawFrame, in the order added, just before the overlay is drawn, to fill it.
-  static void AddOverlaySource(std::function<void(CanvasDrawList&)> source);
+  /// Called in each DrawFrame, just before the overlay is drawn, to fill it: by `layer`, lowest first, and in the
+  /// order added within a layer, so what a later source adds lies above. The UI canvases draw in layer 0; what must
+  /// stay above everything (a placeholder ad on the desktop) uses TopOverlayLayer.
+  static void AddOverlaySource(std::function<void(CanvasDrawList&)> source, int layer = 0);
+  static constexpr int TopOverlayLayer = 1000;
   static void ClearOverlaySources();
   /// World-space triangles for this frame.
   static WorldDrawList& WorldOverlay();

@@ -143,7 +143,8 @@ void PlayerMove::OnAdStart() {
 }
 
 void PlayerMove::OnAdEnd() {
-  if (IsGaming()) EnableMove();
+  // Another ad that still shows keeps the sweeper still.
+  if (IsGaming() && SDKUtil::GameTimeHolds() == 0) EnableMove();
 }
 
 void Describe(Core::TypeBuilder<PlayerMove>& type) {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
+
+#include "engine/system/log.h"
 
 #include "sdk/publisher/callback_proxies.h"
 #include "sdk/publisher/halcy.h"
@@ -47,6 +50,28 @@ template <class T>
 T ResultAs(const Core::Any& result, T otherwise) {
   const T* value = result.TryGet<T>();
   return value ? *value : otherwise;
+}
+
+// A show call that throws on the Java side would never answer, and its caller would wait for good (with game time
+// held). It answers instead as a show that failed, through the show's own callback object: `failure` is the method
+// that reports it there ("onFailed" on a fetch callback, "onShowFailed" with an error code on a listener).
+void ShowOrFail(const std::function<void()>& show, const ObjectRef& callback, const char* failure) {
+  try {
+    show();
+  } catch (const std::exception& error) {
+    Engine::Log::Error(std::string("[HALCY] the Java side's show failed: ") + error.what());
+    if (!callback) return;
+    if (std::string_view(failure) == "onShowFailed") {
+      callback->Call(failure, std::vector<Core::Any>{Core::Any(int32_t(-2))});
+    } else {
+      callback->Call(failure);
+    }
+  }
+}
+
+ObjectRef ObjectAt(const std::vector<Core::Any>& arguments, size_t index) {
+  const ObjectRef* object = arguments[index].TryGet<ObjectRef>();
+  return object ? *object : nullptr;
 }
 
 }  // namespace
@@ -121,7 +146,9 @@ void Ads::showAdByReward(int32_t morvaneId, Fetch fetch, Click click, Close clos
                                          Core::Any(Proxies::OnRewardAdFetchCallback(std::move(fetch))),
                                          Core::Any(true)};
   const ObjectRef materials = mBrigolt;
-  OnUi([materials, arguments] { materials->Call("showIncentive", arguments); });
+  OnUi([materials, arguments] {
+    ShowOrFail([&] { materials->Call("showIncentive", arguments); }, ObjectAt(arguments, 4), "onFailed");
+  });
 }
 
 void Ads::showAdByReward(int32_t morvaneId, Fetch fetch, Click click, Close close, Reward reward, bool record,
@@ -137,7 +164,9 @@ void Ads::showAdByReward(int32_t morvaneId, Fetch fetch, Click click, Close clos
                                          extra,
                                          extra};
   const ObjectRef materials = mBrigolt;
-  OnUi([materials, arguments] { materials->Call("showIncentive", arguments); });
+  OnUi([materials, arguments] {
+    ShowOrFail([&] { materials->Call("showIncentive", arguments); }, ObjectAt(arguments, 5), "onFailed");
+  });
 }
 
 void Ads::showAdByInterstitial(int32_t morvaneId, Fetch fetch, Click click, Close close, Reward reward) {
@@ -150,7 +179,9 @@ void Ads::showAdByInterstitial(int32_t morvaneId, Fetch fetch, Click click, Clos
                                          Core::Any(),
                                          Core::Any()};
   const ObjectRef materials = mBrigolt;
-  OnUi([materials, arguments] { materials->Call("showMaterialByPopup", arguments); });
+  OnUi([materials, arguments] {
+    ShowOrFail([&] { materials->Call("showMaterialByPopup", arguments); }, ObjectAt(arguments, 3), "onFailed");
+  });
 }
 
 void Ads::showAdByInterstitial(int32_t morvaneId, Fetch fetch, Click click, Close close, Reward reward, bool record,
@@ -165,7 +196,9 @@ void Ads::showAdByInterstitial(int32_t morvaneId, Fetch fetch, Click click, Clos
                                          extra,
                                          extra};
   const ObjectRef materials = mBrigolt;
-  OnUi([materials, arguments] { materials->Call("showMaterialByPopup", arguments); });
+  OnUi([materials, arguments] {
+    ShowOrFail([&] { materials->Call("showMaterialByPopup", arguments); }, ObjectAt(arguments, 3), "onFailed");
+  });
 }
 
 // ---- Requests and queries
@@ -220,7 +253,9 @@ void Ads::showAdsByBanner(int32_t morvaneId, int32_t type, std::optional<QZSizeM
       Core::Any(morvaneId), Core::Any(mActivity), Core::Any(type), Core::Any(int32_t(0)),
       Core::Any(Proxies::QZBannerAdListener(std::move(shown), std::move(click), nullptr, std::move(showFailed)))};
   const ClassRef helper = Helper();
-  OnUi([helper, arguments] { helper->CallStatic("showBannerAd", arguments); });
+  OnUi([helper, arguments] {
+    ShowOrFail([&] { helper->CallStatic("showBannerAd", arguments); }, ObjectAt(arguments, 4), "onShowFailed");
+  });
 }
 
 void Ads::removeAdsByBanner() {
@@ -255,7 +290,9 @@ void Ads::showAdsByNative(const std::string& uniqueId, int32_t morvaneId, const 
           Proxies::QZNativeAdListener(std::move(shown), std::move(click), std::move(close), std::move(showFailed))),
       ExtraMap(extraInfo)};
   const ClassRef helper = Helper();
-  OnUi([helper, arguments] { helper->CallStatic("showNativeAd", arguments); });
+  OnUi([helper, arguments] {
+    ShowOrFail([&] { helper->CallStatic("showNativeAd", arguments); }, ObjectAt(arguments, 8), "onShowFailed");
+  });
 }
 
 void Ads::showAdsByNative(const std::string& uniqueId, int32_t morvaneId, int32_t style, float left, float top,
@@ -278,7 +315,9 @@ void Ads::showAdsByNative(const std::string& uniqueId, int32_t morvaneId, int32_
       Core::Any(borderCorner),
       ExtraMap(extraInfo)};
   const ClassRef helper = Helper();
-  OnUi([helper, arguments] { helper->CallStatic("showNativeAd", arguments); });
+  OnUi([helper, arguments] {
+    ShowOrFail([&] { helper->CallStatic("showNativeAd", arguments); }, ObjectAt(arguments, 8), "onShowFailed");
+  });
 }
 
 void Ads::showAdsByNativeAsPopup(int32_t morvaneId, const std::string& customLayoutName, Shown shown, Click click,
@@ -289,7 +328,9 @@ void Ads::showAdsByNativeAsPopup(int32_t morvaneId, const std::string& customLay
           Proxies::QZNativeAdListener(std::move(shown), std::move(click), std::move(close), std::move(showFailed))),
       ExtraMap(extraInfo)};
   const ClassRef helper = Helper();
-  OnUi([helper, arguments] { helper->CallStatic("showNativeAdByPopup", arguments); });
+  OnUi([helper, arguments] {
+    ShowOrFail([&] { helper->CallStatic("showNativeAdByPopup", arguments); }, ObjectAt(arguments, 3), "onShowFailed");
+  });
 }
 
 void Ads::removeAdsByNative() {

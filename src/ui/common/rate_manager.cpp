@@ -7,15 +7,38 @@
 #include "engine/assets/template.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/environment.h"
+#include "engine/system/java_bridge.h"
 #include "engine/system/log.h"
 #include "engine/system/preferences.h"
 #include "engine/system/web_request.h"
+#include "sdk/platform/android_util.h"
 #include "ui/common/pello_consts.h"
 #include "ui/common/pello_sdk.h"
 #include "ui/common/rate_behaviour.h"
 
+namespace {
+
+// The phone's own rating dialog, which the game's Java side shows; a Java failure is logged, never raised.
+class JavaSideRate : public IRate {
+ public:
+  void Show() override {
+    try {
+      Engine::Java::Bridge::FindClass(AndroidUtil::BridgeClass)->CallStatic("showRateDialog");
+    } catch (const std::exception& error) {
+      Engine::Log::Warning(std::string("no rating dialog: ") + error.what());
+    }
+  }
+  void Init() override {}
+};
+
+}  // namespace
+
 RateManager& RateManager::Instance() {
-  static RateManager* instance = new RateManager();
+  static RateManager* instance = [] {
+    auto* made = new RateManager();
+    made->_rater = std::make_shared<JavaSideRate>();
+    return made;
+  }();
   return *instance;
 }
 

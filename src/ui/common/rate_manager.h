@@ -10,7 +10,7 @@
 
 #include "core/delegate.h"
 
-/// A rater of another kind; none is registered.
+/// A rater of another kind: the phone's own dialog on the game's Java side, registered when the manager is made.
 class IRate {
  public:
   virtual ~IRate() = default;
@@ -24,7 +24,7 @@ class RateManager {
 
   std::shared_ptr<IRate> _rater;
 
-  /// Forwards to the registered rater; nothing without one.
+  /// Forwards to the registered rater (the Java side's dialog); nothing without one.
   void Show();
   /// A negative scale fits the panel to 70% of the screen width.
   void Show(Core::Action closeAction, float scale);

@@ -7,6 +7,7 @@
 
 #include "desktop/java/java_side_fixture.h"
 #include "engine/assets/resources.h"
+#include "engine/input/input.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
@@ -22,6 +23,8 @@ using Engine::Java::Arguments;
 // The Java side as the game sees it: classes and objects reached by name through the bridge.
 class StandInTest : public Testing::JavaSideTest {
  protected:
+  explicit StandInTest(std::shared_ptr<PublisherSettings> settings = Testing::TestPublisherSettings())
+      : JavaSideTest(false, std::move(settings)) {}
   ObjectRef Materials() {
     const ObjectRef modules =
         Bridge::FindClass("com.vardex.business.HadroCore")->CallStatic("modules").Get<ObjectRef>();
@@ -272,6 +275,116 @@ TEST_F(StandInTest, PlaceholdersReachTheOverlayCanvas) {
   Engine::Renderer::SaveFrame(png);
   EXPECT_GT(Engine::Renderer::Stats().overlayDrawCalls, 0);
   EXPECT_GT(std::filesystem::file_size(png), 1000u);
+}
+
+// An interstitial whose close control comes after a countdown of 2 s, in a view of 540 x 960.
+class PlaceholderTouchTest : public StandInTest {
+ protected:
+  PlaceholderTouchTest() : StandInTest(WithCountdown()) {
+    Engine::Display::Open(
+        {.mode = Engine::DisplayMode::Offscreen, .width = 540, .height = 960, .drawEachFrame = false});
+  }
+  static std::shared_ptr<PublisherSettings> WithCountdown() {
+    auto settings = Testing::TestPublisherSettings();
+    settings->CloseAfterSeconds = 2;
+    return settings;
+  }
+  void ShowInterstitial(std::vector<std::string>& calls) {
+    java.SetLoaded(2001, true);
+    const ObjectRef recorder = Recorder(calls);
+    const std::vector<Core::Any> popup{
+        Core::Any(int32_t(2001)), Core::Any(recorder), Core::Any(recorder), Core::Any(recorder),
+        Core::Any(recorder),      Core::Any(true),     Core::Any(),         Core::Any()};
+    Materials()->Call("showMaterialByPopup", popup);
+    java.Pump(0);
+  }
+  // A tap at a point, and whether the game saw it.
+  bool GameSawTap(Core::Vector2 at) {
+    Engine::Input::Tap(at);
+    engine.Frames(1);
+    const bool seen = Engine::Input::GetMouseButtonDown(0) || Engine::Input::GetMouseButtonUp(0);
+    java.Pump(0);
+    return seen;
+  }
+  static Core::Vector2 Middle(const Core::Rect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
+};
+
+TEST_F(PlaceholderTouchTest, AFullscreenAdIsDrawnAboveTheGameAndTakesEveryTouch) {
+  // What the game draws in the overlay (its canvases) comes before the placeholders; something in a higher layer
+  // comes after them.
+  size_t gameSaw = 99, aboveSaw = 0;
+  Engine::Renderer::AddOverlaySource([&](Engine::CanvasDrawList& list) { gameSaw = list.Vertices().size(); });
+  Engine::Renderer::AddOverlaySource([&](Engine::CanvasDrawList& list) { aboveSaw = list.Vertices().size(); },
+                                     Engine::Renderer::TopOverlayLayer + 1);
+  std::vector<std::string> calls;
+  ShowInterstitial(calls);
+  Engine::Renderer::DrawFrame();
+  EXPECT_EQ(gameSaw, 0u) << "the game's overlay is drawn first";
+  EXPECT_GT(aboveSaw, 0u) << "the placeholder is drawn after it";
+
+  std::optional<Placeholder> top = ShowingPlaceholder();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->kind, "interstitial");
+  EXPECT_EQ(top->area, (Core::Rect{0, 0, 540, 960}));
+  EXPECT_FALSE(top->close) << "no close control during the countdown";
+  EXPECT_FALSE(GameSawTap({270, 480}));
+  EXPECT_FALSE(GameSawTap({500, 930})) << "the corner does nothing yet";
+  EXPECT_FALSE(java.CloseFullscreen());
+  EXPECT_TRUE(ShowingPlaceholder());
+
+  java.Pump(2);
+  top = ShowingPlaceholder();
+  ASSERT_TRUE(top && top->close);
+  EXPECT_GT(top->close->y, 960 * 0.8f) << "the X sits in the top right corner";
+  EXPECT_GT(top->close->x, 540 * 0.7f);
+  EXPECT_FALSE(GameSawTap(Middle(*top->close))) << "the X takes its tap";
+  EXPECT_EQ(calls, (std::vector<std::string>{"onSuccess", "onMaterialClose"}));
+  EXPECT_FALSE(ShowingPlaceholder());
+  EXPECT_TRUE(GameSawTap({270, 480})) << "with the ad gone, touches reach the game again";
+
+  // A drag the game holds when an ad comes up: its moves stop at the ad, its release still reaches the game.
+  Engine::Input::PressPointer({100, 100});
+  engine.Frames(1);
+  ShowInterstitial(calls);
+  Engine::Input::MovePointer({200, 200});
+  Engine::Input::ReleasePointer({200, 200});
+  engine.Frames(1);
+  EXPECT_TRUE(Engine::Input::GetMouseButtonUp(0));
+  EXPECT_FLOAT_EQ(Engine::Input::MousePosition().x, 200) << "the release comes with its place";
+  EXPECT_FALSE(Engine::Input::GetMouseButton(0)) << "nothing stays held";
+}
+
+TEST_F(PlaceholderTouchTest, TheJavaSidesRatingDialogTakesTouchesUntilSubmittedOrPutOff) {
+  const ClassRef bridge = Bridge::FindClass("com.game.vortel.tolvane.VessaBridge");
+  const RatingLayout layout = LayOutRating(540, 960);
+  struct Case {
+    std::vector<int> stars;  // the stars tapped, 1 to 5, in order
+    bool submit;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {{}, true, ""},  // submit stays unusable with no star lit
+      {{2, 4}, true, "submit 4"},
+      {{5}, false, "later"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    bridge->CallStatic("showRateDialog");
+    const std::optional<Placeholder> top = ShowingPlaceholder();
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->kind, "rating");
+    EXPECT_EQ(top->close, layout.later);
+    for (int star : c.stars) EXPECT_FALSE(GameSawTap(Middle(layout.stars[size_t(star - 1)])));
+    EXPECT_EQ(java.Rating().stars, c.stars.empty() ? 0 : c.stars.back());
+    EXPECT_FALSE(GameSawTap(Middle(c.submit ? layout.submit : layout.later)));
+    EXPECT_EQ(java.RatingAnswer(), c.answer);
+    EXPECT_EQ(java.Rating().open, std::string(c.answer).empty());
+    if (java.Rating().open) {
+      EXPECT_FALSE(GameSawTap(Middle(layout.later)));
+    }
+    EXPECT_FALSE(java.Rating().open);
+  }
+  EXPECT_TRUE(GameSawTap(Middle(layout.submit)));
 }
 
 TEST(StandInSettingsTest, TheShippedSettingsServeTheUnitsTheyConfigure) {

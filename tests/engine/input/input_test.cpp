@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/errors.h"
 #include "engine/render/display.h"
 #include "support/engine_fixture.h"
@@ -44,6 +46,39 @@ TEST(Input, EventsTakeEffectInTheNextFrameAndDownAndUpLastOneFrame) {
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+TEST(Input, ACaptureTakesThePointerButNeverAReleaseThePressOfWhichTheGameHas) {
+  Testing::TestEngine engine;
+  bool capturing = false;
+  std::vector<Input::PointerAction> offered;
+  Input::SetPointerCapture([&](Input::PointerAction action, Vector2, int) {
+    offered.push_back(action);
+    return capturing;
+  });
+  Input::PressPointer({10, 10});  // the game's drag starts before the capture
+  engine.Frames(1);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  capturing = true;
+  Input::MovePointer({40, 40});
+  engine.Frames(1);
+  EXPECT_FLOAT_EQ(Input::MousePosition().x, 10) << "a taken move does not reach the game";
+  Input::ReleasePointer({40, 40});
+  engine.Frames(1);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "the game learns that its finger lifted";
+
+  Input::Tap({50, 50});  // a whole tap while capturing
+  engine.Frames(1);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::TouchCount(), 0);
+  capturing = false;
+  Input::ReleasePointer({50, 50});  // the release of a taken press is no touch of the game's
+  Input::Tap({60, 60});
+  engine.Frames(1);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(offered.size(), 8u) << "every pointer event is offered";
+  Input::SetPointerCapture(nullptr);
 }
 
 TEST(Input, KeysButtonsAndAxesFromWindowEvents) {

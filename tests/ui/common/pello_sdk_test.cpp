@@ -232,4 +232,14 @@ TEST_F(RateTest, TwoLatersEndThePromptAndFiveStarsOpenTheStorePage) {
   EXPECT_FALSE(RateManager::IsDue());
 }
 
+TEST_F(RateTest, ThePlainShowAsksTheJavaSideForItsOwnDialog) {
+  EXPECT_FALSE(java.Rating().open);
+  RateManager::Instance().Show();
+  EXPECT_TRUE(java.Rating().open) << "the phone's dialog is up";
+  EXPECT_EQ(java.CountCalls("showRateDialog("), 1);
+  Desktop::Java::StandIn::Uninstall();
+  RateManager::Instance().Show();  // without a Java side: a warning, no error
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
 }  // namespace
