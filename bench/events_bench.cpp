@@ -1,4 +1,4 @@
-// A dispatch to 10 listeners may cost at most twice a walk over 10 std::function, and a warm dispatch allocates
+// A dispatch to 10 listeners may cost at most 1.3 times a walk over 10 std::function, and a warm dispatch allocates
 // nothing (the allocations of one more dispatch are counted after timing; any fails the case).
 #include <benchmark/benchmark.h>
 
@@ -59,5 +59,5 @@ void FunctionWalk(benchmark::State& state) {
 }  // namespace Zyn::Events
 
 void Bench::Register() {
-  Bench::Compare("events/DispatchToTenListeners", Zyn::Events::BusDispatch, Zyn::Events::FunctionWalk, 2.0);
+  Bench::Compare("events/DispatchToTenListeners", Zyn::Events::BusDispatch, Zyn::Events::FunctionWalk, 1.3);
 }
