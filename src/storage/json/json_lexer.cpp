@@ -103,6 +103,7 @@ void JsonLexer::LexNumber() {
     if (!IsDigit(text_[at_])) InvalidAt(at_);
     while (at_ < text_.size() && IsDigit(text_[at_])) ++at_;
   };
+  fraction_ = false;
   if (text_[at_] == '-') ++at_;
   if (at_ < text_.size() && text_[at_] == '0') {
     ++at_;
@@ -112,10 +113,12 @@ void JsonLexer::LexNumber() {
   }
   if (at_ < text_.size() && text_[at_] == '.') {
     ++at_;
+    fraction_ = true;
     digits();
   }
   if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
     ++at_;
+    fraction_ = true;
     if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
     digits();
   }

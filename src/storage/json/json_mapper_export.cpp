@@ -139,19 +139,41 @@ void WriteDictionary(const Type& type, const void* dictionary, JsonWriter& write
   writer.WriteObjectEnd();
 }
 
+WritePlan BuildWritePlan(const Type& type) {
+  WritePlan plan;
+  for (const PropertyMetadata& member : JsonMapper::TypeProperties(type)) {
+    plan.members.push_back(
+        {&member, JsonWriter::QuotedName(member.Info->Name()), &member.Info->DeclaringType() == &type});
+  }
+  return plan;
+}
+
+// The type's plan; a list of records asks for the same type again and again, so the last one is kept at hand.
+const WritePlan& PlanOf(const Type& type) {
+  thread_local const Type* lastType = nullptr;
+  thread_local const WritePlan* lastPlan = nullptr;
+  if (lastType != &type) {
+    lastPlan = &State().writePlans.Get(type, &BuildWritePlan);
+    lastType = &type;
+  }
+  return *lastPlan;
+}
+
 void WriteObject(const Type& type, const void* instance, JsonWriter& writer, int depth) {
   writer.WriteObjectStart();
-  for (const PropertyMetadata& member : JsonMapper::TypeProperties(type)) {
-    void* self = type.Upcast(const_cast<void*>(instance), member.Info->DeclaringType());
+  for (const WritePlan::Member& planned : PlanOf(type).members) {
+    const PropertyMetadata& member = *planned.metadata;
+    void* self = planned.declaredHere ? const_cast<void*>(instance)
+                                      : type.Upcast(const_cast<void*>(instance), member.Info->DeclaringType());
     if (member.IsField) {
       const auto& field = static_cast<const Core::FieldInfo&>(*member.Info);
-      writer.WritePropertyName(field.Name());
+      writer.WritePropertyName(field.Name(), planned.quoted);
       WriteValue(field.FieldType(), field.Address(self), writer, depth + 1);
     } else {
       const auto& property = static_cast<const Core::PropertyInfo&>(*member.Info);
       if (!property.CanRead()) continue;
       const Core::Any value = property.GetValue(self);
-      writer.WritePropertyName(property.Name());
+      writer.WritePropertyName(property.Name(), planned.quoted);
       WriteValue(Type::Of<Core::Any>(), &value, writer, depth + 1);
     }
   }

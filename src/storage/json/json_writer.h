@@ -30,6 +30,10 @@ class JsonWriter {
   void WriteArrayStart();
   void WriteArrayEnd();
   void WritePropertyName(std::string_view name);
+  /// The same for a name written again and again: `quoted` is what QuotedName made of it.
+  void WritePropertyName(std::string_view name, std::string_view quoted);
+  /// A member name as compact text writes it: quoted and escaped, with its ":".
+  static std::string QuotedName(std::string_view name);
 
   void Write(bool value);
   void Write(int32_t value);
