@@ -34,6 +34,7 @@ struct WritePlan {
     const PropertyMetadata* metadata;
     std::string quoted;  // as JsonWriter::QuotedName makes it
     bool declaredHere;   // declared by the type itself, so that no upcast is needed
+    bool plain;          // a field of a kind that WriteValue writes as it is (no optional, pointer, Any)
   };
   std::vector<Member> members;
 };

@@ -114,6 +114,31 @@ void JsonWriter::Check(Condition condition) {
   }
 }
 
+bool JsonWriter::Allowed(const Context& context, Condition condition) const {
+  if (complete_) return false;
+  switch (condition) {
+    case Condition::InArray: return context.inArray;
+    case Condition::InObject: return context.inObject && !context.expectingValue;
+    case Condition::NotAProperty: return !context.inObject || context.expectingValue;
+    case Condition::Property: return context.inObject && !context.expectingValue;
+    case Condition::Value: return context.inArray || (context.inObject && context.expectingValue);
+  }
+  return false;
+}
+
+JsonWriter::Context& JsonWriter::Lead(Condition condition) {
+  Context& context = contexts_.back();
+  if (Validate && !Allowed(context, condition)) Check(condition);  // which raises the error
+  if (!context.expectingValue) {
+    if (++context.count > 1) text_ += ',';
+    if (PrettyPrint) {
+      if (!text_.empty()) text_ += '\n';
+      text_.append(size_t(indentation_), '\t');
+    }
+  }
+  return context;
+}
+
 void JsonWriter::PutNewline(bool comma) {
   const Context& context = contexts_.back();
   if (context.expectingValue) return;
@@ -126,15 +151,15 @@ void JsonWriter::PutIndent() {
 }
 
 void JsonWriter::PutValue(std::string_view text) {
-  Check(Condition::Value);
-  PutNewline();
-  PutIndent();
+  Context& context = Lead(Condition::Value);
   text_ += text;
-  contexts_.back().expectingValue = false;
+  context.expectingValue = false;
 }
 
 void JsonWriter::Open(bool object) {
-  Check(Condition::NotAProperty);
+  Context& context = contexts_.back();
+  if (Validate && !Allowed(context, Condition::NotAProperty)) Check(Condition::NotAProperty);
+  if (!context.expectingValue) ++context.count;
   if (contexts_.size() > size_t(MaxNestingDepth)) {
     throw JsonException("JSON text may nest at most " + std::to_string(MaxNestingDepth) + " levels");
   }
@@ -189,10 +214,8 @@ void JsonWriter::WritePropertyName(std::string_view name, std::string_view quote
     WritePropertyName(name);
     return;
   }
-  Check(Condition::Property);
-  PutNewline();
+  Lead(Condition::Property).expectingValue = true;
   text_ += quoted;
-  contexts_.back().expectingValue = true;
 }
 
 std::string JsonWriter::QuotedName(std::string_view name) {
@@ -232,11 +255,9 @@ void JsonWriter::Write(double value) {
 }
 
 void JsonWriter::Write(std::string_view text) {
-  Check(Condition::Value);
-  PutNewline();
-  PutIndent();
+  Context& context = Lead(Condition::Value);
   Detail::AppendQuoted(text_, text);
-  contexts_.back().expectingValue = false;
+  context.expectingValue = false;
 }
 
 void JsonWriter::Write(const std::optional<std::string>& text) {

@@ -72,6 +72,10 @@ class JsonWriter {
   enum class Condition { InArray, InObject, NotAProperty, Property, Value };
 
   void Check(Condition condition);
+  // Whether Check lets the call pass; what the common calls test before they go to Check for its error.
+  bool Allowed(const Context& context, Condition condition) const;
+  // The check, the count and the separator before a value or a name.
+  Context& Lead(Condition condition);
   void PutNewline(bool comma = true);
   void PutIndent();
   void PutValue(std::string_view text);
