@@ -1,10 +1,13 @@
 // A physics step over a field of lying rubbish must cost about the same whatever the field's size: lying pieces are
 // static colliders and cost nothing while they lie. The field grows with the count at the same density (one piece a
 // square metre), and in both a player drives its brush through the pieces, so that the work that does grow with the
-// step (contacts, the brush's sweep) is the same.
+// step (contacts, the brush's sweep) is the same. A step allocates nothing once the field has settled: the measured
+// case counts the allocations of one more second of driving after timing, and fails when there are any.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/physics/box_collider.h"
@@ -14,6 +17,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "support/allocations.h"
 #include "support/compare.h"
 
 namespace {
@@ -94,14 +98,22 @@ struct Field {
   }
 };
 
-void StepOver(benchmark::State& state, int pieces) {
+void StepOver(benchmark::State& state, int pieces, bool counted) {
   Field field(pieces);
   for (auto _ : state) field.Drive();
   benchmark::DoNotOptimize(field.counter->heard);
+  if (!counted) return;
+  const long long before = Bench::Allocations();
+  if (std::getenv("PHYSICS_BENCH_TRACE")) Bench::TraceAllocations(true);
+  for (int i = 0; i < 60; ++i) field.Drive();
+  Bench::TraceAllocations(false);
+  const long long allocated = Bench::Allocations() - before;
+  state.counters["allocations"] = benchmark::Counter(double(allocated));
+  if (allocated > 0) state.SkipWithError(("60 steps allocated " + std::to_string(allocated) + " times").c_str());
 }
 
-void StepOver10000(benchmark::State& state) { StepOver(state, 10000); }
-void StepOver1000(benchmark::State& state) { StepOver(state, 1000); }
+void StepOver10000(benchmark::State& state) { StepOver(state, 10000, true); }
+void StepOver1000(benchmark::State& state) { StepOver(state, 1000, false); }
 
 }  // namespace
 
