@@ -61,7 +61,8 @@ bool JsonLexer::AtEnd() {
 }
 
 Symbol JsonLexer::Next() {
-  SkipBlanks();
+  // Compact text has no blanks between symbols: look before going to skip any.
+  if (at_ < text_.size() && (static_cast<unsigned char>(text_[at_]) <= ' ' || text_[at_] == '/')) SkipBlanks();
   start_ = at_;
   if (at_ >= text_.size()) return Symbol::End;
   const char c = text_[at_];
