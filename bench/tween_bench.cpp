@@ -1,4 +1,4 @@
-// 10,000 running vector tweens may cost at most 5 times a plain loop over arrays that does the same work (advance a
+// 10,000 running vector tweens may cost at most 2.5 times a plain loop over arrays that does the same work (advance a
 // time, ease it through a function pointer, interpolate, call a std::function setter). And with a warm pool nothing
 // allocates: the measured case counts the allocations of one more frame, and of making, running and finishing
 // another 10,000 tweens, and fails when there are any.
@@ -88,5 +88,5 @@ void ArrayLoop(benchmark::State& state) {
 }  // namespace Zyn::Movrakit
 
 void Bench::Register() {
-  Bench::Compare("tween/RunningVectorTweens", Zyn::Movrakit::RunningTweens, Zyn::Movrakit::ArrayLoop, 5);
+  Bench::Compare("tween/RunningVectorTweens", Zyn::Movrakit::RunningTweens, Zyn::Movrakit::ArrayLoop, 2.5);
 }
