@@ -141,14 +141,19 @@ struct BareField {
 
   explicit BareField(int pieces) {
     world.setGravity(btVector3(0, -9.81f, 0));
-    // Static objects keep the bounds they were added with: the step does not look at them.
     world.setForceUpdateAllAabbs(false);
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(pieces))));
     auto place = [&](btCollisionShape* shape, const btTransform& at) {
       auto object = std::make_unique<btCollisionObject>();
       object->setCollisionShape(shape);
       object->setWorldTransform(at);
-      world.addCollisionObject(object.get(), kStatic, kBrush | kPlayer);
+      object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+      object->setActivationState(ISLAND_SLEEPING);  // tested only against what is active
+      // Into the broadphase alone: the world never walks it.
+      btVector3 min, max;
+      shape->getAabb(at, min, max);
+      object->setBroadphaseHandle(broadphase.createProxy(min, max, shape->getShapeType(), object.get(), kStatic,
+                                                         kBrush | kPlayer, &dispatcher));
       statics.push_back(std::move(object));
     };
     for (int i = 0; i < pieces; ++i) {
@@ -182,7 +187,10 @@ struct BareField {
   ~BareField() {
     world.removeCollisionObject(brush.get());
     world.removeRigidBody(player.get());
-    for (const auto& object : statics) world.removeCollisionObject(object.get());
+    for (const auto& object : statics) {
+      broadphase.getOverlappingPairCache()->cleanProxyFromPairs(object->getBroadphaseHandle(), &dispatcher);
+      broadphase.destroyProxy(object->getBroadphaseHandle(), &dispatcher);
+    }
   }
 
   void Drive() {

@@ -271,8 +271,23 @@ void ReadNull(const Type& type, void* slot) {
 
 void ReadCurrent(const Type& type, void* slot, JsonReader& reader, bool fresh);
 
+// A target that a JSON value of its own kind goes into as it is, whatever the slot held: no optional, pointer or Any.
+bool TakesExactValues(const Type& type) {
+  switch (type.Kind()) {
+    case TypeKind::String: return !type.Container().emplace;
+    case TypeKind::Int32:
+    case TypeKind::Int64:
+    case TypeKind::UInt64:
+    case TypeKind::Float:
+    case TypeKind::Double:
+    case TypeKind::Boolean: return true;
+    default: return false;
+  }
+}
+
 void ReadNext(const Type& type, void* slot, JsonReader& reader, bool fresh) {
   reader.Read();  // the reader has checked that a value follows
+  if (TakesExactValues(type) && AssignExact(type, slot, reader)) return;
   ReadCurrent(type, slot, reader, fresh);
 }
 
@@ -290,8 +305,10 @@ void ReadArray(const Type& type, void* slot, JsonReader& reader, bool fresh) {
     const Type& element = *type.ElementType();
     if (!ops.append) CantCreate(element);
     if (!fresh) ops.clear(slot);
+    const bool exact = TakesExactValues(element);
     while (reader.Read() && reader.Token() != JsonToken::ArrayEnd) {
-      ReadCurrent(element, ops.append(slot), reader, true);
+      void* added = ops.append(slot);
+      if (!exact || !AssignExact(element, added, reader)) ReadCurrent(element, added, reader, true);
     }
   } else if (type.Kind() == TypeKind::Array) {
     if (!fresh) ResetToDefault(type, slot);
