@@ -20,6 +20,7 @@ constexpr int Listeners = 10;
 
 void Check(benchmark::State& state, long long allocated) {
   state.counters["allocations"] = benchmark::Counter(double(allocated));
+  state.counters["allocationsLimit"] = 0;
   if (allocated > 0) state.SkipWithError(("a warm dispatch allocated " + std::to_string(allocated) + " times").c_str());
 }
 

@@ -112,6 +112,7 @@ void StepOver(benchmark::State& state, int pieces, bool counted) {
   Bench::TraceAllocations(false);
   const long long allocated = Bench::Allocations() - before;
   state.counters["allocations"] = benchmark::Counter(double(allocated));
+  state.counters["allocationsLimit"] = 0;
   if (allocated > 0) state.SkipWithError(("60 steps allocated " + std::to_string(allocated) + " times").c_str());
 }
 

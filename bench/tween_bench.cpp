@@ -48,6 +48,7 @@ void RunningTweens(benchmark::State& state) {
   for (int i = 0; i < 12; ++i) Loop::Step(Frame);
   const long long warm = Bench::Allocations() - before;
   state.counters["allocations"] = benchmark::Counter(double(steady + warm));
+  state.counters["allocationsLimit"] = 0;
   benchmark::DoNotOptimize(sink);
   if (steady + warm > 0) {
     state.SkipWithError(("with a warm pool, tweens allocated " + std::to_string(steady) + " times in a frame and " +
