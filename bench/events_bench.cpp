@@ -1,4 +1,4 @@
-// A dispatch to 10 listeners may cost at most twice a walk over 10 std::function, and a warm dispatch allocates
+// A dispatch to 10 listeners may cost at most 1.3 times a walk over 10 std::function, and a warm dispatch allocates
 // nothing (the allocations of one more dispatch are counted after timing; any fails the case).
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,7 @@ constexpr int Listeners = 10;
 
 void Check(benchmark::State& state, long long allocated) {
   state.counters["allocations"] = benchmark::Counter(double(allocated));
+  state.counters["allocationsLimit"] = 0;
   if (allocated > 0) state.SkipWithError(("a warm dispatch allocated " + std::to_string(allocated) + " times").c_str());
 }
 
@@ -59,5 +60,5 @@ void FunctionWalk(benchmark::State& state) {
 }  // namespace Zyn::Events
 
 void Bench::Register() {
-  Bench::Compare("events/DispatchToTenListeners", Zyn::Events::BusDispatch, Zyn::Events::FunctionWalk, 2.0);
+  Bench::Compare("events/DispatchToTenListeners", Zyn::Events::BusDispatch, Zyn::Events::FunctionWalk, 1.3);
 }

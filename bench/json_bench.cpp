@@ -1,10 +1,13 @@
-// Mapping 5,000 small records to JSON text and back through reflection must cost at most three times what code
-// written by hand against RapidJSON costs for the same records and the same text.
+// Mapping 5,000 small records to JSON text through reflection may cost at most 1.5 times what code written by hand
+// against RapidJSON costs for the same records, and reading the same text back into records at most 1.3 times.
+// nlohmann's JSON, used as one would use it (a document built, then dumped; parsed, then copied out), is timed
+// beside the same references.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -40,56 +43,130 @@ std::vector<Record> Records() {
   return records;
 }
 
-void Mapped(benchmark::State& state) {
+std::string RapidText(const std::vector<Record>& records) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  writer.StartArray();
+  for (const Record& record : records) {
+    writer.StartObject();
+    writer.Key("Id");
+    writer.Int(record.Id);
+    writer.Key("Name");
+    writer.String(record.Name.data(), rapidjson::SizeType(record.Name.size()));
+    writer.Key("Score");
+    writer.Double(record.Score);
+    writer.Key("Active");
+    writer.Bool(record.Active);
+    writer.Key("Tags");
+    writer.StartArray();
+    for (int tag : record.Tags) writer.Int(tag);
+    writer.EndArray();
+    writer.EndObject();
+  }
+  writer.EndArray();
+  return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+std::vector<Record> RapidRecords(const std::string& text) {
+  rapidjson::Document document;
+  document.Parse(text.data(), text.size());
+  std::vector<Record> read;
+  read.reserve(document.Size());
+  for (const auto& value : document.GetArray()) {
+    Record& record = read.emplace_back();
+    record.Id = value["Id"].GetInt();
+    record.Name.assign(value["Name"].GetString(), value["Name"].GetStringLength());
+    record.Score = float(value["Score"].GetDouble());
+    record.Active = value["Active"].GetBool();
+    for (const auto& tag : value["Tags"].GetArray()) record.Tags.push_back(tag.GetInt());
+  }
+  return read;
+}
+
+void MappedWrite(benchmark::State& state) {
   const std::vector<Record> records = Records();
   for (auto _ : state) {
     const std::string text = Zyn::Data::Json::JsonMapper::ToJson(records);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+
+void HandWrittenWrite(benchmark::State& state) {
+  const std::vector<Record> records = Records();
+  for (auto _ : state) {
+    const std::string text = RapidText(records);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+
+void NlohmannWrite(benchmark::State& state) {
+  const std::vector<Record> records = Records();
+  for (auto _ : state) {
+    nlohmann::json document = nlohmann::json::array();
+    for (const Record& record : records) {
+      document.push_back({{"Id", record.Id},
+                          {"Name", record.Name},
+                          {"Score", record.Score},
+                          {"Active", record.Active},
+                          {"Tags", record.Tags}});
+    }
+    const std::string text = document.dump();
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+
+void MappedRead(benchmark::State& state) {
+  const std::string text = RapidText(Records());
+  for (auto _ : state) {
     const auto read = Zyn::Data::Json::JsonMapper::ToObject<std::vector<Record>>(text);
     benchmark::DoNotOptimize(read.data());
   }
 }
 
-void HandWritten(benchmark::State& state) {
-  const std::vector<Record> records = Records();
+void HandWrittenRead(benchmark::State& state) {
+  const std::string text = RapidText(Records());
   for (auto _ : state) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    writer.StartArray();
-    for (const Record& record : records) {
-      writer.StartObject();
-      writer.Key("Id");
-      writer.Int(record.Id);
-      writer.Key("Name");
-      writer.String(record.Name.data(), rapidjson::SizeType(record.Name.size()));
-      writer.Key("Score");
-      writer.Double(record.Score);
-      writer.Key("Active");
-      writer.Bool(record.Active);
-      writer.Key("Tags");
-      writer.StartArray();
-      for (int tag : record.Tags) writer.Int(tag);
-      writer.EndArray();
-      writer.EndObject();
-    }
-    writer.EndArray();
-    const std::string text(buffer.GetString(), buffer.GetSize());
+    const std::vector<Record> read = RapidRecords(text);
+    benchmark::DoNotOptimize(read.data());
+  }
+}
 
-    rapidjson::Document document;
-    document.Parse(text.data(), text.size());
+void NlohmannRead(benchmark::State& state) {
+  const std::string text = RapidText(Records());
+  for (auto _ : state) {
+    const nlohmann::json document = nlohmann::json::parse(text);
     std::vector<Record> read;
-    read.reserve(document.Size());
-    for (const auto& value : document.GetArray()) {
+    read.reserve(document.size());
+    for (const auto& value : document) {
       Record& record = read.emplace_back();
-      record.Id = value["Id"].GetInt();
-      record.Name.assign(value["Name"].GetString(), value["Name"].GetStringLength());
-      record.Score = float(value["Score"].GetDouble());
-      record.Active = value["Active"].GetBool();
-      for (const auto& tag : value["Tags"].GetArray()) record.Tags.push_back(tag.GetInt());
+      record.Id = value["Id"].get<int>();
+      record.Name = value["Name"].get<std::string>();
+      record.Score = value["Score"].get<float>();
+      record.Active = value["Active"].get<bool>();
+      record.Tags = value["Tags"].get<std::vector<int>>();
     }
     benchmark::DoNotOptimize(read.data());
   }
 }
 
+// Both sides read what they wrote: the mapper's text is RapidJSON's, digit for digit, and reads back as the records.
+void Agree(benchmark::State& state) {
+  const std::vector<Record> records = Records();
+  const std::string mapped = Zyn::Data::Json::JsonMapper::ToJson(records);
+  const std::string rapid = RapidText(records);
+  for (auto _ : state) benchmark::DoNotOptimize(mapped.data());
+  if (mapped != rapid) state.SkipWithError("the mapper's text differs from RapidJSON's");
+  if (Zyn::Data::Json::JsonMapper::ToObject<std::vector<Record>>(rapid) != records) {
+    state.SkipWithError("the records read back differ from those written");
+  }
+}
+
 }  // namespace
 
-void Bench::Register() { Bench::Compare("storage/JsonMapper", Mapped, HandWritten, 3.0); }
+void Bench::Register() {
+  benchmark::RegisterBenchmark("storage/JsonAgrees", Agree)->Iterations(1);
+  Bench::Compare("storage/JsonWrite", MappedWrite, HandWrittenWrite, 1.5);
+  Bench::Peer("storage/JsonWrite/nlohmann", NlohmannWrite, HandWrittenWrite);
+  Bench::Compare("storage/JsonRead", MappedRead, HandWrittenRead, 1.3);
+  Bench::Peer("storage/JsonRead/nlohmann", NlohmannRead, HandWrittenRead);
+}

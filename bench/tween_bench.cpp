@@ -1,4 +1,4 @@
-// 10,000 running vector tweens may cost at most 5 times a plain loop over arrays that does the same work (advance a
+// 10,000 running vector tweens may cost at most 2.5 times a plain loop over arrays that does the same work (advance a
 // time, ease it through a function pointer, interpolate, call a std::function setter). And with a warm pool nothing
 // allocates: the measured case counts the allocations of one more frame, and of making, running and finishing
 // another 10,000 tweens, and fails when there are any.
@@ -48,6 +48,7 @@ void RunningTweens(benchmark::State& state) {
   for (int i = 0; i < 12; ++i) Loop::Step(Frame);
   const long long warm = Bench::Allocations() - before;
   state.counters["allocations"] = benchmark::Counter(double(steady + warm));
+  state.counters["allocationsLimit"] = 0;
   benchmark::DoNotOptimize(sink);
   if (steady + warm > 0) {
     state.SkipWithError(("with a warm pool, tweens allocated " + std::to_string(steady) + " times in a frame and " +
@@ -88,5 +89,5 @@ void ArrayLoop(benchmark::State& state) {
 }  // namespace Zyn::Movrakit
 
 void Bench::Register() {
-  Bench::Compare("tween/RunningVectorTweens", Zyn::Movrakit::RunningTweens, Zyn::Movrakit::ArrayLoop, 5);
+  Bench::Compare("tween/RunningVectorTweens", Zyn::Movrakit::RunningTweens, Zyn::Movrakit::ArrayLoop, 2.5);
 }

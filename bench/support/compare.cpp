@@ -1,5 +1,7 @@
 #include "support/compare.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -10,7 +12,7 @@ namespace {
 
 constexpr std::string_view kReferenceSuffix = "/reference";
 
-/// The target of each measured case, by its name.
+/// The target of each measured case, by its name; a peer's is NaN.
 std::map<std::string, double>& Targets() {
   static std::map<std::string, double> targets;
   return targets;
@@ -34,7 +36,11 @@ class RatioReporter : public benchmark::BenchmarkReporter {
       }
       const auto target = Targets().find(name);
       if (target == Targets().end() || !Timed(run)) continue;
-      run.counters["target"] = benchmark::Counter(target->second);
+      if (std::isnan(target->second)) {
+        run.counters["peer"] = benchmark::Counter(1);
+      } else {
+        run.counters["target"] = benchmark::Counter(target->second);
+      }
       if (const auto reference = seconds_.find(Key(run, name)); reference != seconds_.end() && reference->second > 0) {
         run.counters["ratio"] = benchmark::Counter(SecondsPerIteration(run) / reference->second);
       }
@@ -73,6 +79,10 @@ void Compare(const std::string& name, Case measured, Case reference, double targ
     first->Iterations(iterations);
     second->Iterations(iterations);
   }
+}
+
+void Peer(const std::string& name, Case peer, Case reference) {
+  Compare(name, std::move(peer), std::move(reference), std::numeric_limits<double>::quiet_NaN());
 }
 
 std::unique_ptr<benchmark::BenchmarkReporter> ReportingRatios(std::unique_ptr<benchmark::BenchmarkReporter> display) {

@@ -20,6 +20,10 @@ using Case = std::function<void(benchmark::State&)>;
 /// iterations, for work that changes as it goes on (a game played on), so that both cover the same ground.
 void Compare(const std::string& name, Case measured, Case reference, double target, int iterations = 0);
 
+/// Registers "<name>/reference" and then "<name>" as Compare does, for a library that one might use instead, timed
+/// beside the same reference: its case reports "ratio" and "peer" (1), and no target, since nothing judges it.
+void Peer(const std::string& name, Case peer, Case reference);
+
 /// Each benchmark program defines this: it registers the program's cases and is called before the flags are read.
 void Register();
 

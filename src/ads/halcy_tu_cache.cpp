@@ -368,10 +368,14 @@ Engine::Routine HalcyTuCache::ListenerRoutine(Core::Ref<HalcyTuCache> self) {
       {CacheTuType::native_short, "{0} NativeAd {1} refresh for time limit: lastTime {2} & nowTime {3}"},
       {CacheTuType::splash, "{0} SplashAd {1} refresh for time limit: lastTime {2} & nowTime {3}"},
   };
+  // A copy of each set, since caching may change it; kept from one scan to the next, so that a scan allocates
+  // nothing once it has grown.
+  std::vector<int32_t> units;
   for (;;) {
     const int64_t now = TimeUtil::GetNowTimestampS();
     for (const Scan& scan : scans) {
-      const std::vector<int32_t> units = self->SetOf(scan.type).Units();
+      const std::vector<int32_t>& set = self->SetOf(scan.type).Units();
+      units.assign(set.begin(), set.end());
       for (int32_t tu : units) {
         const int64_t last = self->TimesOf(scan.type)[tu];
         if (now < last || now >= last + VideoAdRefreshLimit) {

@@ -25,6 +25,30 @@ inline std::vector<Ref<Component>>& DeliveryList(size_t depth) {
   return *lists[depth];
 }
 inline size_t deliveryDepth = 0;
+
+/// The collision that a report at this depth builds, kept likewise, so that its points reuse their storage.
+template <class Collision>
+Collision& ReportedCollision(size_t depth) {
+  static std::vector<std::unique_ptr<Collision>> kept;
+  while (kept.size() <= depth) kept.push_back(std::make_unique<Collision>());
+  Collision& collision = *kept[depth];
+  auto points = std::move(collision.contacts);
+  points.clear();
+  collision = Collision{};
+  collision.contacts = std::move(points);
+  return collision;
+}
+
+/// Whether a delivery to the object would call anyone.
+template <class Listener>
+bool Listens(const Ref<SceneObject>& target) {
+  const SceneObject* object = target.Get();
+  if (!object || !object->ActiveInHierarchy()) return false;
+  for (const auto& component : object->Components()) {
+    if (!component->IsDestroyed() && dynamic_cast<Listener*>(component.get())) return true;
+  }
+  return false;
+}
 }  // namespace Detail
 
 /// Calls `call(listener)` for each component of `object` that is a `Listener`, in component order, while the object
@@ -63,9 +87,10 @@ struct ContactCalls {
   std::array<void (Listener::*)(const Collision&), 3> collision;
 };
 
-/// Hands one report of a tracked pair to both sides, for the 3D and the 2D world alike; `makeCollision(sideA)` builds
-/// what side A, or side B, hears of a collision. A side is heard by its collider's object and, when another, its
-/// body's. The caller has checked that both colliders are alive, and still in the world unless the report is an exit.
+/// Hands one report of a tracked pair to both sides, for the 3D and the 2D world alike; `makeCollision(sideA, into)`
+/// fills in what side A, or side B, hears of a collision, only when a listener of that side will hear it. A side is
+/// heard by its collider's object and, when another, its body's. The caller has checked that both colliders are alive,
+/// and still in the world unless the report is an exit.
 template <class Listener, class Other, class Collision, class Pair, class MakeCollision>
 void DeliverPair(const Pair& pair, const ContactCalls<Listener, Other, Collision>& calls,
                  MakeCollision&& makeCollision) {
@@ -98,8 +123,11 @@ void DeliverPair(const Pair& pair, const ContactCalls<Listener, Other, Collision
     return;
   }
   for (const bool sideA : {true, false}) {
-    const Collision collision = makeCollision(sideA);
-    tell(sideA ? heardByA : heardByB, [&](Listener& listener) {
+    const Hearers& heard = sideA ? heardByA : heardByB;
+    if (!Detail::Listens<Listener>(heard.first) && !Detail::Listens<Listener>(heard.second)) continue;
+    Collision& collision = Detail::ReportedCollision<Collision>(Detail::deliveryDepth);
+    makeCollision(sideA, collision);
+    tell(heard, [&](Listener& listener) {
       if (collision.collider) (listener.*calls.collision[which])(collision);
     });
   }

@@ -426,12 +426,11 @@ struct World2D::Impl {
     Collider2D* b = pair.b.Get();
     if (!a || !b) return;
     if (pair.report != ContactReport::Exit && (!a->state_ || !b->state_)) return;
-    DeliverPair(pair, kCalls, [&](bool sideA) {
-      Collision2D collision;
+    DeliverPair(pair, kCalls, [&](bool sideA, Collision2D& collision) {
       // Listeners of the first side may have destroyed the second.
       Collider2D* other = (sideA ? pair.b : pair.a).Get();
       collision.collider = other;
-      if (!other) return collision;
+      if (!other) return;
       collision.rigidbody = sideA ? pair.bodyB : pair.bodyA;
       collision.sceneObject = &other->Owner();
       if (pair.report != ContactReport::Exit) {
@@ -445,7 +444,6 @@ struct World2D::Impl {
                                                       .otherCollider = sideA ? pair.b : pair.a});
         }
       }
-      return collision;
     });
   }
 };

@@ -204,6 +204,8 @@ struct World3D::Impl {
   std::map<const PhysicsMesh*, std::weak_ptr<TriangleMesh>> meshes;
 
   ContactTracker<PairRecord> tracker;
+  // The point lists of pairs that exited, for new pairs to fill again without allocating.
+  std::vector<std::vector<PointRecord>> sparePoints;
   bool inStep = false;
   bool pushedOut = false;
   // Colliders whose body or static place must be decided again after a walk.
@@ -876,6 +878,10 @@ void World3D::Impl::Gather() {
           ContactTracker<PairRecord>::Key(a.collider->serial_, b.collider->serial_),
           [&] {
             PairRecord made;
+            if (!sparePoints.empty()) {
+              made.points = std::move(sparePoints.back());
+              sparePoints.pop_back();
+            }
             made.a = a.collider;
             made.b = b.collider;
             return made;
@@ -905,12 +911,11 @@ void World3D::Impl::Report(PairRecord& pair) {
   Collider* b = pair.b.Get();
   if (!a || !b) return;
   if (pair.report != ContactReport::Exit && (!a->state_ || !b->state_)) return;
-  DeliverPair(pair, kCalls, [&](bool sideA) {
-    Collision collision;
+  DeliverPair(pair, kCalls, [&](bool sideA, Collision& collision) {
     // Listeners of the first side may have destroyed the second.
     Collider* other = (sideA ? pair.b : pair.a).Get();
     collision.collider = other;
-    if (!other) return collision;
+    if (!other) return;
     collision.rigidbody = sideA ? pair.bodyB : pair.bodyA;
     collision.sceneObject = &other->Owner();
     if (pair.report != ContactReport::Exit) {
@@ -925,7 +930,6 @@ void World3D::Impl::Report(PairRecord& pair) {
                                                   .otherCollider = sideA ? pair.b : pair.a});
       }
     }
-    return collision;
   });
 }
 
@@ -933,7 +937,10 @@ void World3D::Impl::Dispatch() {
   std::vector<PairRecord>& pairs = tracker.Pairs();
   // Reports cannot add pairs (no step runs inside one), so the list stays put while they run.
   for (size_t i = 0; i < pairs.size(); ++i) Report(pairs[i]);
-  tracker.Compact();
+  tracker.Compact([this](PairRecord& pair) {
+    pair.points.clear();
+    sparePoints.push_back(std::move(pair.points));
+  });
 }
 
 // The world.

@@ -80,7 +80,10 @@ class EventBus {
     Dispatcher().RemoveListener(Whole(), &target, method);
   }
 
-  static void Dispatch(E value, const EventArgs& args = {}) { Dispatcher().Dispatch(EventKey::Of(value), args); }
+  static void Dispatch(E value, const EventArgs& args = {}) {
+    const EventKey key = EventKey::Of(value);
+    Dispatcher().Group(key).template WalkAll<E>(key, args);
+  }
   static void DispatchTo(E value, const void* target, const EventArgs& args = {}) {
     Dispatcher().DispatchTo(EventKey::Of(value), target, args);
   }
@@ -118,6 +121,7 @@ class EventBus {
     handler->ActionT = std::move(valueAction);
     handler->ActionTArgs = std::move(valueArgsAction);
     handler->ActionArgs = std::move(argsAction);
+    handler->Settle();
     return Dispatcher().AddListener(key, std::move(handler), std::move(group), priority, interrupt);
   }
 

@@ -50,20 +50,15 @@ void EventHandler::BindMethod(const Object& target, void* instance, const Method
   Method = &method;
 }
 
-bool EventHandler::Invoke(const EventKey& eventType, const EventArgs& args) {
-  bool ran = false;
-  if (Action) {
-    try {
-      Action();
-      ran = true;
-    } catch (...) {
-      ReportError(eventType, args, std::current_exception());
-    }
-  } else {
-    ran = InvokeMethod(eventType, args);
+bool EventHandler::CallPlain(EventHandler& self, const EventKey& eventType, const EventArgs& args) {
+  if (!self.Action) return self.InvokeMethod(eventType, args);
+  try {
+    self.Action();
+    return true;
+  } catch (...) {
+    self.ReportError(eventType, args, std::current_exception());
+    return false;
   }
-  ReportDispatched(eventType, args);
-  return ran;
 }
 
 bool EventHandler::InvokeMethod(const EventKey& eventType, const EventArgs& args) {

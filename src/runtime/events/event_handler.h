@@ -49,8 +49,13 @@ struct EventKeyHash {
 };
 
 class EventHandler {
+  // Read on every call of a dispatch, so first in the object: the handler's own calling function, and the removal mark.
+  using Caller = bool (*)(EventHandler&, const EventKey&, const EventArgs&);
+  Caller caller_;
+  bool removed_ = false;
+
  public:
-  EventHandler() = default;
+  EventHandler() : caller_(&CallPlain) {}
   virtual ~EventHandler() = default;
   EventHandler(const EventHandler&) = delete;
   EventHandler& operator=(const EventHandler&) = delete;
@@ -66,7 +71,7 @@ class EventHandler {
   Any Group;
   /// Higher runs earlier.
   int Priority = 0;
-  /// A dispatch stops after this handler has run.
+  /// A dispatch stops after this handler has run. Set before the handler is added, as registration does.
   bool Interrupt = false;
   /// The plain callable, when registered with one.
   Core::Action Action;
@@ -77,25 +82,46 @@ class EventHandler {
 
   /// Calls the handler with the dispatched value and arguments, then tells EventBusCallback::OnDispatched. True when
   /// it ran without failure.
-  virtual bool Invoke(const EventKey& eventType, const EventArgs& args);
+  bool Invoke(const EventKey& eventType, const EventArgs& args) {
+    const bool ran = Call(eventType, args);
+    ReportDispatched(eventType, args);
+    return ran;
+  }
+  /// The same without telling the hook; a dispatch tells it once it has looked whether there is one.
+  bool Call(const EventKey& eventType, const EventArgs& args) { return caller_(*this, eventType, args); }
 
   /// Makes a method handler: `instance` is the target as the method's declaring class, `targetId` its identity.
   void BindMethod(const Object& target, void* instance, const MethodInfo& method);
   /// Whether the handler was removed from its group (a dispatch under way skips it).
   bool IsRemoved() const { return removed_; }
 
+  /// Which callable a dispatch of the handler's own enumeration calls directly (Other: through Call).
+  enum class Callable : uint8_t { Other, Plain, Value, ValueArgs, Args };
+  Callable DirectKind() const { return Action ? Callable::Plain : direct_; }
+  /// That callable: a Core::Action, or the typed delegate of EventHandlerOf; null for Other.
+  const void* DirectCallable() const { return Action ? static_cast<const void*>(&Action) : directCallable_; }
+
  protected:
+  /// A handler of another kind calls through its own function, which never throws.
+  explicit EventHandler(Caller caller) : caller_(caller) {}
+  void SetDirect(Callable kind, const void* callable) {
+    direct_ = kind;
+    directCallable_ = callable;
+  }
   /// Reports a failure of this handler to EventBusCallback::OnError.
   void ReportError(const EventKey& eventType, const EventArgs& args, std::exception_ptr failure);
   void ReportDispatched(const EventKey& eventType, const EventArgs& args);
 
  private:
   friend class EventHandlerGroup;
+  // The plain callable, else the method.
+  static bool CallPlain(EventHandler& self, const EventKey& eventType, const EventArgs& args);
   bool InvokeMethod(const EventKey& eventType, const EventArgs& args);
 
   ObjectId targetId_;
   void* instance_ = nullptr;
-  bool removed_ = false;
+  Callable direct_ = Callable::Other;
+  const void* directCallable_ = nullptr;
   uint64_t serial_ = 0;  // the group's addition count when it was added
 };
 
@@ -107,10 +133,19 @@ class EventHandlerOf final : public EventHandler {
   Delegate<void(E, const EventArgs&)> ActionTArgs;
   Delegate<void(const EventArgs&)> ActionArgs;
 
-  bool Invoke(const EventKey& eventType, const EventArgs& args) override {
-    const bool ran = InvokeAction(eventType, args);
-    ReportDispatched(eventType, args);
-    return ran;
+  EventHandlerOf() : EventHandler(&CallTyped) {}
+
+  /// Tells dispatches which of the three is set; EventBus does this once it has set one, before adding the handler.
+  void Settle() {
+    if (ActionT) {
+      SetDirect(Callable::Value, &ActionT);
+    } else if (ActionTArgs) {
+      SetDirect(Callable::ValueArgs, &ActionTArgs);
+    } else if (ActionArgs) {
+      SetDirect(Callable::Args, &ActionArgs);
+    } else {
+      SetDirect(Callable::Other, nullptr);
+    }
   }
 
   /// Calls the callable that is set; false when none is or when it fails (the failure goes to the error hook).
@@ -130,6 +165,11 @@ class EventHandlerOf final : public EventHandler {
       ReportError(eventType, args, std::current_exception());
       return false;
     }
+  }
+
+ private:
+  static bool CallTyped(EventHandler& self, const EventKey& eventType, const EventArgs& args) {
+    return static_cast<EventHandlerOf&>(self).InvokeAction(eventType, args);
   }
 };
 

@@ -19,6 +19,22 @@ EventHandlerGroup::List& EventHandlerGroup::Writable() {
   return *current_;
 }
 
+void EventHandlerGroup::Settle() {
+  std::vector<Slot>& slots = current_->slots;
+  slots.clear();
+  for (const std::shared_ptr<EventHandler>& handler : current_->handlers) {
+    slots.push_back({handler->DirectCallable(), handler.get(), handler->DirectKind(), handler->Interrupt, false});
+  }
+}
+
+void EventHandlerGroup::MarkRemoved(const EventHandler& handler) {
+  for (const std::unique_ptr<List>& list : retired_) {
+    for (Slot& slot : list->slots) {
+      if (slot.handler == &handler) slot.removed = true;
+    }
+  }
+}
+
 void EventHandlerGroup::EndWalk(List* list) {
   if (--list->walkers > 0 || list == current_.get()) return;
   std::erase_if(retired_, [list](const std::unique_ptr<List>& retired) { return retired.get() == list; });
@@ -35,6 +51,7 @@ void EventHandlerGroup::Add(std::shared_ptr<EventHandler> handler) {
       std::stable_sort(current_->handlers.begin(), current_->handlers.end(),
                        [](const auto& a, const auto& b) { return a->Priority > b->Priority; });
     }
+    Settle();
   }
   if (EventBusCallback::OnAdded) EventBusCallback::OnAdded(added);
 }
@@ -50,6 +67,8 @@ void EventHandlerGroup::Remove(const EventHandler& handler) {
     removed = *found;
     removed->removed_ = true;
     handlers.erase(found);
+    Settle();
+    MarkRemoved(*removed);
   }
   if (EventBusCallback::OnRemoved) EventBusCallback::OnRemoved(*removed);
 }
@@ -58,6 +77,11 @@ void EventHandlerGroup::Clear() {
   std::lock_guard hold(lock_);
   for (const auto& handler : current_->handlers) handler->removed_ = true;
   Writable().handlers.clear();
+  Settle();
+  // Every handler that a walk under way still reads is gone now.
+  for (const std::unique_ptr<List>& list : retired_) {
+    for (Slot& slot : list->slots) slot.removed = true;
+  }
 }
 
 void EventHandlerGroup::SortEvents() {
@@ -65,6 +89,7 @@ void EventHandlerGroup::SortEvents() {
   HandlerList& handlers = Writable().handlers;
   std::stable_sort(handlers.begin(), handlers.end(),
                    [](const auto& a, const auto& b) { return a->Priority > b->Priority; });
+  Settle();
 }
 
 EventHandlerGroup::HandlerList EventHandlerGroup::SafeSnapshot() const {

@@ -61,7 +61,8 @@ bool JsonLexer::AtEnd() {
 }
 
 Symbol JsonLexer::Next() {
-  SkipBlanks();
+  // Compact text has no blanks between symbols: look before going to skip any.
+  if (at_ < text_.size() && (static_cast<unsigned char>(text_[at_]) <= ' ' || text_[at_] == '/')) SkipBlanks();
   start_ = at_;
   if (at_ >= text_.size()) return Symbol::End;
   const char c = text_[at_];
@@ -103,6 +104,7 @@ void JsonLexer::LexNumber() {
     if (!IsDigit(text_[at_])) InvalidAt(at_);
     while (at_ < text_.size() && IsDigit(text_[at_])) ++at_;
   };
+  fraction_ = false;
   if (text_[at_] == '-') ++at_;
   if (at_ < text_.size() && text_[at_] == '0') {
     ++at_;
@@ -112,10 +114,12 @@ void JsonLexer::LexNumber() {
   }
   if (at_ < text_.size() && text_[at_] == '.') {
     ++at_;
+    fraction_ = true;
     digits();
   }
   if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
     ++at_;
+    fraction_ = true;
     if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
     digits();
   }

@@ -33,6 +33,9 @@ class JsonLexer {
   Symbol Next();
   /// The decoded text of the last string.
   const std::string& StringValue() const { return string_; }
+  std::string& StringValue() { return string_; }
+  /// Whether the last number had a fraction or an exponent.
+  bool Fraction() const { return fraction_; }
   /// The source text of the last symbol, as written (a number's digits).
   std::string_view Text() const { return text_.substr(start_, at_ - start_); }
   /// Whether only blanks and comments are left. Scans them.
@@ -54,6 +57,7 @@ class JsonLexer {
   size_t at_ = 0;
   size_t start_ = 0;
   std::string string_;
+  bool fraction_ = false;
 };
 
 }  // namespace Zyn::Data::Json::Detail

@@ -106,6 +106,46 @@ std::string KeyText(const Type& type, const void* key) {
   }
 }
 
+// The kinds that WriteValue writes straight away, as they are.
+bool IsPlain(const Type& type) {
+  switch (type.Kind()) {
+    case TypeKind::String: return !type.Container().get;  // not an optional text
+    case TypeKind::Float:
+    case TypeKind::Double:
+    case TypeKind::Int32:
+    case TypeKind::Boolean:
+    case TypeKind::Int64: return true;
+    default: return false;
+  }
+}
+
+// Writes a value of a plain kind.
+void WritePlain(const Type& type, const void* value, JsonWriter& writer) {
+  switch (type.Kind()) {
+    case TypeKind::String: writer.Write(std::string_view(*static_cast<const std::string*>(value))); return;
+    case TypeKind::Float: writer.Write(Load<float>(value)); return;
+    case TypeKind::Double: writer.Write(Load<double>(value)); return;
+    case TypeKind::Int32: writer.Write(Load<int32_t>(value)); return;
+    case TypeKind::Boolean: writer.Write(Load<bool>(value)); return;
+    case TypeKind::Int64: writer.Write(Load<int64_t>(value)); return;
+    default: return;
+  }
+}
+
+void WriteObject(const Type& type, const void* instance, JsonWriter& writer, int depth);
+using BuiltInExporter = void (*)(const void* value, JsonWriter& writer);
+const std::vector<std::pair<const Type*, BuiltInExporter>>& BaseExportersTable();
+
+// A struct or class that WriteValue would write member by member: no exporter of its own, none built in.
+bool IsRecord(const Type& type) {
+  if (type.Kind() != TypeKind::Struct && type.Kind() != TypeKind::Class) return false;
+  if (ExporterFunc exporter; State().CustomExportersTable.Find(&type, exporter)) return false;
+  for (const auto& [exported, exporter] : BaseExportersTable()) {
+    if (exported == &type) return false;
+  }
+  return true;
+}
+
 void WriteList(const Type& type, const void* list, JsonWriter& writer, int depth) {
   writer.WriteArrayStart();
   if (&type == &Type::Of<std::vector<bool>>()) {
@@ -116,8 +156,12 @@ void WriteList(const Type& type, const void* list, JsonWriter& writer, int depth
     const Type& element = *type.ElementType();
     const Core::ContainerOps& ops = type.Container();
     const size_t count = ops.size(list);
-    for (size_t i = 0; i < count; ++i) {
-      WriteValue(element, ops.at(const_cast<void*>(list), i), writer, depth + 1);
+    if (IsPlain(element) && depth + 1 <= JsonMapper::MaxNestingDepth) {
+      for (size_t i = 0; i < count; ++i) WritePlain(element, ops.at(const_cast<void*>(list), i), writer);
+    } else if (IsRecord(element) && depth + 1 <= JsonMapper::MaxNestingDepth) {
+      for (size_t i = 0; i < count; ++i) WriteObject(element, ops.at(const_cast<void*>(list), i), writer, depth + 1);
+    } else {
+      for (size_t i = 0; i < count; ++i) WriteValue(element, ops.at(const_cast<void*>(list), i), writer, depth + 1);
     }
   }
   writer.WriteArrayEnd();
@@ -139,19 +183,47 @@ void WriteDictionary(const Type& type, const void* dictionary, JsonWriter& write
   writer.WriteObjectEnd();
 }
 
+WritePlan BuildWritePlan(const Type& type) {
+  WritePlan plan;
+  for (const PropertyMetadata& member : JsonMapper::TypeProperties(type)) {
+    plan.members.push_back({&member, JsonWriter::QuotedName(member.Info->Name()),
+                            &member.Info->DeclaringType() == &type, member.IsField && IsPlain(*member.Type)});
+  }
+  return plan;
+}
+
+// The type's plan; a list of records asks for the same type again and again, so the last one is kept at hand.
+const WritePlan& PlanOf(const Type& type) {
+  thread_local const Type* lastType = nullptr;
+  thread_local const WritePlan* lastPlan = nullptr;
+  if (lastType != &type) {
+    lastPlan = &State().writePlans.Get(type, &BuildWritePlan);
+    lastType = &type;
+  }
+  return *lastPlan;
+}
+
 void WriteObject(const Type& type, const void* instance, JsonWriter& writer, int depth) {
   writer.WriteObjectStart();
-  for (const PropertyMetadata& member : JsonMapper::TypeProperties(type)) {
-    void* self = type.Upcast(const_cast<void*>(instance), member.Info->DeclaringType());
+  // Below the depth limit, plain fields go out without WriteValue's look at what they are.
+  const bool shallow = depth + 1 <= JsonMapper::MaxNestingDepth;
+  for (const WritePlan::Member& planned : PlanOf(type).members) {
+    const PropertyMetadata& member = *planned.metadata;
+    void* self = planned.declaredHere ? const_cast<void*>(instance)
+                                      : type.Upcast(const_cast<void*>(instance), member.Info->DeclaringType());
     if (member.IsField) {
       const auto& field = static_cast<const Core::FieldInfo&>(*member.Info);
-      writer.WritePropertyName(field.Name());
-      WriteValue(field.FieldType(), field.Address(self), writer, depth + 1);
+      writer.WritePropertyName(field.Name(), planned.quoted);
+      if (planned.plain && shallow) {
+        WritePlain(*member.Type, field.Address(self), writer);
+      } else {
+        WriteValue(field.FieldType(), field.Address(self), writer, depth + 1);
+      }
     } else {
       const auto& property = static_cast<const Core::PropertyInfo&>(*member.Info);
       if (!property.CanRead()) continue;
       const Core::Any value = property.GetValue(self);
-      writer.WritePropertyName(property.Name());
+      writer.WritePropertyName(property.Name(), planned.quoted);
       WriteValue(Type::Of<Core::Any>(), &value, writer, depth + 1);
     }
   }

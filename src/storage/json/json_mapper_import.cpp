@@ -271,8 +271,23 @@ void ReadNull(const Type& type, void* slot) {
 
 void ReadCurrent(const Type& type, void* slot, JsonReader& reader, bool fresh);
 
+// A target that a JSON value of its own kind goes into as it is, whatever the slot held: no optional, pointer or Any.
+bool TakesExactValues(const Type& type) {
+  switch (type.Kind()) {
+    case TypeKind::String: return !type.Container().emplace;
+    case TypeKind::Int32:
+    case TypeKind::Int64:
+    case TypeKind::UInt64:
+    case TypeKind::Float:
+    case TypeKind::Double:
+    case TypeKind::Boolean: return true;
+    default: return false;
+  }
+}
+
 void ReadNext(const Type& type, void* slot, JsonReader& reader, bool fresh) {
   reader.Read();  // the reader has checked that a value follows
+  if (TakesExactValues(type) && AssignExact(type, slot, reader)) return;
   ReadCurrent(type, slot, reader, fresh);
 }
 
@@ -290,8 +305,10 @@ void ReadArray(const Type& type, void* slot, JsonReader& reader, bool fresh) {
     const Type& element = *type.ElementType();
     if (!ops.append) CantCreate(element);
     if (!fresh) ops.clear(slot);
+    const bool exact = TakesExactValues(element);
     while (reader.Read() && reader.Token() != JsonToken::ArrayEnd) {
-      ReadCurrent(element, ops.append(slot), reader, true);
+      void* added = ops.append(slot);
+      if (!exact || !AssignExact(element, added, reader)) ReadCurrent(element, added, reader, true);
     }
   } else if (type.Kind() == TypeKind::Array) {
     if (!fresh) ResetToDefault(type, slot);
@@ -394,16 +411,45 @@ ObjectMetadata BuildObjectMetadata(const Type& type) {
   for (const Core::FieldInfo* field : type.Fields(Members)) {
     if (!JsonMapper::CheckIgnore(*field)) add(*field, true, field->FieldType());
   }
+  for (const PropertyMetadata& written : JsonMapper::TypeProperties(type)) {
+    const auto found = metadata.Properties.find(written.Info->Name());
+    if (found != metadata.Properties.end()) metadata.Ordered.emplace_back(found->first, &found->second);
+  }
   return metadata;
+}
+
+// The type's metadata; a list of records asks for the same type again and again, so the last one is kept at hand.
+const ObjectMetadata& MetadataOf(const Type& type) {
+  thread_local const Type* lastType = nullptr;
+  thread_local const ObjectMetadata* lastMetadata = nullptr;
+  if (lastType != &type) {
+    lastMetadata = &State().objectMetadata.Get(type, &BuildObjectMetadata);
+    lastType = &type;
+  }
+  return *lastMetadata;
+}
+
+// The member of that name: first where the previous one was followed in writing order, else by its name.
+const PropertyMetadata* FindMember(const ObjectMetadata& metadata, const std::string& name, size_t& next) {
+  if (name.empty()) return nullptr;
+  const auto& ordered = metadata.Ordered;
+  if (next < ordered.size() && ordered[next].first == name) return ordered[next++].second;
+  const auto found = metadata.Properties.find(name);
+  if (found == metadata.Properties.end()) return nullptr;
+  for (size_t i = 0; i < ordered.size(); ++i) {
+    if (ordered[i].second == &found->second) next = i + 1;
+  }
+  return &found->second;
 }
 
 void ReadMembers(const Type& type, void* slot, JsonReader& reader, bool fresh) {
   if (!fresh) ResetToDefault(type, slot);
-  const ObjectMetadata& metadata = State().objectMetadata.Get(type, &BuildObjectMetadata);
+  const ObjectMetadata& metadata = MetadataOf(type);
+  size_t next = 0;
   while (reader.Read() && reader.Token() == JsonToken::PropertyName) {
     const std::string& name = reader.StringValue();
-    const auto found = name.empty() ? metadata.Properties.end() : metadata.Properties.find(name);
-    if (found == metadata.Properties.end()) {
+    const PropertyMetadata* found = FindMember(metadata, name, next);
+    if (!found) {
       if (!reader.SkipNonMembers) {
         throw JsonException(Core::Format("The type {0} doesn't have the property '{1}'", type.FullName(), name));
       }
@@ -411,7 +457,7 @@ void ReadMembers(const Type& type, void* slot, JsonReader& reader, bool fresh) {
       reader.Skip();
       continue;
     }
-    const PropertyMetadata& member = found->second;
+    const PropertyMetadata& member = *found;
     void* self = type.Upcast(slot, member.Info->DeclaringType());
     if (member.IsField) {
       ReadNext(*member.Type, static_cast<const Core::FieldInfo*>(member.Info)->Address(self), reader, false);

@@ -21,9 +21,22 @@ struct NameHash {
   size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
 };
 
-/// What reading an object into a struct or class needs: its members by exact name.
+/// What reading an object into a struct or class needs: its members by exact name, and the same in the order they are
+/// written, so that text written by the mapper finds each name where the last one left off.
 struct ObjectMetadata {
   std::unordered_map<std::string, PropertyMetadata, NameHash, std::equal_to<>> Properties;
+  std::vector<std::pair<std::string_view, const PropertyMetadata*>> Ordered;  // names held by Properties' keys
+};
+
+/// What writing an object of a struct or class needs, made once per type: its members in order, each name quoted.
+struct WritePlan {
+  struct Member {
+    const PropertyMetadata* metadata;
+    std::string quoted;  // as JsonWriter::QuotedName makes it
+    bool declaredHere;   // declared by the type itself, so that no upcast is needed
+    bool plain;          // a field of a kind that WriteValue writes as it is (no optional, pointer, Any)
+  };
+  std::vector<Member> members;
 };
 
 struct TypePairHash {
@@ -84,6 +97,7 @@ class TypeCache {
 struct MapperState {
   TypeCache<std::vector<PropertyMetadata>> typeProperties;
   TypeCache<ObjectMetadata> objectMetadata;
+  TypeCache<WritePlan> writePlans;
   std::mutex staticWriterLock;
   JsonWriter staticWriter;
   LockedTable<const Core::Type*, ExporterFunc> CustomExportersTable;

@@ -62,7 +62,7 @@ void JsonReader::TypeNumber() {
   numberText_ = lexer_.Text();
   const char* first = numberText_.data();
   const char* last = first + numberText_.size();
-  const bool fraction = numberText_.find_first_of(".eE") != std::string_view::npos;
+  const bool fraction = lexer_.Fraction();
   if (!fraction) {
     if (auto [end, error] = std::from_chars(first, last, number_.int32); error == std::errc()) {
       token_ = JsonToken::Int;
@@ -94,7 +94,7 @@ bool JsonReader::Scalar(Symbol symbol) {
     case Symbol::ArrayStart: return Open(false);
     case Symbol::String:
       token_ = JsonToken::String;
-      string_ = lexer_.StringValue();
+      string_.swap(lexer_.StringValue());  // the lexer empties it before the next string
       break;
     case Symbol::Number: TypeNumber(); break;
     case Symbol::True:
@@ -131,7 +131,7 @@ bool JsonReader::Read() {
       case Expect::Member:
         if (symbol != Symbol::String) Unexpected(symbol);
         token_ = JsonToken::PropertyName;
-        string_ = lexer_.StringValue();
+        string_.swap(lexer_.StringValue());
         expect_ = Expect::Colon;
         return true;
       case Expect::Colon:

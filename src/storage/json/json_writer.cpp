@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
-#include "core/text/number_text.h"
 #include "core/text/utf.h"
 #include "storage/json/json_exception.h"
 #include "storage/json/json_text.h"
@@ -18,10 +18,59 @@ std::string_view IntegerText(char (&buffer)[24], Integer value) {
   return std::string_view(buffer, size_t(end - buffer));
 }
 
-// A whole number gets ".0", so that it reads back as a number with a fraction.
-std::string RealText(std::string text) {
-  if (text.find_first_of(".E") == std::string::npos) text += ".0";
-  return text;
+// The invariant general text of a finite value with at most `precision` significant digits, as
+// Core::FloatToString and Core::DoubleToString give it, into `out` (room for 32 characters); a whole number gets
+// ".0", so that it reads back as a number with a fraction. Returns the end.
+template <class F>
+char* RealText(char* out, F value, int precision) {
+  if (value == 0) {
+    std::memcpy(out, "0.0", 3);
+    return out + 3;
+  }
+  if (std::signbit(value)) *out++ = '-';
+  // d.ddde-XX, rounded once to `precision` digits.
+  char scientific[40];
+  const char* end = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
+                                  std::chars_format::scientific, precision - 1)
+                        .ptr;
+  const char* e = static_cast<const char*>(std::memchr(scientific, 'e', size_t(end - scientific)));
+  char digits[24];
+  int length = 0;
+  for (const char* at = scientific; at < e; ++at) {
+    if (*at != '.') digits[length++] = *at;
+  }
+  while (length > 1 && digits[length - 1] == '0') --length;
+  int power = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
+  const int exponent = power + 1;  // digits before the point
+  if (exponent > precision || exponent < -3) {
+    *out++ = digits[0];
+    if (length > 1) {
+      *out++ = '.';
+      std::memcpy(out, digits + 1, size_t(length - 1));
+      out += length - 1;
+    }
+    *out++ = 'E';
+    *out++ = power < 0 ? '-' : '+';
+    const int magnitude = power < 0 ? -power : power;
+    if (magnitude < 10) *out++ = '0';
+    return std::to_chars(out, out + 4, magnitude).ptr;
+  }
+  if (exponent <= 0) {
+    *out++ = '0';
+    *out++ = '.';
+    for (int i = exponent; i < 0; ++i) *out++ = '0';
+    std::memcpy(out, digits, size_t(length));
+    return out + length;
+  }
+  for (int i = 0; i < exponent; ++i) *out++ = i < length ? digits[i] : '0';
+  *out++ = '.';
+  if (length <= exponent) {
+    *out++ = '0';
+    return out;
+  }
+  std::memcpy(out, digits + exponent, size_t(length - exponent));
+  return out + (length - exponent);
 }
 
 void RequireFinite(double value) {
@@ -65,6 +114,31 @@ void JsonWriter::Check(Condition condition) {
   }
 }
 
+bool JsonWriter::Allowed(const Context& context, Condition condition) const {
+  if (complete_) return false;
+  switch (condition) {
+    case Condition::InArray: return context.inArray;
+    case Condition::InObject: return context.inObject && !context.expectingValue;
+    case Condition::NotAProperty: return !context.inObject || context.expectingValue;
+    case Condition::Property: return context.inObject && !context.expectingValue;
+    case Condition::Value: return context.inArray || (context.inObject && context.expectingValue);
+  }
+  return false;
+}
+
+JsonWriter::Context& JsonWriter::Lead(Condition condition) {
+  Context& context = contexts_.back();
+  if (Validate && !Allowed(context, condition)) Check(condition);  // which raises the error
+  if (!context.expectingValue) {
+    if (++context.count > 1) text_ += ',';
+    if (PrettyPrint) {
+      if (!text_.empty()) text_ += '\n';
+      text_.append(size_t(indentation_), '\t');
+    }
+  }
+  return context;
+}
+
 void JsonWriter::PutNewline(bool comma) {
   const Context& context = contexts_.back();
   if (context.expectingValue) return;
@@ -77,15 +151,15 @@ void JsonWriter::PutIndent() {
 }
 
 void JsonWriter::PutValue(std::string_view text) {
-  Check(Condition::Value);
-  PutNewline();
-  PutIndent();
+  Context& context = Lead(Condition::Value);
   text_ += text;
-  contexts_.back().expectingValue = false;
+  context.expectingValue = false;
 }
 
 void JsonWriter::Open(bool object) {
-  Check(Condition::NotAProperty);
+  Context& context = contexts_.back();
+  if (Validate && !Allowed(context, Condition::NotAProperty)) Check(Condition::NotAProperty);
+  if (!context.expectingValue) ++context.count;
   if (contexts_.size() > size_t(MaxNestingDepth)) {
     throw JsonException("JSON text may nest at most " + std::to_string(MaxNestingDepth) + " levels");
   }
@@ -135,6 +209,22 @@ void JsonWriter::WritePropertyName(std::string_view name) {
   context.expectingValue = true;
 }
 
+void JsonWriter::WritePropertyName(std::string_view name, std::string_view quoted) {
+  if (PrettyPrint) {
+    WritePropertyName(name);
+    return;
+  }
+  Lead(Condition::Property).expectingValue = true;
+  text_ += quoted;
+}
+
+std::string JsonWriter::QuotedName(std::string_view name) {
+  std::string quoted;
+  Detail::AppendQuoted(quoted, name);
+  quoted += ':';
+  return quoted;
+}
+
 void JsonWriter::Write(bool value) { PutValue(value ? "true" : "false"); }
 
 void JsonWriter::Write(int32_t value) {
@@ -154,20 +244,20 @@ void JsonWriter::Write(uint64_t value) {
 
 void JsonWriter::Write(float value) {
   RequireFinite(value);
-  PutValue(RealText(Core::FloatToString(value)));
+  char buffer[32];
+  PutValue(std::string_view(buffer, size_t(RealText(buffer, value, 7) - buffer)));
 }
 
 void JsonWriter::Write(double value) {
   RequireFinite(value);
-  PutValue(RealText(Core::DoubleToString(value)));
+  char buffer[32];
+  PutValue(std::string_view(buffer, size_t(RealText(buffer, value, 15) - buffer)));
 }
 
 void JsonWriter::Write(std::string_view text) {
-  Check(Condition::Value);
-  PutNewline();
-  PutIndent();
+  Context& context = Lead(Condition::Value);
   Detail::AppendQuoted(text_, text);
-  contexts_.back().expectingValue = false;
+  context.expectingValue = false;
 }
 
 void JsonWriter::Write(const std::optional<std::string>& text) {

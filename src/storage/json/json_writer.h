@@ -30,6 +30,10 @@ class JsonWriter {
   void WriteArrayStart();
   void WriteArrayEnd();
   void WritePropertyName(std::string_view name);
+  /// The same for a name written again and again: `quoted` is what QuotedName made of it.
+  void WritePropertyName(std::string_view name, std::string_view quoted);
+  /// A member name as compact text writes it: quoted and escaped, with its ":".
+  static std::string QuotedName(std::string_view name);
 
   void Write(bool value);
   void Write(int32_t value);
@@ -68,6 +72,10 @@ class JsonWriter {
   enum class Condition { InArray, InObject, NotAProperty, Property, Value };
 
   void Check(Condition condition);
+  // Whether Check lets the call pass; what the common calls test before they go to Check for its error.
+  bool Allowed(const Context& context, Condition condition) const;
+  // The check, the count and the separator before a value or a name.
+  Context& Lead(Condition condition);
   void PutNewline(bool comma = true);
   void PutIndent();
   void PutValue(std::string_view text);

@@ -223,5 +223,53 @@ TEST_F(EventBusTest, DestroyedTargetsFailInsteadOfBeingCalled) {
   EXPECT_TRUE(journal.empty());
 }
 
+// The bus's own dispatch calls typed callables directly; the dispatcher's, reached with a key alone, through each
+// handler. Both must call the same handlers in the same order, report the same failures and stop at the same place.
+TEST_F(EventBusTest, TheTypedAndTheKeyedDispatchAgreeOnOrderFailuresAndInterrupts) {
+  std::vector<std::string> errors;
+  EventBusCallback::OnError = [&](const EventHandler&, const EventKey&, const EventArgs&, const std::exception& e) {
+    errors.push_back(e.what());
+  };
+  int dispatched = 0;
+  EventBusCallback::OnDispatched = [&](const EventHandler&, const EventKey&, const EventArgs&) { ++dispatched; };
+  Target target;
+  Bus::Listen(GameEvent::Upgrade,
+              Bus::ArgsAction([](const EventArgs& args) { journal.push_back("args " + std::to_string(args.size())); }));
+  Bus::Listen(GameEvent::Upgrade, Bus::ValueAction([](GameEvent) { throw std::runtime_error("typed"); }));
+  Bus::Listen(GameEvent::Upgrade, target, MethodOf("ValueOnly"), {}, 5);
+  Bus::Listen(GameEvent::Upgrade, Core::Action([] { throw std::runtime_error("plain"); }));
+  Bus::Listen(GameEvent::Upgrade, Bus::ValueArgsAction([](GameEvent e, const EventArgs&) {
+                journal.push_back("stops " + std::to_string(int(e)));
+              }),
+              {}, 0, true);
+  Bus::Listen(GameEvent::Upgrade, Note("never"));
+
+  const std::vector<std::string> expected{"value 2", "args 1", "stops 2"};
+  Bus::Dispatch(GameEvent::Upgrade, {Any(1)});
+  EXPECT_EQ(journal, expected);
+  EXPECT_EQ(errors, (std::vector<std::string>{"typed", "plain"}));
+  EXPECT_EQ(dispatched, 5);
+
+  journal.clear();
+  errors.clear();
+  dispatched = 0;
+  Bus::Dispatcher().Dispatch(EventKey::Of(GameEvent::Upgrade), {Any(1)});
+  EXPECT_EQ(journal, expected);
+  EXPECT_EQ(errors, (std::vector<std::string>{"typed", "plain"}));
+  EXPECT_EQ(dispatched, 5);
+  EventBusCallback::OnDispatched = nullptr;
+}
+
+TEST_F(EventBusTest, EmptyingTheBusDuringADispatchSkipsWhatHasNotRun) {
+  Bus::Listen(GameEvent::Lose, Bus::ValueAction([](GameEvent) {
+                journal.push_back("empties");
+                Bus::Dispatcher().RemoveAllListener();
+              }));
+  Bus::Listen(GameEvent::Lose, Bus::ValueAction([](GameEvent) { journal.push_back("never"); }));
+  Bus::Dispatch(GameEvent::Lose);
+  EXPECT_EQ(journal, std::vector<std::string>{"empties"});
+  EXPECT_FALSE(Bus::Contains(GameEvent::Lose));
+}
+
 }  // namespace
 }  // namespace Zyn::Events

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 
+#include "core/text/number_text.h"
 #include "storage/json/json_exception.h"
 
 namespace Zyn::Data::Json {
@@ -49,6 +52,57 @@ TEST(JsonWriter, NumberText) {
       {[](JsonWriter& w) { w.Write(std::optional<std::string>()); }, "null"},
   };
   for (const Case& c : cases) EXPECT_EQ(Element(c.write), c.text);
+}
+
+// Reals are written straight into the text; they must read as the invariant general text of 7 (float) and 15
+// (double) significant digits does, with ".0" on whole numbers. Random bit patterns reach every exponent and rounding.
+TEST(JsonWriter, RealsMatchTheGeneralNumberText) {
+  std::mt19937_64 random(7);
+  const auto expected = [](std::string text) {
+    return text.find_first_of(".E") == std::string::npos ? text + ".0" : text;
+  };
+  int checked = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const uint64_t bits = random();
+    float single;
+    const auto low = static_cast<uint32_t>(bits);
+    std::memcpy(&single, &low, sizeof single);
+    double real;
+    std::memcpy(&real, &bits, sizeof real);
+    // Small whole and decimal values too, which random bits seldom give.
+    const float plain = float(int64_t(bits % 2000001) - 1000000) / float(1 << (bits >> 60));
+    for (float value : {single, plain}) {
+      if (!std::isfinite(value)) continue;
+      ASSERT_EQ(Element([&](JsonWriter& w) { w.Write(value); }), expected(Core::FloatToString(value))) << value;
+      ++checked;
+    }
+    for (double value : {real, double(plain), double(plain) / 3}) {
+      if (!std::isfinite(value)) continue;
+      ASSERT_EQ(Element([&](JsonWriter& w) { w.Write(value); }), expected(Core::DoubleToString(value))) << value;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 700000);
+}
+
+// A name quoted once and written again and again gives the text that writing it each time gives, compact and pretty.
+TEST(JsonWriter, NamesQuotedOnceWriteAsNamesDo) {
+  for (const bool pretty : {false, true}) {
+    JsonWriter each, once;
+    each.PrettyPrint = once.PrettyPrint = pretty;
+    each.WriteObjectStart();
+    once.WriteObjectStart();
+    for (std::string_view name : {"Id", "a \"quoted\" name", "\u00e9t\u00e9", "longer name"}) {
+      each.WritePropertyName(name);
+      once.WritePropertyName(name, JsonWriter::QuotedName(name));
+      each.Write(1);
+      once.Write(1);
+    }
+    each.WriteObjectEnd();
+    once.WriteObjectEnd();
+    EXPECT_EQ(once.Text(), each.Text()) << (pretty ? "pretty" : "compact");
+  }
+  EXPECT_THROW(JsonWriter().WritePropertyName("x", JsonWriter::QuotedName("x")), JsonException);
 }
 
 TEST(JsonWriter, EscapesEveryUtf16UnitOutsidePrintableAscii) {
