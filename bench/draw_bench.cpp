@@ -2,13 +2,14 @@
 // whatever driver the machine has, as the program draws it.
 //
 // Each case plays in a fresh process of its own, which picks its tier as the program does at start, and then draws
-// frames while the vehicle drives a loop through the rubbish, in rounds of three: the tier picked, the floor (the same
-// scene and targets, every surface in flat colour, no shadows) and the highest tier. Per drawn frame it reads the
+// frames while the vehicle drives a loop through the rubbish, in rounds: the tier picked, its floor (the same scene
+// and targets, every surface in flat colour, no shadows), the highest tier and the floor of that tier's targets (a
+// tier may smooth edges with more samples a pixel than another). Per drawn frame it reads the
 // processor time of the whole process (every thread of the driver with it), waiting for the driver to finish the
 // frame. The floor, drawn in the same run, is what the figures are judged by, since the machine's load changes them:
 //
 // - "floorRatio": the tier's time over the floor's, at most 1.5.
-// - "highRatio": the highest tier's over the floor's, at most what today's look cost before its variants (5.2).
+// - "highRatio": the highest tier's over its floor's, at most what this look cost before its shader variants (5.2).
 // - "cpuMs": the tier's milliseconds a frame; level 15 at 540x960 at most 200.
 //
 // Medians of the frames are reported. DRAW_BENCH_SHOTS=<folder> also writes a frame of each tier and of the floor
@@ -184,16 +185,20 @@ int MeasureCase(int level, int width, int height) {
       engine.Frames(1);
     }
   };
-  enum class Look { Picked, Floor, High };
+  enum class Look { Picked, Floor, High, HighFloor };
   const auto set = [&](Look look) {
-    Engine::Renderer::drawFlat = look == Look::Floor;
-    Engine::RenderQuality::SetOverride(look == Look::High ? Engine::RenderTier::High : picked);
+    Engine::Renderer::drawFlat = look == Look::Floor || look == Look::HighFloor;
+    Engine::RenderQuality::SetOverride(look == Look::High || look == Look::HighFloor ? Engine::RenderTier::High
+                                                                                     : picked);
   };
+  // A machine that picks the highest tier measures it once.
+  std::vector<Look> looks{Look::Picked, Look::Floor};
+  if (picked != Engine::RenderTier::High) looks.insert(looks.end(), {Look::High, Look::HighFloor});
   std::map<Look, std::vector<double>> cpu;
   std::vector<double> wall, planMs, shadowMs, sceneMs;
   std::vector<int> contacts;
   // The first frames compile the shaders' variants and make the targets.
-  for (Look look : {Look::Picked, Look::Floor, Look::High}) {
+  for (Look look : looks) {
     set(look);
     for (int i = 0; i < 2; ++i) {
       play(StepsPerFrame);
@@ -202,8 +207,7 @@ int MeasureCase(int level, int width, int height) {
   }
   Engine::Renderer::FinishFrame();
   for (int round = 0; round < Rounds; ++round) {
-    for (Look look : {Look::Picked, Look::Floor, Look::High}) {
-      if (look == Look::High && picked == Engine::RenderTier::High && round > 0) continue;
+    for (Look look : looks) {
       set(look);
       for (int frame = 0; frame < FramesPerRound; ++frame) {
         play(StepsPerFrame);
@@ -224,7 +228,10 @@ int MeasureCase(int level, int width, int height) {
       }
     }
   }
-  if (picked == Engine::RenderTier::High) cpu[Look::High] = cpu[Look::Picked];
+  if (picked == Engine::RenderTier::High) {
+    cpu[Look::High] = cpu[Look::Picked];
+    cpu[Look::HighFloor] = cpu[Look::Floor];
+  }
 
   if (const char* folder = std::getenv("DRAW_BENCH_SHOTS")) {
     const std::string stem = std::string(folder) + "/level" + std::to_string(level) + "-" + std::to_string(width) +
@@ -240,11 +247,12 @@ int MeasureCase(int level, int width, int height) {
     Engine::Renderer::SaveFrame(stem + "floor.png");
   }
   std::printf(
-      "figures tier %d cpu_ms %.3f floor_ms %.3f high_ms %.3f wall_ms %.3f plan_ms %.3f shadow_ms %.3f scene_ms %.3f "
+      "figures tier %d cpu_ms %.3f floor_ms %.3f high_ms %.3f high_floor_ms %.3f wall_ms %.3f plan_ms %.3f shadow_ms "
+      "%.3f scene_ms %.3f "
       "contact_shadows %.0f errors %d\n",
-      int(picked), Median(cpu[Look::Picked]), Median(cpu[Look::Floor]), Median(cpu[Look::High]), Median(wall),
-      Median(planMs), Median(shadowMs), Median(sceneMs), contacts.empty() ? 0.0 : double(contacts.back()),
-      engine.Errors());
+      int(picked), Median(cpu[Look::Picked]), Median(cpu[Look::Floor]), Median(cpu[Look::High]),
+      Median(cpu[Look::HighFloor]), Median(wall), Median(planMs), Median(shadowMs), Median(sceneMs),
+      contacts.empty() ? 0.0 : double(contacts.back()), engine.Errors());
   std::fflush(stdout);
   return 0;
 }
@@ -299,6 +307,7 @@ void DrawCase(benchmark::State& state, int level, int width, int height, bool cp
   if (cpuBudget) state.counters["cpuMsLimit"] = CpuLimitMs;
   state.counters["floorMs"] = figures["floor_ms"];
   state.counters["highMs"] = figures["high_ms"];
+  state.counters["highFloorMs"] = figures["high_floor_ms"];
   state.counters["wallMs"] = figures["wall_ms"];
   state.counters["planMs"] = figures["plan_ms"];
   state.counters["shadowMs"] = figures["shadow_ms"];
@@ -306,7 +315,7 @@ void DrawCase(benchmark::State& state, int level, int width, int height, bool cp
   state.counters["contactShadows"] = figures["contact_shadows"];
   state.counters["floorRatio"] = figures["cpu_ms"] / floor;
   state.counters["floorRatioLimit"] = FloorRatioLimit;
-  state.counters["highRatio"] = figures["high_ms"] / floor;
+  state.counters["highRatio"] = figures["high_ms"] / std::max(figures["high_floor_ms"], 1e-3);
   state.counters["highRatioLimit"] = HighRatioLimit;
   if (figures["errors"] > 0) state.SkipWithError("the game logged errors while it was drawn");
 }

@@ -333,6 +333,7 @@ class FrameBuilder {
     plan.flat = Renderer::drawFlat;
     plan.vertexLit = tier == RenderTier::Low;
     plan.shadowTaps = tier == RenderTier::High ? 4 : 2;
+    plan.smoothEdges = tier != RenderTier::Low;
     const std::vector<Renderer*>& renderers = Renderer::Live();
     std::vector<Camera*>& cameras = state.cameras;
     if (only) {

@@ -106,6 +106,8 @@ struct FramePlan {
   int shadowTaps = 4;
   /// Surfaces lit per vertex rather than per pixel.
   bool vertexLit = false;
+  /// Edges smoothed by several samples a pixel, as the display was opened with.
+  bool smoothEdges = true;
   /// Every surface in its flat colour, unlit: the least this scene costs to shade.
   bool flat = false;
   std::vector<ContactShadow> contactShadows;

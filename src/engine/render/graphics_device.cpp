@@ -441,7 +441,7 @@ struct Device {
   GLuint immediateVao = 0, immediateVertices = 0, immediateIndices = 0;
   GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
   GLuint resolveFbo = 0, resolveColor = 0;
-  int targetWidth = 0, targetHeight = 0;
+  int targetWidth = 0, targetHeight = 0, targetSamples = 0;
   GLuint shadowFbo = 0, shadowMap = 0;
   int shadowSize = 0;
   // What the shadow map holds: the signature of the casters and the fit it was drawn with.
@@ -753,9 +753,11 @@ void DrawBatch(const Batch& batch) {
                           reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)), batch.instanceCount);
 }
 
-void EnsureTargets(int width, int height) {
+/// The frame's targets at this size, with `samples` a pixel (one: no smoothing of edges).
+void EnsureTargets(int width, int height, int samples) {
   Device& device = TheDevice();
-  if (device.targetWidth == width && device.targetHeight == height && device.msaaFbo) return;
+  if (device.targetWidth == width && device.targetHeight == height && device.targetSamples == samples && device.msaaFbo)
+    return;
   if (device.msaaFbo) {
     glDeleteFramebuffers(1, &device.msaaFbo);
     glDeleteRenderbuffers(1, &device.msaaColor);
@@ -768,10 +770,11 @@ void EnsureTargets(int width, int height) {
   glGenRenderbuffers(1, &device.msaaDepth);
   glBindFramebuffer(GL_FRAMEBUFFER, device.msaaFbo);
   glBindRenderbuffer(GL_RENDERBUFFER, device.msaaColor);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, device.samples, GL_RGBA8, width, height);
+  const GLsizei stored = samples > 1 ? samples : 0;
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, stored, GL_RGBA8, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, device.msaaColor);
   glBindRenderbuffer(GL_RENDERBUFFER, device.msaaDepth);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, device.samples, GL_DEPTH_COMPONENT24, width, height);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, stored, GL_DEPTH_COMPONENT24, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, device.msaaDepth);
   glGenFramebuffers(1, &device.resolveFbo);
   glGenRenderbuffers(1, &device.resolveColor);
@@ -780,6 +783,7 @@ void EnsureTargets(int width, int height) {
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, device.resolveColor);
   device.targetWidth = width;
+  device.targetSamples = samples;
   device.targetHeight = height;
 }
 
@@ -1308,7 +1312,7 @@ void GraphicsDevice::Execute(const FramePlan& plan, FrameStats& stats) {
     into += now - mark;
     mark = now;
   };
-  EnsureTargets(plan.width, plan.height);
+  EnsureTargets(plan.width, plan.height, plan.smoothEdges ? device.samples : 1);
   UploadInstances(plan.instances);
   if (plan.shadows) {
     stats.shadowMapDrawn = DrawShadows(plan);
