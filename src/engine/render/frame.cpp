@@ -34,6 +34,8 @@ namespace {
 
 // Casters whose bottom lies higher above the ground than this throw no contact shadow.
 constexpr float ContactShadowReach = 8;
+// Nor do casters wider than this (half their width), in world units.
+constexpr float ContactShadowWidest = 4;
 
 struct FrameState {
   uint64_t frame = 0;
@@ -75,13 +77,15 @@ int ScreenShadowResolution(int screenWidth) {
 }
 
 /// A contact shadow for a caster with these world bounds, lit from `towardLight`; false when it casts none (too
-/// small, or too high above the ground).
+/// small, too wide or flat, or too high above the ground).
 bool ContactShadowOf(const Core::Bounds& bounds, const Vector3& towardLight, float strength, ContactShadow& shadow) {
   const Vector3 c = bounds.center, e = bounds.extents;
   const float ground = RenderQuality::contactShadowGround;
   const float height = c.y - e.y - ground;
   const float radius = std::max(e.x, e.z);
   if (height < -0.5f || height > ContactShadowReach || radius < 0.05f) return false;
+  // The ground itself, a dock or a wide slab would darken what lies on it: only things that stand on the ground cast.
+  if (radius > ContactShadowWidest || (radius > 1.5f && e.y < radius * 0.15f)) return false;
   // A sun low over the horizon would stretch the disc without end: it falls no flatter than 30 degrees.
   Vector3 light = towardLight;
   if (light.y < 0.5f) {

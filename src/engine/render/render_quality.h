@@ -7,7 +7,8 @@
 // - Medium: lit per pixel, the shadow map sized for the screen (a texel of it covers about a pixel) with a 4-tap
 //   filter.
 // - Low: lit per vertex, no shadow map, one sample a pixel; a soft contact shadow lies on the ground under each
-//   caster that is not small, along the sun's direction. Made for software renderers.
+//   caster that stands on the ground (not tiny, not a wide slab), along the sun's direction. Made for software
+//   renderers.
 //
 // Every tier keeps the shapes, colours, fog and sky. The engine draws High until told otherwise: the program calls
 // `ChooseAutomatically` once its display is open, which picks Low on a software renderer and High on a GPU, and then
