@@ -165,6 +165,7 @@ TEST(RenderTiers, EachTierShadesTheGroundBesideACasterAndTheMapIsKeptWhileNothin
   };
   const Vector3 shaded = yard.towardShadow * 0.8f;
   const Vector3 open = yard.towardShadow * -2.5f;
+  int sunlitOnHigh = 0;
   for (const auto& c : cases) {
     const std::string name = std::string(c.flat ? "flat " : "") + std::to_string(int(c.tier));
     RenderQuality::SetOverride(c.tier);
@@ -180,6 +181,11 @@ TEST(RenderTiers, EachTierShadesTheGroundBesideACasterAndTheMapIsKeptWhileNothin
       EXPECT_LT(inShadow, inSun * 0.85) << name;
     } else {
       EXPECT_NEAR(inShadow, inSun, 30) << name;
+    }
+    // The open ground is as bright on every lit tier: the ground, a wide slab, throws no contact shadow on itself.
+    if (sunlitOnHigh == 0) sunlitOnHigh = inSun;
+    if (!c.flat) {
+      EXPECT_NEAR(inSun, sunlitOnHigh, sunlitOnHigh * 0.1) << name;
     }
     if (!c.shadowMap) continue;
     // Unchanged casters and fit: the map drawn for the last frame serves again; a caster moved: drawn anew.
