@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <vector>
 
 #include "engine/render/display.h"
@@ -66,6 +67,12 @@ bool RenderQuality::IsSoftwareRenderer(std::string_view name) {
 std::string RenderQuality::RendererName() { return GraphicsDevice::RendererName(); }
 
 void RenderQuality::ChooseAutomatically() {
+  // The player's saved choice: the store opens here if nothing opened it yet (the data folder is the program's).
+  try {
+    Preferences::Store();
+  } catch (const std::exception&) {
+    // Without preferences the automatic choice stands.
+  }
   if (!Display::HasGraphics()) {
     QualityState& state = State();
     if (Preferences::IsOpen()) state.override = TierOf(Preferences::GetInt(PreferenceKey, -1));

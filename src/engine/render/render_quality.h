@@ -37,8 +37,8 @@ class RenderQuality {
   static std::optional<RenderTier> Override();
   static void SetOverride(std::optional<RenderTier> tier);
 
-  /// Picks the tier from the driver of the open display and the saved override, and starts watching the frame time.
-  /// Without graphics it picks High and watches nothing.
+  /// Picks the tier from the driver of the open display and the saved override (opening the preferences), and starts
+  /// watching the frame time. Without graphics it picks High and watches nothing.
   static void ChooseAutomatically();
   /// The choice for a driver of this renderer name (as ChooseAutomatically makes it for the open display's).
   static void ChooseFor(std::string_view rendererName);

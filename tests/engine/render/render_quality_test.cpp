@@ -85,6 +85,8 @@ TEST(RenderQuality, ThePlayersChoiceWinsIsSavedAndStopsTheWatchFromActing) {
 
   // A later start reads the choice back; lifting it follows the automatic tier again.
   RenderQuality::Reset();
+  RenderQuality::ChooseAutomatically();
+  EXPECT_EQ(RenderQuality::Tier(), RenderTier::Medium);
   RenderQuality::ChooseFor("llvmpipe");
   EXPECT_EQ(RenderQuality::Tier(), RenderTier::Medium);
   RenderQuality::SetOverride(std::nullopt);
