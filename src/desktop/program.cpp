@@ -13,6 +13,7 @@
 #include "engine/initialize.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
+#include "engine/render/render_quality.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/system/data_folder.h"
@@ -101,6 +102,8 @@ int Run(const std::vector<std::string>& arguments) {
     display.width = options.width;
     display.height = options.height;
     Engine::Display::Open(display);
+    // The drawing's tier, from the driver and the player's saved choice.
+    Engine::RenderQuality::ChooseAutomatically();
   } catch (const std::exception& failure) {
     return Fail(failure.what());
   }

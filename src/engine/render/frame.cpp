@@ -2,7 +2,10 @@
 // then carries the plan out.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <ctime>
 #include <limits>
 #include <tuple>
 
@@ -17,6 +20,7 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world_draw_list.h"
@@ -29,6 +33,11 @@ namespace Engine {
 
 namespace {
 
+// Casters whose bottom lies higher above the ground than this throw no contact shadow.
+constexpr float ContactShadowReach = 8;
+// Nor do casters wider than this (half their width), in world units.
+constexpr float ContactShadowWidest = 4;
+
 struct FrameState {
   uint64_t frame = 0;
   FrameStats stats;
@@ -38,7 +47,68 @@ struct FrameState {
   std::vector<std::function<void(WorldDrawList&)>> worldSources;
   FramePlan plan;
   DrawQueue queue;
+  // Lists of the frame's planning, kept with their room from frame to frame.
+  std::vector<const DrawItem*> casters, opaque, blended;
+  std::vector<float> distance;
+  std::vector<Renderer*> renderers;
+  std::vector<Camera*> cameras;
+  // The wall clock at the end of the last frame drawn, for the frame-time watch.
+  std::chrono::steady_clock::time_point lastFrame;
+  bool drawnBefore = false;
 };
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
+
+/// FNV-1a over raw bytes, taken eight at a time (the tail one at a time): it tells states apart, no more.
+void Mix(uint64_t& hash, const void* data, size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes + i, 8);
+    hash = (hash ^ word) * 1099511628211ull;
+  }
+  for (; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+}
+
+/// The side of the shadow map for a screen of this width on the middle tier: a texel of it about a pixel wide where
+/// the map spreads over the view, never above the scene's own setting.
+int ScreenShadowResolution(int screenWidth) {
+  int side = 512;
+  while (side < screenWidth && side < 4096) side *= 2;
+  return std::min(side, std::clamp(RenderSettings::shadowResolution, 512, 4096));
+}
+
+/// A contact shadow for a caster with these world bounds, lit from `towardLight`; false when it casts none (too
+/// small, too wide or flat, or too high above the ground).
+bool ContactShadowOf(const Core::Bounds& bounds, const Vector3& towardLight, float strength, ContactShadow& shadow) {
+  const Vector3 c = bounds.center, e = bounds.extents;
+  const float ground = RenderQuality::contactShadowGround;
+  const float height = c.y - e.y - ground;
+  const float radius = std::max(e.x, e.z);
+  if (height < -0.5f || height > ContactShadowReach || radius < 0.05f) return false;
+  // The ground itself, a dock or a wide slab would darken what lies on it: only things that stand on the ground cast.
+  if (radius > ContactShadowWidest || (radius > 1.5f && e.y < radius * 0.15f)) return false;
+  // A sun low over the horizon would stretch the disc without end: it falls no flatter than 30 degrees.
+  Vector3 light = towardLight;
+  if (light.y < 0.5f) {
+    const float flat = std::sqrt(light.x * light.x + light.z * light.z);
+    light = flat > 1e-4f ? Vector3{light.x / flat * 0.866f, 0.5f, light.z / flat * 0.866f} : Vector3::up;
+  }
+  const float toGround = (c.y - ground) / light.y;
+  shadow.center = {c.x - light.x * toGround, ground + 0.02f, c.z - light.z * toGround};
+  const float across = std::sqrt(light.x * light.x + light.z * light.z);
+  const Vector3 along = across > 1e-4f ? Vector3{-light.x / across, 0, -light.z / across} : Vector3{1, 0, 0};
+  const float stretch = e.y * across / light.y;
+  shadow.axisX = along * (radius * 1.1f + stretch * 0.5f);
+  shadow.axisZ = Vector3{-along.z, 0, along.x} * (radius * 1.1f);
+  shadow.darkness = strength * 0.6f * (1 - std::max(height, 0.f) / ContactShadowReach);
+  return shadow.darkness > 0.01f;
+}
 
 FrameState& State() {
   static auto* state = new FrameState;
@@ -172,7 +242,7 @@ struct Footprint {
 
 /// Fits the sun's shadow map around what the camera sees up to the shadow distance, between the heights `low` and
 /// `high` where what receives shadows in view lies.
-bool FitShadow(const Camera& camera, const Light& sun, float low, float high, FramePlan& plan,
+bool FitShadow(const Camera& camera, const Light& sun, float low, float high, int resolution, FramePlan& plan,
                std::array<Plane, 6>& planes, Footprint& footprint) {
   const Transform& lightTransform = sun.GetTransform();
   const Vector3 direction = lightTransform.Forward();
@@ -197,7 +267,6 @@ bool FitShadow(const Camera& camera, const Light& sun, float low, float high, Fr
   footprint.toLight = toLight;
   footprint.Outline(points, count);
   // Snapping the box to whole texels keeps the shadows' edges still while the camera moves.
-  const int resolution = std::clamp(RenderSettings::shadowResolution, 512, 4096);
   const float side = std::max(highest.x - lowest.x, highest.y - lowest.y);
   const float texel = side / float(resolution);
   if (!(texel > 0) || !std::isfinite(texel)) return false;
@@ -254,20 +323,36 @@ class FrameBuilder {
   }
 
   static void Build(FramePlan& plan, DrawQueue& queue, FrameStats& stats, Camera* only = nullptr) {
+    const double started = ThreadMilliseconds();
+    FrameState& state = State();
     // The lists keep their room from frame to frame.
     std::vector<Instance> instances = std::move(plan.instances);
     std::vector<Batch> shadowBatches = std::move(plan.shadowBatches);
+    std::vector<ContactShadow> contactShadows = std::move(plan.contactShadows);
+    std::vector<CameraPass> passes = std::move(plan.cameras);
     instances.clear();
     shadowBatches.clear();
+    contactShadows.clear();
     plan = FramePlan{};
     plan.instances = std::move(instances);
     plan.shadowBatches = std::move(shadowBatches);
+    plan.contactShadows = std::move(contactShadows);
     plan.width = Display::ScreenWidth();
     plan.height = Display::ScreenHeight();
     plan.time = Time::GameTimeAsDouble();
-    const std::vector<Renderer*> renderers = Renderer::All();
-    const std::vector<Camera*> cameras = only ? std::vector<Camera*>{only} : Camera::AllCameras();
-    const uint64_t frame = State().frame;
+    const RenderTier tier = RenderQuality::Tier();
+    plan.flat = Renderer::drawFlat;
+    plan.vertexLit = tier == RenderTier::Low;
+    plan.shadowTaps = tier == RenderTier::High ? 4 : 2;
+    plan.smoothEdges = tier != RenderTier::Low;
+    const std::vector<Renderer*>& renderers = Renderer::Live();
+    std::vector<Camera*>& cameras = state.cameras;
+    if (only) {
+      cameras.assign(1, only);
+    } else {
+      cameras = Camera::AllCameras();
+    }
+    const uint64_t frame = state.frame;
 
     // Lights.
     Light* sun = Light::Sun();
@@ -285,15 +370,19 @@ class FrameBuilder {
     std::array<Plane, 6> lightPlanes;
     Footprint footprint;
     float low = 0, high = 0;
-    if (sun && main && sun->shadows != LightShadows::None && sun->shadowStrength > 0 &&
-        ReceiverHeights(*main, renderers, low, high) &&
-        FitShadow(*main, *sun, low, high, plan, lightPlanes, footprint)) {
+    const bool sunShadows = sun && sun->shadows != LightShadows::None && sun->shadowStrength > 0 && !plan.flat;
+    const int resolution = tier == RenderTier::High ? std::clamp(RenderSettings::shadowResolution, 512, 4096)
+                                                    : ScreenShadowResolution(plan.width);
+    if (sunShadows && tier != RenderTier::Low && main && ReceiverHeights(*main, renderers, low, high) &&
+        FitShadow(*main, *sun, low, high, resolution, plan, lightPlanes, footprint)) {
       plan.shadows = true;
       plan.shadowStrength = Mathf::Clamp01(sun->shadowStrength);
       plan.shadowBias = sun->shadowBias;
       plan.shadowNormalBias = sun->shadowNormalBias;
       queue.items.clear();
       queue.shadowPass = true;
+      std::vector<const DrawItem*>& casters = state.casters;
+      casters.clear();
       for (Renderer* renderer : renderers) {
         if (renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
         if (!InMask(sun->cullingMask, renderer->Owner().Layer()) || !renderer->HasGeometry()) continue;
@@ -301,7 +390,6 @@ class FrameBuilder {
         if (!BoxInPlanes(lightPlanes, bounds.center, bounds.extents) || !footprint.Touches(bounds)) continue;
         renderer->Collect(queue);
       }
-      std::vector<const DrawItem*> casters;
       for (const DrawItem& item : queue.items) {
         // Blended materials cast no shadow; alpha-tested ones keep their material for the cut-out.
         if (item.castShadows && item.material->EffectiveQueue() < 2500) casters.push_back(&item);
@@ -328,11 +416,43 @@ class FrameBuilder {
         plan.instances.push_back({item->matrix, item->tint});
       }
       CountBatches(plan.shadowBatches, stats, true);
+      // The map is drawn again only when its fit or a caster in its range changed.
+      uint64_t signature = 1469598103934665603ull;
+      Mix(signature, &plan.shadowViewProjection, sizeof plan.shadowViewProjection);
+      Mix(signature, &plan.shadowResolution, sizeof plan.shadowResolution);
+      Mix(signature, &plan.shadowBias, sizeof plan.shadowBias);
+      for (const Batch& batch : plan.shadowBatches) {
+        const uint64_t version = batch.mesh->Version();
+        Mix(signature, &batch.mesh, sizeof batch.mesh);
+        Mix(signature, &version, sizeof version);
+        Mix(signature, &batch.subMesh, sizeof batch.subMesh);
+        Mix(signature, &batch.material, sizeof batch.material);
+        Mix(signature, &batch.instanceCount, sizeof batch.instanceCount);
+        for (int i = 0; i < batch.instanceCount; ++i) {
+          const Matrix4x4& matrix = plan.instances[size_t(batch.firstInstance + i)].matrix;
+          Mix(signature, &matrix, sizeof matrix);
+        }
+      }
+      plan.shadowSignature = signature;
     }
 
     // Each camera.
+    size_t used = 0;
     for (Camera* camera : cameras) {
-      CameraPass& pass = plan.cameras.emplace_back();
+      if (used == passes.size()) passes.emplace_back();
+      CameraPass& pass = passes[used++];
+      {
+        // A pass of an earlier frame, its lists emptied with their room kept.
+        std::vector<Batch> opaqueBatches = std::move(pass.opaque), blendedBatches = std::move(pass.blended);
+        opaqueBatches.clear();
+        blendedBatches.clear();
+        pass = CameraPass{};
+        pass.opaque = std::move(opaqueBatches);
+        pass.blended = std::move(blendedBatches);
+      }
+      // The main camera's pass carries the contact shadows of the lowest tier.
+      const bool contact = tier == RenderTier::Low && sunShadows && camera == main;
+      if (contact) plan.contactPass = int(used - 1);
       const Transform& transform = camera->GetTransform();
       pass.view = camera->WorldToCameraMatrix();
       pass.projection = camera->ProjectionMatrix();
@@ -363,23 +483,36 @@ class FrameBuilder {
         stats.visibleRenderers += 1;
         renderer->lastDrawnFrame_ = frame;
         renderer->Collect(queue);
+        ContactShadow shadow;
+        if (contact && renderer->shadowCastingMode != ShadowCastingMode::Off &&
+            InMask(sun->cullingMask, renderer->Owner().Layer()) &&
+            ContactShadowOf(bounds, plan.sun.towardLight, Mathf::Clamp01(sun->shadowStrength), shadow))
+          plan.contactShadows.push_back(shadow);
       }
+      stats.contactShadows += int(plan.contactShadows.size());
 
-      std::vector<const DrawItem*> opaque, blended;
-      std::vector<float> distance(queue.items.size());
+      std::vector<const DrawItem*>& opaque = state.opaque;
+      std::vector<const DrawItem*>& blended = state.blended;
+      std::vector<float>& distance = state.distance;
+      opaque.clear();
+      blended.clear();
+      distance.assign(queue.items.size(), 0.f);
       for (size_t i = 0; i < queue.items.size(); ++i) {
         const DrawItem& item = queue.items[i];
         if (item.shadowsOnly) continue;
         distance[i] = Vector3::Dot(CenterOf(item) - queue.viewPosition, queue.viewForward);
         (item.material->EffectiveQueue() < 2500 ? opaque : blended).push_back(&item);
       }
-      auto opaqueKey = [](const DrawItem* item) {
+      // Opaque draws go front to back, so that the depth test spares the shading of what is hidden: the pieces
+      // of each batch by their distance.
+      const DrawItem* first = queue.items.data();
+      auto opaqueKey = [&](const DrawItem* item) {
         return std::make_tuple(item->material->EffectiveQueue(), item->material, item->mesh, item->subMesh,
-                               item->overridesKey, item->overrides, item->receiveShadows);
+                               item->overridesKey, item->overrides, item->receiveShadows,
+                               distance[size_t(item - first)]);
       };
       std::stable_sort(opaque.begin(), opaque.end(),
                        [&](const DrawItem* a, const DrawItem* b) { return opaqueKey(a) < opaqueKey(b); });
-      const DrawItem* first = queue.items.data();
       std::stable_sort(blended.begin(), blended.end(), [&](const DrawItem* a, const DrawItem* b) {
         const int qa = a->material->EffectiveQueue(), qb = b->material->EffectiveQueue();
         if (qa != qb) return qa < qb;
@@ -387,14 +520,30 @@ class FrameBuilder {
         return distance[size_t(a - first)] > distance[size_t(b - first)];
       });
       AppendBatches(plan, opaque, pass.opaque, true);
+      // Below the highest tier the batches go by their nearest piece too (the first instance of each). The highest
+      // keeps the order of materials, so that surfaces that meet in one plane (a dock's edge on the lawn) keep
+      // which of them shows.
+      if (tier != RenderTier::High)
+        std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [&](const Batch& a, const Batch& b) {
+          const int qa = a.material->EffectiveQueue(), qb = b.material->EffectiveQueue();
+          if (qa != qb) return qa < qb;
+          const Matrix4x4& ma = plan.instances[size_t(a.firstInstance)].matrix;
+          const Matrix4x4& mb = plan.instances[size_t(b.firstInstance)].matrix;
+          const Vector3 pa{ma.m03, ma.m13, ma.m23}, pb{mb.m03, mb.m13, mb.m23};
+          return Vector3::Dot(pa - queue.viewPosition, queue.viewForward) <
+                 Vector3::Dot(pb - queue.viewPosition, queue.viewForward);
+        });
       AppendBatches(plan, blended, pass.blended, true);
       CountBatches(pass.opaque, stats, false);
       CountBatches(pass.blended, stats, false);
       if (pass.clear == CameraClearFlags::Skybox) stats.drawCalls += 1;
       if (!State().world.Empty()) stats.drawCalls += int(State().world.Commands().size());
     }
+    passes.resize(used);
+    plan.cameras = std::move(passes);
     plan.world = &State().world;
     plan.overlay = &State().overlay;
+    stats.planMs = ThreadMilliseconds() - started;
     stats.overlayDrawCalls = int(State().overlay.Commands().size());
     stats.drawCalls += stats.overlayDrawCalls;
   }
@@ -420,11 +569,17 @@ void Renderer::DrawFrame() {
   }
   FrameStats stats;
   FrameBuilder::Build(state.plan, state.queue, stats);
-  state.stats = stats;
   if (Display::HasGraphics()) {
-    GraphicsDevice::Execute(state.plan);
+    GraphicsDevice::Execute(state.plan, stats);
+    const double mark = ThreadMilliseconds();
     Display::Present();
+    stats.overlayMs += ThreadMilliseconds() - mark;
+    const auto now = std::chrono::steady_clock::now();
+    if (state.drawnBefore) RenderQuality::ObserveFrame(std::chrono::duration<double>(now - state.lastFrame).count());
+    state.lastFrame = now;
+    state.drawnBefore = true;
   }
+  state.stats = stats;
   state.overlay.Clear();
   state.world.Clear();
 }
@@ -438,7 +593,7 @@ std::vector<uint8_t> Renderer::RenderCamera(Camera& camera, int& width, int& hei
   FrameStats stats;
   FramePlan plan;
   FrameBuilder::Build(plan, state.queue, stats, &camera);
-  GraphicsDevice::Execute(plan);
+  GraphicsDevice::Execute(plan, stats);
   state.overlay = std::move(overlay);
   return GraphicsDevice::ReadFrame(width, height);
 }
@@ -452,6 +607,7 @@ void Renderer::SaveFrame(const std::string& path) {
 }
 
 FrameStats Renderer::Stats() { return State().stats; }
+void Renderer::FinishFrame() { GraphicsDevice::Finish(); }
 CanvasDrawList& Renderer::Overlay() { return State().overlay; }
 WorldDrawList& Renderer::WorldOverlay() { return State().world; }
 void Renderer::AddOverlaySource(std::function<void(CanvasDrawList&)> source, int layer) {

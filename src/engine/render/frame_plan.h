@@ -81,6 +81,14 @@ struct DirectionalLight {
   Color color;          // colour times intensity
 };
 
+/// A soft dark disc on the ground, under a caster along the sun's direction: the lowest tier's shadow.
+struct ContactShadow {
+  Vector3 center;
+  Vector3 axisX;  // half the disc's width along its two axes, in world units
+  Vector3 axisZ;
+  float darkness = 0;  // 0 to 1 at its middle
+};
+
 struct FramePlan {
   int width = 0;  // the view in pixels
   int height = 0;
@@ -92,6 +100,19 @@ struct FramePlan {
   float shadowBias = 1;
   float shadowNormalBias = 1;
   std::vector<Batch> shadowBatches;
+  /// Tells what the shadow map would hold (its fit and its casters' poses): while it stays the same the map is kept.
+  uint64_t shadowSignature = 0;
+  /// Shadow filter taps along each side of the square the filter reads (4 reads 16).
+  int shadowTaps = 4;
+  /// Surfaces lit per vertex rather than per pixel.
+  bool vertexLit = false;
+  /// Edges smoothed by several samples a pixel, as the display was opened with.
+  bool smoothEdges = true;
+  /// Every surface in its flat colour, unlit: the least this scene costs to shade.
+  bool flat = false;
+  std::vector<ContactShadow> contactShadows;
+  /// The camera pass that draws the contact shadows (the main camera's), or -1.
+  int contactPass = -1;
   bool hasSun = false;
   DirectionalLight sun;
   std::vector<DirectionalLight> fill;  // further directional lights, three at most

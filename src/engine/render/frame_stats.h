@@ -17,6 +17,18 @@ struct FrameStats {
   int visibleRenderers = 0;
   int culledRenderers = 0;
   int cameras = 0;
+  /// Processor time of the main thread, in milliseconds, spent on each part of the frame: planning (culling,
+  /// batching), the shadow pass, the cameras' passes and the overlay, as the driver takes the calls. A driver that
+  /// draws on threads of its own does the drawing there, which these do not count.
+  double planMs = 0;
+  double shadowMs = 0;
+  double sceneMs = 0;
+  double overlayMs = 0;
+  /// Whether the shadow map was drawn this frame, or kept from an earlier one because no caster in its range moved.
+  bool shadowMapDrawn = false;
+  bool shadowMapKept = false;
+  /// Contact shadows laid on the ground (the lowest tier's stand-in for the shadow map).
+  int contactShadows = 0;
 };
 
 }  // namespace Engine

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <unordered_map>
 
 #include "core/errors.h"
 #include "engine/render/canvas_draw_list.h"
@@ -22,8 +25,73 @@ namespace {
 
 // Shaders. Space is the engine's left-handed world; the view matrices already turn it into the drawing API's
 // convention, so clockwise triangles face the viewer.
+//
+// The surface shader comes in variants, compiled when first drawn: each material gets only the features it uses
+// (alpha cut-out, shadows, fill lights, highlights, fog), since a driver that shades on the processor pays for every
+// instruction of every pixel, and a shader that may discard loses the early depth test. The features are switched by
+// the definitions that `SurfaceSource` puts before these texts.
 
-constexpr const char* surfaceVertex = R"(#version 300 es
+// The scene's light as a surface receives it, shared by the per-pixel and the per-vertex variants.
+constexpr const char* surfaceLighting = R"(
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uFillDir[3];
+uniform vec3 uFillColor[3];
+uniform int uFillCount;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPosition;
+uniform vec3 uEmission;
+uniform float uGloss;
+uniform vec4 uFog;
+
+vec3 Ambient(vec3 n) {
+  return n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+}
+
+vec3 FillLight(vec3 n) {
+  vec3 light = vec3(0.0);
+#if FILL
+  for (int i = 0; i < 3; ++i) {
+    if (i < uFillCount) light += uFillColor[i] * max(dot(n, uFillDir[i]), 0.0);
+  }
+#endif
+  return light;
+}
+
+// Highlight and rim of a surface of normal `n` at `world`, `shadow` the share of sunlight that reaches it.
+vec3 Sheen(vec3 n, vec3 world, float shadow) {
+  vec3 view = normalize(uCameraPosition - world);
+  float rim = pow(1.0 - max(dot(n, view), 0.0), 4.0) * 0.15;
+  vec3 sheen = uAmbientSky * rim;
+#if SPECULAR
+  vec3 h = normalize(uLightDir + view);
+  float spec = pow(max(dot(n, h), 0.0), mix(6.0, 96.0, uGloss)) * uGloss * shadow;
+  sheen += uLightColor * spec * 0.6;
+#endif
+  return sheen;
+}
+
+// The share of the surface's own colour that fog leaves at `world`.
+float FogFactor(vec3 world) {
+#if FOG == 0
+  return 1.0;
+#else
+  float d = length(world - uCameraPosition);
+#if FOG == 1
+  return clamp((uFog.z - d) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+#elif FOG == 2
+  return exp(-uFog.w * d);
+#else
+  float e = uFog.w * d;
+  return exp(-e * e);
+#endif
+#endif
+}
+)";
+
+constexpr const char* surfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -36,7 +104,6 @@ layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec4 uMainTexST;
-uniform int uMode;
 uniform float uTime;
 uniform vec4 uWave;
 uniform float uNormalOffset;
@@ -44,7 +111,14 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+#if SHADOWS
 out vec4 vShadow;
+#endif
+#if VERTEX_LIT
+out vec3 vLight;
+out vec3 vSheen;
+out float vFog;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -53,129 +127,135 @@ void main() {
   vec3 c1 = cross(m[2], m[0]);
   vec3 c2 = cross(m[0], m[1]);
   vec3 n = (c0 * aNormal.x + c1 * aNormal.y + c2 * aNormal.z) * (dot(m[0], c0) < 0.0 ? -1.0 : 1.0);
-  if (uMode == 2) {
-    float k = 6.2831853 / max(uWave.z, 0.01);
-    float t = uTime * uWave.y;
-    float a = world.x * k + t;
-    float b = world.z * k * 0.7 + t * 0.8;
-    world.y += sin(a) * cos(b) * uWave.x;
-    float dx = k * cos(a) * cos(b) * uWave.x;
-    float dz = -k * 0.7 * sin(a) * sin(b) * uWave.x;
-    n = vec3(-dx, 1.0, -dz);
-  }
+#if MODE == 2
+  float k = 6.2831853 / max(uWave.z, 0.01);
+  float t = uTime * uWave.y;
+  float a = world.x * k + t;
+  float b = world.z * k * 0.7 + t * 0.8;
+  world.y += sin(a) * cos(b) * uWave.x;
+  float dx = k * cos(a) * cos(b) * uWave.x;
+  float dz = -k * 0.7 * sin(a) * sin(b) * uWave.x;
+  n = vec3(-dx, 1.0, -dz);
+#endif
   vWorld = world.xyz;
   vNormal = n;
   vColor = aColor * aTint;
   vUv = aUv * uMainTexST.xy + uMainTexST.zw;
   float len = length(n);
+#if SHADOWS
   vShadow = uShadowMatrix * vec4(world.xyz + (len > 0.0 ? n / len : vec3(0.0)) * uNormalOffset, 1.0);
+#endif
+#if VERTEX_LIT
+  vec3 u = len > 0.0 ? n / len : vec3(0.0, 1.0, 0.0);
+  float diffuse = clamp(dot(u, uLightDir) * 0.85 + 0.15, 0.0, 1.0);
+  vLight = Ambient(u) + uLightColor * diffuse + FillLight(u);
+  vSheen = Sheen(u, world.xyz, 1.0) + uEmission;
+  vFog = FogFactor(world.xyz);
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
 
-constexpr const char* surfaceFragment = R"(#version 300 es
-precision highp float;
-precision highp int;
-precision highp sampler2DShadow;
+constexpr const char* surfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
+#if SHADOWS
 in vec4 vShadow;
+#endif
+#if VERTEX_LIT
+in vec3 vLight;
+in vec3 vSheen;
+in float vFog;
+#endif
 uniform sampler2D uMainTex;
-uniform sampler2DShadow uShadowMap;
-uniform int uMode;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uFillDir[3];
-uniform vec3 uFillColor[3];
-uniform int uFillCount;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientEquator;
-uniform vec3 uAmbientGround;
+uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform float uShadowSoftness;
 uniform vec2 uShadowTexel;
-uniform vec3 uCameraPosition;
-uniform vec4 uFog;
 uniform vec3 uFogColor;
-uniform vec3 uEmission;
-uniform float uGloss;
 uniform float uCutoff;
 uniform vec3 uShoreColor;
 uniform float uTime;
 uniform vec4 uWave;
 out vec4 fragColor;
 
+#if SHADOWS
 float ShadowAt(vec4 s) {
   vec3 p = s.xyz / s.w;
   if (p.x <= 0.001 || p.x >= 0.999 || p.y <= 0.001 || p.y >= 0.999 || p.z >= 1.0) return 1.0;
   float sum = 0.0;
   vec2 step = uShadowTexel * uShadowSoftness;
-  for (int x = 0; x < 4; ++x) {
-    for (int y = 0; y < 4; ++y) {
-      sum += texture(uShadowMap, vec3(p.xy + (vec2(float(x), float(y)) - 1.5) * step, p.z));
+  for (int x = 0; x < TAPS; ++x) {
+    for (int y = 0; y < TAPS; ++y) {
+      sum += texture(uShadowMap, vec3(p.xy + (vec2(float(x), float(y)) - float(TAPS - 1) * 0.5) * step, p.z));
     }
   }
-  return sum / 16.0;
+  return sum / float(TAPS * TAPS);
 }
+#endif
+
+#if MODE == 2
+// Ripples drawn per pixel, so that a flat sea of few vertices still moves: the height (-1 to 1) and its slopes.
+float Ripple(out float dx, out float dz) {
+  float k = 6.2831853 / max(uWave.z, 0.01);
+  float t = uTime * uWave.y;
+  float a = vWorld.x * k + t;
+  float b = vWorld.z * k * 0.7 + t * 0.8;
+  float a2 = (vWorld.x * 0.6 - vWorld.z) * k * 1.7 - t * 1.3;
+  dx = k * cos(a) * cos(b) * 0.7 + k * 1.7 * 0.6 * cos(a2) * 0.3;
+  dz = -k * 0.7 * sin(a) * sin(b) * 0.7 - k * 1.7 * cos(a2) * 0.3;
+  return sin(a) * cos(b) * 0.7 + sin(a2) * 0.3;
+}
+#endif
 
 void main() {
   vec4 albedo = texture(uMainTex, vUv) * vColor;
+#if CUTOUT
   if (albedo.a < uCutoff) discard;
+#endif
   vec3 color;
-  if (uMode == 1) {
-    color = albedo.rgb;
-  } else {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float wave = 0.0;
-    if (uMode == 2) {
-      // Ripples drawn per pixel, so that a flat sea of few vertices still moves.
-      float k = 6.2831853 / max(uWave.z, 0.01);
-      float t = uTime * uWave.y;
-      float a = vWorld.x * k + t;
-      float b = vWorld.z * k * 0.7 + t * 0.8;
-      float a2 = (vWorld.x * 0.6 - vWorld.z) * k * 1.7 - t * 1.3;
-      wave = sin(a) * cos(b) * 0.7 + sin(a2) * 0.3;
-      float dx = k * cos(a) * cos(b) * 0.7 + k * 1.7 * 0.6 * cos(a2) * 0.3;
-      float dz = -k * 0.7 * sin(a) * sin(b) * 0.7 - k * 1.7 * cos(a2) * 0.3;
-      n = normalize(vec3(-dx * uWave.x, 1.0, -dz * uWave.x));
-    }
-    float ndl = dot(n, uLightDir);
-    // A soft wrap keeps the shaded sides of toys readable.
-    float diffuse = clamp(ndl * 0.85 + 0.15, 0.0, 1.0);
-    float shadow = 1.0;
-    if (uShadowStrength > 0.0) shadow = mix(1.0, ShadowAt(vShadow), uShadowStrength * smoothstep(-0.2, 0.1, ndl));
-    vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
-    vec3 light = ambient + uLightColor * diffuse * shadow;
-    for (int i = 0; i < 3; ++i) {
-      if (i < uFillCount) light += uFillColor[i] * max(dot(n, uFillDir[i]), 0.0);
-    }
-    vec3 view = normalize(uCameraPosition - vWorld);
-    vec3 h = normalize(uLightDir + view);
-    float spec = pow(max(dot(n, h), 0.0), mix(6.0, 96.0, uGloss)) * uGloss * shadow;
-    float rim = pow(1.0 - max(dot(n, view), 0.0), 4.0) * 0.15;
-    color = albedo.rgb * light + uLightColor * spec * 0.6 + uAmbientSky * rim + uEmission;
-    if (uMode == 2) {
-      // Troughs deeper, crests lighter and flecked with foam.
-      color *= mix(0.84, 1.06, wave * 0.5 + 0.5);
-      color = mix(color, uShoreColor, smoothstep(0.6, 1.0, wave) * 0.5);
-    }
-  }
-  if (uFog.x > 0.5) {
-    float d = length(vWorld - uCameraPosition);
-    float f;
-    if (uFog.x < 1.5) {
-      f = clamp((uFog.z - d) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
-    } else if (uFog.x < 2.5) {
-      f = exp(-uFog.w * d);
-    } else {
-      float e = uFog.w * d;
-      f = exp(-e * e);
-    }
-    color = mix(uFogColor, color, f);
-  }
+  float fog = 1.0;
+#if MODE == 1
+  color = albedo.rgb;
+  fog = FogFactor(vWorld);
+#elif VERTEX_LIT
+  color = albedo.rgb * vLight + vSheen;
+  fog = vFog;
+#if MODE == 2
+  // Troughs deeper, crests lighter, from the waves of the vertices alone.
+  float wave = sin((vWorld.x * 0.6 - vWorld.z) * 6.2831853 / max(uWave.z, 0.01) * 1.7 - uTime * uWave.y * 1.3);
+  color *= mix(0.84, 1.06, wave * 0.5 + 0.5);
+  color = mix(color, uShoreColor, smoothstep(0.6, 1.0, wave) * 0.5);
+#endif
+#else
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+#if MODE == 2
+  float dx, dz;
+  float wave = Ripple(dx, dz);
+  n = normalize(vec3(-dx * uWave.x, 1.0, -dz * uWave.x));
+#endif
+  float ndl = dot(n, uLightDir);
+  // A soft wrap keeps the shaded sides of toys readable.
+  float diffuse = clamp(ndl * 0.85 + 0.15, 0.0, 1.0);
+  float shadow = 1.0;
+#if SHADOWS
+  shadow = mix(1.0, ShadowAt(vShadow), uShadowStrength * smoothstep(-0.2, 0.1, ndl));
+#endif
+  vec3 light = Ambient(n) + uLightColor * diffuse * shadow + FillLight(n);
+  color = albedo.rgb * light + Sheen(n, vWorld, shadow) + uEmission;
+#if MODE == 2
+  // Troughs deeper, crests lighter and flecked with foam.
+  color *= mix(0.84, 1.06, wave * 0.5 + 0.5);
+  color = mix(color, uShoreColor, smoothstep(0.6, 1.0, wave) * 0.5);
+#endif
+  fog = FogFactor(vWorld);
+#endif
+#if FOG != 0
+  color = mix(uFogColor, color, fog);
+#endif
   fragColor = vec4(color, albedo.a);
 }
 )";
@@ -197,7 +277,18 @@ void main() {
 }
 )";
 
+// Casters that are not cut out write depth alone, so the depth test runs before the (empty) shader.
 constexpr const char* shadowFragment = R"(#version 300 es
+precision highp float;
+precision highp int;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(1.0);
+}
+)";
+
+constexpr const char* shadowCutoutFragment = R"(#version 300 es
 precision highp float;
 precision highp int;
 in vec2 vUv;
@@ -205,7 +296,7 @@ uniform sampler2D uMainTex;
 uniform float uCutoff;
 out vec4 fragColor;
 void main() {
-  if (uCutoff >= 0.0 && texture(uMainTex, vUv).a < uCutoff) discard;
+  if (texture(uMainTex, vUv).a < uCutoff) discard;
   fragColor = vec4(1.0);
 }
 )";
@@ -285,11 +376,30 @@ struct InstanceData {
 };
 static_assert(sizeof(InstanceData) == 80);
 
+/// What a variant of the surface shader does.
+struct SurfaceFeatures {
+  int mode = 0;  // 0 lit, 1 flat colour, 2 water
+  bool cutout = false;
+  bool shadows = false;
+  int taps = 4;  // shadow filter taps along each side
+  bool vertexLit = false;
+  bool fill = false;
+  bool specular = false;
+  int fog = 0;  // 0 none, else the fog mode
+
+  uint32_t Key() const {
+    return uint32_t(mode) | uint32_t(cutout) << 2 | uint32_t(shadows) << 3 | uint32_t(taps) << 4 |
+           uint32_t(vertexLit) << 8 | uint32_t(fill) << 9 | uint32_t(specular) << 10 | uint32_t(fog) << 11;
+  }
+};
+
 struct SurfaceProgram {
   GLuint id = 0;
-  GLint viewProjection, shadowMatrix, mainTexST, mode, time, wave, normalOffset, mainTex, shadowMap, lightDir,
-      lightColor, fillDir, fillColor, fillCount, ambientSky, ambientEquator, ambientGround, shadowStrength,
-      shadowSoftness, shadowTexel, cameraPosition, fog, fogColor, emission, gloss, cutoff, shoreColor;
+  GLint viewProjection, shadowMatrix, mainTexST, time, wave, normalOffset, mainTex, shadowMap, lightDir, lightColor,
+      fillDir, fillColor, fillCount, ambientSky, ambientEquator, ambientGround, shadowStrength, shadowSoftness,
+      shadowTexel, cameraPosition, fog, fogColor, emission, gloss, cutoff, shoreColor;
+  /// The camera pass whose uniforms the program holds.
+  uint64_t pass = 0;
 };
 
 struct ShadowProgram {
@@ -317,8 +427,12 @@ struct Device {
   bool alive = false;
   uint32_t generation = 0;
   int samples = 1;
-  SurfaceProgram surface;
-  ShadowProgram shadow;
+  std::unordered_map<uint32_t, SurfaceProgram> surfaces;
+  ShadowProgram shadow, shadowCutout;
+  // The camera pass being drawn, whose uniforms each surface program gets on its first batch in it.
+  uint64_t passNumber = 0;
+  const CameraPass* pass = nullptr;
+  const FramePlan* plan = nullptr;
   SkyProgram sky;
   FlatProgram flat;
   GLuint emptyVao = 0;
@@ -327,15 +441,29 @@ struct Device {
   GLuint immediateVao = 0, immediateVertices = 0, immediateIndices = 0;
   GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
   GLuint resolveFbo = 0, resolveColor = 0;
-  int targetWidth = 0, targetHeight = 0;
+  int targetWidth = 0, targetHeight = 0, targetSamples = 0;
   GLuint shadowFbo = 0, shadowMap = 0;
   int shadowSize = 0;
+  // What the shadow map holds: the signature of the casters and the fit it was drawn with.
+  uint64_t shadowSignature = 0;
+  bool shadowHeld = false;
+  GLuint contactTexture = 0;
   std::vector<MeshCopy> meshes;
   std::vector<uint32_t> freeMeshes;
   int frameWidth = 0, frameHeight = 0;
   bool frameDrawn = false;
   std::vector<Vertex> scratch;
+  // The immediate buffers' room, and the lists they are filled from, kept from frame to frame.
+  size_t immediateVertexBytes = 0, immediateIndexBytes = 0;
+  std::vector<Vertex> immediate;
+  std::vector<uint32_t> immediateIndexList;
 };
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
 
 Device& TheDevice() {
   static auto* device = new Device;
@@ -598,6 +726,8 @@ const Ids& TheIds() {
   return ids;
 }
 
+static_assert(sizeof(Instance) == sizeof(InstanceData) && offsetof(Instance, tint) == offsetof(InstanceData, tint));
+
 void UploadInstances(const std::vector<Instance>& instances) {
   Device& device = TheDevice();
   const size_t bytes = std::max<size_t>(instances.size(), 1) * sizeof(InstanceData);
@@ -606,15 +736,9 @@ void UploadInstances(const std::vector<Instance>& instances) {
     device.instanceCapacity = std::max(bytes, device.instanceCapacity * 2);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(device.instanceCapacity), nullptr, GL_DYNAMIC_DRAW);
   }
-  std::vector<InstanceData> data(instances.size());
-  for (size_t i = 0; i < instances.size(); ++i) {
-    std::memcpy(data[i].matrix, &instances[i].matrix.m00, sizeof data[i].matrix);
-    data[i].tint[0] = instances[i].tint.r;
-    data[i].tint[1] = instances[i].tint.g;
-    data[i].tint[2] = instances[i].tint.b;
-    data[i].tint[3] = instances[i].tint.a;
-  }
-  if (!data.empty()) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(data.size() * sizeof(InstanceData)), data.data());
+  // The plan's instances have the layout of the buffer's.
+  if (!instances.empty())
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(instances.size() * sizeof(InstanceData)), instances.data());
 }
 
 void DrawBatch(const Batch& batch) {
@@ -629,9 +753,11 @@ void DrawBatch(const Batch& batch) {
                           reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)), batch.instanceCount);
 }
 
-void EnsureTargets(int width, int height) {
+/// The frame's targets at this size, with `samples` a pixel (one: no smoothing of edges).
+void EnsureTargets(int width, int height, int samples) {
   Device& device = TheDevice();
-  if (device.targetWidth == width && device.targetHeight == height && device.msaaFbo) return;
+  if (device.targetWidth == width && device.targetHeight == height && device.targetSamples == samples && device.msaaFbo)
+    return;
   if (device.msaaFbo) {
     glDeleteFramebuffers(1, &device.msaaFbo);
     glDeleteRenderbuffers(1, &device.msaaColor);
@@ -644,10 +770,11 @@ void EnsureTargets(int width, int height) {
   glGenRenderbuffers(1, &device.msaaDepth);
   glBindFramebuffer(GL_FRAMEBUFFER, device.msaaFbo);
   glBindRenderbuffer(GL_RENDERBUFFER, device.msaaColor);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, device.samples, GL_RGBA8, width, height);
+  const GLsizei stored = samples > 1 ? samples : 0;
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, stored, GL_RGBA8, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, device.msaaColor);
   glBindRenderbuffer(GL_RENDERBUFFER, device.msaaDepth);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, device.samples, GL_DEPTH_COMPONENT24, width, height);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, stored, GL_DEPTH_COMPONENT24, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, device.msaaDepth);
   glGenFramebuffers(1, &device.resolveFbo);
   glGenRenderbuffers(1, &device.resolveColor);
@@ -656,6 +783,7 @@ void EnsureTargets(int width, int height) {
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, device.resolveColor);
   device.targetWidth = width;
+  device.targetSamples = samples;
   device.targetHeight = height;
 }
 
@@ -683,10 +811,15 @@ void EnsureShadowMap(int size) {
   device.shadowSize = size;
 }
 
-void DrawShadows(const FramePlan& plan) {
+/// Draws the shadow map, unless it already holds what the plan's casters would draw; whether it drew.
+bool DrawShadows(const FramePlan& plan) {
   Device& device = TheDevice();
   const Ids& ids = TheIds();
+  const bool remade = device.shadowSize != plan.shadowResolution || !device.shadowFbo;
   EnsureShadowMap(plan.shadowResolution);
+  if (!remade && device.shadowHeld && device.shadowSignature == plan.shadowSignature) return false;
+  device.shadowSignature = plan.shadowSignature;
+  device.shadowHeld = true;
   glBindFramebuffer(GL_FRAMEBUFFER, device.shadowFbo);
   glViewport(0, 0, device.shadowSize, device.shadowSize);
   glDepthMask(GL_TRUE);
@@ -697,22 +830,26 @@ void DrawShadows(const FramePlan& plan) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f * std::max(plan.shadowBias, 0.f));
-  glUseProgram(device.shadow.id);
-  Uniform(device.shadow.viewProjection, plan.shadowViewProjection);
-  glUniform1i(device.shadow.mainTex, 0);
+  GLuint current = 0;
   for (const Batch& batch : plan.shadowBatches) {
+    const ShadowProgram& program = batch.material ? device.shadowCutout : device.shadow;
+    if (program.id != current) {
+      current = program.id;
+      glUseProgram(program.id);
+      Uniform(program.viewProjection, plan.shadowViewProjection);
+      glUniform1i(program.mainTex, 0);
+      glUniform4f(program.mainTexST, 1, 1, 0, 0);
+    }
     if (batch.material) {
       const Vector4 st = batch.material->GetVector(ids.mainTexST);
-      glUniform4f(device.shadow.mainTexST, st.x, st.y, st.z, st.w);
-      glUniform1f(device.shadow.cutoff, batch.material->GetFloat(ids.cutoff));
+      glUniform4f(program.mainTexST, st.x, st.y, st.z, st.w);
+      glUniform1f(program.cutoff, batch.material->GetFloat(ids.cutoff));
       DeviceAccess::BindTexture(ReadTexture(*batch.material, nullptr, ids.mainTex), GL_TEXTURE0);
-    } else {
-      glUniform4f(device.shadow.mainTexST, 1, 1, 0, 0);
-      glUniform1f(device.shadow.cutoff, -1);
     }
     DrawBatch(batch);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  return true;
 }
 
 void DrawSky(const CameraPass& pass, const FramePlan& plan) {
@@ -745,10 +882,8 @@ void DrawSky(const CameraPass& pass, const FramePlan& plan) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void SetSurfaceFrame(const CameraPass& pass, const FramePlan& plan) {
-  Device& device = TheDevice();
-  const SurfaceProgram& p = device.surface;
-  glUseProgram(p.id);
+/// Gives a surface program the uniforms of the camera pass being drawn.
+void SetPassUniforms(const SurfaceProgram& p, const CameraPass& pass, const FramePlan& plan) {
   Uniform(p.viewProjection, pass.projection * pass.view);
   // Depth 0..1 and texture coordinates 0..1 from the clip cube.
   const Matrix4x4 bias{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
@@ -792,27 +927,114 @@ void SetSurfaceFrame(const CameraPass& pass, const FramePlan& plan) {
   glUniform4f(p.fog, fogMode, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
               RenderSettings::fogDensity);
   Uniform(p.fogColor, RenderSettings::fogColor);
+}
+
+/// Starts a camera pass's surfaces: every program gets the pass's uniforms when first used in it.
+void BeginSurfaces(const CameraPass& pass, const FramePlan& plan) {
+  Device& device = TheDevice();
+  device.passNumber += 1;
+  device.pass = &pass;
+  device.plan = &plan;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, device.shadowMap);
 }
 
-void DrawSurfaces(const std::vector<Batch>& batches, const FramePlan& plan, bool blended) {
+std::string SurfaceSource(const SurfaceFeatures& f, const char* body) {
+  std::string source = "#version 300 es\n";
+  const auto define = [&](const char* name, int value) {
+    source += "#define ";
+    source += name;
+    source += ' ';
+    source += std::to_string(value);
+    source += '\n';
+  };
+  define("MODE", f.mode);
+  define("CUTOUT", f.cutout);
+  define("SHADOWS", f.shadows);
+  define("TAPS", f.taps);
+  define("VERTEX_LIT", f.vertexLit);
+  define("FILL", f.fill);
+  define("SPECULAR", f.specular);
+  define("FOG", f.fog);
+  source += "precision highp float;\nprecision highp int;\n";
+  source += surfaceLighting;
+  source += body;
+  return source;
+}
+
+SurfaceProgram MakeSurface(const SurfaceFeatures& features) {
+  SurfaceProgram s;
+  s.id = Link(SurfaceSource(features, surfaceVertex).c_str(), SurfaceSource(features, surfaceFragment).c_str());
+  auto at = [&](const char* name) { return glGetUniformLocation(s.id, name); };
+  s.viewProjection = at("uViewProjection");
+  s.shadowMatrix = at("uShadowMatrix");
+  s.mainTexST = at("uMainTexST");
+  s.time = at("uTime");
+  s.wave = at("uWave");
+  s.normalOffset = at("uNormalOffset");
+  s.mainTex = at("uMainTex");
+  s.shadowMap = at("uShadowMap");
+  s.lightDir = at("uLightDir");
+  s.lightColor = at("uLightColor");
+  s.fillDir = at("uFillDir");
+  s.fillColor = at("uFillColor");
+  s.fillCount = at("uFillCount");
+  s.ambientSky = at("uAmbientSky");
+  s.ambientEquator = at("uAmbientEquator");
+  s.ambientGround = at("uAmbientGround");
+  s.shadowStrength = at("uShadowStrength");
+  s.shadowSoftness = at("uShadowSoftness");
+  s.shadowTexel = at("uShadowTexel");
+  s.cameraPosition = at("uCameraPosition");
+  s.fog = at("uFog");
+  s.fogColor = at("uFogColor");
+  s.emission = at("uEmission");
+  s.gloss = at("uGloss");
+  s.cutoff = at("uCutoff");
+  s.shoreColor = at("uShoreColor");
+  return s;
+}
+
+/// The variant with these features, compiled on first use, made current with the pass's uniforms.
+const SurfaceProgram& UseSurface(const SurfaceFeatures& features) {
   Device& device = TheDevice();
-  const SurfaceProgram& p = device.surface;
+  const uint32_t key = features.Key();
+  auto found = device.surfaces.find(key);
+  if (found == device.surfaces.end()) found = device.surfaces.emplace(key, MakeSurface(features)).first;
+  SurfaceProgram& p = found->second;
+  glUseProgram(p.id);
+  if (p.pass != device.passNumber && device.pass && device.plan) {
+    SetPassUniforms(p, *device.pass, *device.plan);
+    p.pass = device.passNumber;
+  }
+  return p;
+}
+
+void DrawSurfaces(const std::vector<Batch>& batches, const FramePlan& plan, bool blended) {
   const Ids& ids = TheIds();
   for (const Batch& batch : batches) {
     const Material& material = *batch.material;
     const MaterialProperties* o = batch.overrides;
     const int mode = ModeOf(material);
-    glUniform1i(p.mode, mode);
+    const bool tested = material.IsKeywordEnabled("_ALPHATEST_ON");
+    const float gloss = std::clamp(Read(material, o, ids.gloss).x, 0.f, 1.f);
+    SurfaceFeatures features;
+    features.mode = plan.flat ? 1 : mode;
+    features.cutout = tested || blended;
+    features.vertexLit = plan.vertexLit && features.mode != 1;
+    features.shadows = plan.shadows && batch.receiveShadows && features.mode != 1 && !features.vertexLit;
+    features.taps = features.shadows ? plan.shadowTaps : 1;
+    features.fill = !plan.fill.empty() && features.mode != 1;
+    features.specular = gloss > 0 && features.mode != 1;
+    features.fog = RenderSettings::fog ? int(RenderSettings::fogMode) : 0;
+    const SurfaceProgram& p = UseSurface(features);
     const Vector4 st = Read(material, o, ids.mainTexST);
     glUniform4f(p.mainTexST, st.x, st.y, st.z, st.w);
     const Vector4 emission = Read(material, o, ids.emission);
     glUniform3f(p.emission, emission.x, emission.y, emission.z);
-    glUniform1f(p.gloss, std::clamp(Read(material, o, ids.gloss).x, 0.f, 1.f));
-    const bool tested = material.IsKeywordEnabled("_ALPHATEST_ON");
+    glUniform1f(p.gloss, gloss);
     glUniform1f(p.cutoff, tested ? Read(material, o, ids.cutoff).x : (blended ? 0.002f : -1.f));
-    glUniform1f(p.shadowStrength, plan.shadows && batch.receiveShadows && mode != 1 ? plan.shadowStrength : 0.f);
+    glUniform1f(p.shadowStrength, features.shadows ? plan.shadowStrength : 0.f);
     if (mode == 2) {
       const float height = material.Properties().Has(ids.waveHeight) ? Read(material, o, ids.waveHeight).x : 0.12f;
       const float speed = material.Properties().Has(ids.waveSpeed) ? Read(material, o, ids.waveSpeed).x : 1.2f;
@@ -850,24 +1072,99 @@ void DrawSurfaces(const std::vector<Batch>& batches, const FramePlan& plan, bool
 }
 
 /// Draws triangles of the flat program from a list of vertices made for the moment.
+/// The buffers keep their room and grow by doubling, so that a frame like the last one allocates nothing.
 void DrawImmediate(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
   Device& device = TheDevice();
+  const auto fill = [](GLenum target, GLuint buffer, size_t& room, const void* data, size_t bytes) {
+    glBindBuffer(target, buffer);
+    if (bytes > room) {
+      room = std::max(bytes, room * 2);
+      glBufferData(target, GLsizeiptr(room), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+  };
   glBindVertexArray(device.immediateVao);
-  glBindBuffer(GL_ARRAY_BUFFER, device.immediateVertices);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device.immediateIndices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STREAM_DRAW);
+  fill(GL_ARRAY_BUFFER, device.immediateVertices, device.immediateVertexBytes, vertices.data(),
+       vertices.size() * sizeof(Vertex));
+  fill(GL_ELEMENT_ARRAY_BUFFER, device.immediateIndices, device.immediateIndexBytes, indices.data(),
+       indices.size() * sizeof(uint32_t));
 }
 
 Vertex FlatVertex(Vector3 position, Vector2 uv, Color32 color) {
   return {{position.x, position.y, position.z}, {0, 0, 1}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}};
 }
 
+/// The soft discs of the contact shadows, darkest at the middle, on the ground of the pass's camera.
+void DrawContactShadows(const CameraPass& pass, const FramePlan& plan) {
+  if (plan.contactShadows.empty()) return;
+  Device& device = TheDevice();
+  std::vector<Vertex>& vertices = device.immediate;
+  std::vector<uint32_t>& indices = device.immediateIndexList;
+  vertices.clear();
+  indices.clear();
+  for (const ContactShadow& shadow : plan.contactShadows) {
+    const Color32 color{0, 0, 0, uint8_t(std::lround(std::clamp(shadow.darkness, 0.f, 1.f) * 255))};
+    const auto base = uint32_t(vertices.size());
+    for (int corner = 0; corner < 4; ++corner) {
+      const float u = (corner & 1) ? 1.f : -1.f, v = (corner & 2) ? 1.f : -1.f;
+      const Vector3 at = shadow.center + shadow.axisX * u + shadow.axisZ * v;
+      vertices.push_back(FlatVertex(at, {u * 0.5f + 0.5f, v * 0.5f + 0.5f}, color));
+    }
+    for (uint32_t index : {0u, 2u, 1u, 1u, 2u, 3u}) indices.push_back(base + index);
+  }
+  DrawImmediate(vertices, indices);
+  glUseProgram(device.flat.id);
+  Uniform(device.flat.matrix, pass.projection * pass.view);
+  glUniform1i(device.flat.texture, 0);
+  glUniform1i(device.flat.grey, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, device.contactTexture);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  // Lying on the ground, the discs win the depth test against it.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.f, -4.f);
+  glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+}
+
+/// A disc that fades from its middle to its rim, as the alpha of a white texture.
+GLuint MakeContactTexture() {
+  constexpr int side = 64;
+  std::vector<uint8_t> alpha(size_t(side) * side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const float dx = (float(x) + 0.5f) / side * 2 - 1, dy = (float(y) + 0.5f) / side * 2 - 1;
+      const float r = std::min(1.f, std::sqrt(dx * dx + dy * dy));
+      const float fade = 1 - r * r;
+      alpha[size_t(y) * side + size_t(x)] = uint8_t(std::lround(fade * fade * 255));
+    }
+  }
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return name;
+}
+
 void DrawWorld(const CameraPass& pass, const WorldDrawList& list) {
   if (list.Empty()) return;
   Device& device = TheDevice();
-  std::vector<Vertex> vertices;
-  vertices.reserve(list.Vertices().size());
+  std::vector<Vertex>& vertices = device.immediate;
+  vertices.clear();
   for (const WorldVertex& v : list.Vertices()) vertices.push_back(FlatVertex(v.position, v.uv, v.color));
   DrawImmediate(vertices, list.Indices());
   glUseProgram(device.flat.id);
@@ -890,8 +1187,8 @@ void DrawWorld(const CameraPass& pass, const WorldDrawList& list) {
 void DrawOverlay(const CanvasDrawList& list, int width, int height) {
   if (list.Empty()) return;
   Device& device = TheDevice();
-  std::vector<Vertex> vertices;
-  vertices.reserve(list.Vertices().size());
+  std::vector<Vertex>& vertices = device.immediate;
+  vertices.clear();
   for (const CanvasVertex& v : list.Vertices())
     vertices.push_back(FlatVertex({v.position.x, v.position.y, 0}, v.uv, v.color));
   DrawImmediate(vertices, list.Indices());
@@ -936,42 +1233,20 @@ void GraphicsDevice::Create(int samples) {
   glGetIntegerv(GL_MAX_SAMPLES, &most);
   device.samples = std::clamp(samples, 1, std::max(1, int(most)));
 
-  device.surface.id = Link(surfaceVertex, surfaceFragment);
-  SurfaceProgram& s = device.surface;
+  // The plain lit variant now, so that a driver that cannot draw says so at once; the others when first drawn.
   auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
-  s.viewProjection = at(s.id, "uViewProjection");
-  s.shadowMatrix = at(s.id, "uShadowMatrix");
-  s.mainTexST = at(s.id, "uMainTexST");
-  s.mode = at(s.id, "uMode");
-  s.time = at(s.id, "uTime");
-  s.wave = at(s.id, "uWave");
-  s.normalOffset = at(s.id, "uNormalOffset");
-  s.mainTex = at(s.id, "uMainTex");
-  s.shadowMap = at(s.id, "uShadowMap");
-  s.lightDir = at(s.id, "uLightDir");
-  s.lightColor = at(s.id, "uLightColor");
-  s.fillDir = at(s.id, "uFillDir");
-  s.fillColor = at(s.id, "uFillColor");
-  s.fillCount = at(s.id, "uFillCount");
-  s.ambientSky = at(s.id, "uAmbientSky");
-  s.ambientEquator = at(s.id, "uAmbientEquator");
-  s.ambientGround = at(s.id, "uAmbientGround");
-  s.shadowStrength = at(s.id, "uShadowStrength");
-  s.shadowSoftness = at(s.id, "uShadowSoftness");
-  s.shadowTexel = at(s.id, "uShadowTexel");
-  s.cameraPosition = at(s.id, "uCameraPosition");
-  s.fog = at(s.id, "uFog");
-  s.fogColor = at(s.id, "uFogColor");
-  s.emission = at(s.id, "uEmission");
-  s.gloss = at(s.id, "uGloss");
-  s.cutoff = at(s.id, "uCutoff");
-  s.shoreColor = at(s.id, "uShoreColor");
-
-  device.shadow.id = Link(shadowVertex, shadowFragment);
-  device.shadow.viewProjection = at(device.shadow.id, "uViewProjection");
-  device.shadow.mainTexST = at(device.shadow.id, "uMainTexST");
-  device.shadow.mainTex = at(device.shadow.id, "uMainTex");
-  device.shadow.cutoff = at(device.shadow.id, "uCutoff");
+  device.surfaces.emplace(SurfaceFeatures{}.Key(), MakeSurface(SurfaceFeatures{}));
+  const auto shadowProgram = [&](const char* fragment) {
+    ShadowProgram made;
+    made.id = Link(shadowVertex, fragment);
+    made.viewProjection = at(made.id, "uViewProjection");
+    made.mainTexST = at(made.id, "uMainTexST");
+    made.mainTex = at(made.id, "uMainTex");
+    made.cutoff = at(made.id, "uCutoff");
+    return made;
+  };
+  device.shadow = shadowProgram(shadowFragment);
+  device.shadowCutout = shadowProgram(shadowCutoutFragment);
 
   device.sky.id = Link(skyVertex, skyFragment);
   device.sky.inverseViewProjection = at(device.sky.id, "uInverseViewProjection");
@@ -987,6 +1262,7 @@ void GraphicsDevice::Create(int samples) {
   device.flat.texture = at(device.flat.id, "uTexture");
   device.flat.grey = at(device.flat.id, "uGrey");
 
+  device.contactTexture = MakeContactTexture();
   glGenVertexArrays(1, &device.emptyVao);
   glGenBuffers(1, &device.instanceBuffer);
   glGenVertexArrays(1, &device.immediateVao);
@@ -1014,8 +1290,9 @@ void GraphicsDevice::Destroy() {
   }
   device.meshes.clear();
   device.freeMeshes.clear();
-  glDeleteProgram(device.surface.id);
+  for (const auto& [key, program] : device.surfaces) glDeleteProgram(program.id);
   glDeleteProgram(device.shadow.id);
+  glDeleteProgram(device.shadowCutout.id);
   glDeleteProgram(device.sky.id);
   glDeleteProgram(device.flat.id);
   const uint32_t generation = device.generation;
@@ -1026,16 +1303,24 @@ void GraphicsDevice::Destroy() {
 
 bool GraphicsDevice::Alive() { return TheDevice().alive; }
 
-void GraphicsDevice::Execute(const FramePlan& plan) {
+void GraphicsDevice::Execute(const FramePlan& plan, FrameStats& stats) {
   Device& device = TheDevice();
   if (!device.alive || plan.width < 1 || plan.height < 1) return;
-  EnsureTargets(plan.width, plan.height);
+  double mark = ThreadMilliseconds();
+  const auto lap = [&mark](double& into) {
+    const double now = ThreadMilliseconds();
+    into += now - mark;
+    mark = now;
+  };
+  EnsureTargets(plan.width, plan.height, plan.smoothEdges ? device.samples : 1);
   UploadInstances(plan.instances);
   if (plan.shadows) {
-    DrawShadows(plan);
+    stats.shadowMapDrawn = DrawShadows(plan);
+    stats.shadowMapKept = !stats.shadowMapDrawn;
   } else {
     EnsureShadowMap(512);
   }
+  lap(stats.shadowMs);
 
   glBindFramebuffer(GL_FRAMEBUFFER, device.msaaFbo);
   glViewport(0, 0, plan.width, plan.height);
@@ -1044,7 +1329,8 @@ void GraphicsDevice::Execute(const FramePlan& plan) {
   glClearColor(0, 0, 0, 1);
   glClearDepthf(1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const CameraPass& pass : plan.cameras) {
+  for (size_t index = 0; index < plan.cameras.size(); ++index) {
+    const CameraPass& pass = plan.cameras[index];
     const RectInt& v = pass.viewport;
     if (v.width <= 0 || v.height <= 0) continue;
     glViewport(v.x, v.y, v.width, v.height);
@@ -1060,13 +1346,15 @@ void GraphicsDevice::Execute(const FramePlan& plan) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    SetSurfaceFrame(pass, plan);
+    BeginSurfaces(pass, plan);
     DrawSurfaces(pass.opaque, plan, false);
+    if (int(index) == plan.contactPass) DrawContactShadows(pass, plan);
     if (pass.clear == CameraClearFlags::Skybox) DrawSky(pass, plan);
-    SetSurfaceFrame(pass, plan);
+    BeginSurfaces(pass, plan);
     DrawSurfaces(pass.blended, plan, true);
     if (plan.world) DrawWorld(pass, *plan.world);
   }
+  lap(stats.sceneMs);
   if (plan.overlay) DrawOverlay(*plan.overlay, plan.width, plan.height);
 
   glBindFramebuffer(GL_READ_FRAMEBUFFER, device.msaaFbo);
@@ -1077,6 +1365,17 @@ void GraphicsDevice::Execute(const FramePlan& plan) {
   device.frameWidth = plan.width;
   device.frameHeight = plan.height;
   device.frameDrawn = true;
+  lap(stats.overlayMs);
+}
+
+void GraphicsDevice::Finish() {
+  if (TheDevice().alive) glFinish();
+}
+
+std::string GraphicsDevice::RendererName() {
+  if (!TheDevice().alive) return {};
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name ? name : "";
 }
 
 std::vector<uint8_t> GraphicsDevice::ReadFrame(int& width, int& height) {

@@ -6,6 +6,7 @@
 // textures and meshes can be made and destroyed in a run without graphics. Internal to the renderer.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/maths/rect_int.h"
@@ -16,6 +17,7 @@ namespace Engine {
 class Texture;
 class Mesh;
 struct FramePlan;
+struct FrameStats;
 
 class GraphicsDevice {
  public:
@@ -26,8 +28,13 @@ class GraphicsDevice {
   static void Destroy();
   static bool Alive();
 
-  /// Draws the plan into the frame's render target (the view's size).
-  static void Execute(const FramePlan& plan);
+  /// Draws the plan into the frame's render target (the view's size), and adds the main thread's processor time of
+  /// its parts and what became of the shadow map to `stats`.
+  static void Execute(const FramePlan& plan, FrameStats& stats);
+  /// Waits until the driver has carried out every call made so far.
+  static void Finish();
+  /// The renderer's name as the driver reports it; empty without a context.
+  static std::string RendererName();
   /// The last frame drawn, RGBA rows from the top; empty before the first frame.
   static std::vector<uint8_t> ReadFrame(int& width, int& height);
   /// Copies the last frame into the window's framebuffer at `view`, with black around it.

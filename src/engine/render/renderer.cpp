@@ -54,9 +54,13 @@ Renderer::~Renderer() { Renderers().Remove(listIndex_); }
 void Renderer::OnEnable() { Renderers().Add(this, listIndex_); }
 void Renderer::OnDisable() { Renderers().Remove(listIndex_); }
 
-std::vector<Renderer*> Renderer::All() {
+std::vector<Renderer*> Renderer::All() { return Live(); }
+
+const std::vector<Renderer*>& Renderer::Live() {
   return Renderers().Items([](Renderer& renderer) -> int& { return renderer.listIndex_; });
 }
+
+bool Renderer::drawFlat = false;
 
 std::vector<Ref<Engine::Material>> Renderer::SharedMaterials() const {
   std::vector<Ref<Engine::Material>> list;

@@ -107,6 +107,12 @@ class Renderer : public Component {
   static void AddWorldOverlaySource(std::function<void(WorldDrawList&)> source);
   /// Every enabled renderer in a live object, in the order they were enabled (holes removed).
   static std::vector<Renderer*> All();
+  /// Waits until the graphics driver has drawn every frame asked of it so far (for measuring); nothing without
+  /// graphics.
+  static void FinishFrame();
+  /// Draws every surface in its flat colour, unlit and without shadows: the least the same scene costs to shade, as
+  /// a floor to measure the renderer's cost against. Off by default.
+  static bool drawFlat;
 
   // Hooks.
   void OnEnable() override;
@@ -124,6 +130,8 @@ class Renderer : public Component {
 
  private:
   friend class FrameBuilder;
+  /// The list behind All(), holes swept, without a copy: for the frame's planning, which enables nothing.
+  static const std::vector<Renderer*>& Live();
   struct Slot {
     Ref<Engine::Material> shared;
     std::shared_ptr<Engine::Material> own;  // this renderer's copy, when made

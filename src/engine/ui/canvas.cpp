@@ -56,6 +56,7 @@ int Canvas::EffectiveSortingOrder() { return IsDrawRoot() ? sortingOrder : RootC
 
 void Canvas::OnEnable() {
   CanvasUpdate::Install();
+  CanvasUpdate::MarkChanged();
   EventSystem::EnsureExists();
   enableOrder_ = Canvases().nextOrder++;
   Canvases().enabled.emplace_back(this);
@@ -63,6 +64,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+  CanvasUpdate::MarkChanged();
   auto& list = Canvases().enabled;
   std::erase_if(list, [this](const Ref<Canvas>& entry) { return !entry || entry.Get() == this; });
 }

@@ -2,8 +2,13 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas_update.h"
 
 namespace Engine {
+
+// What the pointer can reach changes with the groups in effect.
+void CanvasGroup::OnEnable() { CanvasUpdate::MarkChanged(); }
+void CanvasGroup::OnDisable() { CanvasUpdate::MarkChanged(); }
 
 CanvasGroup::Effect CanvasGroup::At(const Transform& transform) {
   Effect effect;

@@ -26,6 +26,9 @@ class CanvasGroup : public UiBehaviour {
   };
   static Effect At(const Transform& transform);
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   REFLECT(CanvasGroup);
 };
 

@@ -25,7 +25,28 @@ struct UpdateState {
   bool installed = false;
   int lastFrame = -1;
   int frames = 0;
+  // Counts changes of what the walk finds (see CanvasUpdate::MarkChanged).
+  uint64_t version = 1;
 };
+
+/// The pointer's list of graphics, kept from one walk to the next while nothing it depends on changed: the
+/// components found (by the version), the canvases' order, and the groups' flags and masks' rectangles that the
+/// walk met.
+struct RaycastCache {
+  std::vector<CanvasEntry> entries;
+  std::vector<const CanvasGroup*> groups;
+  std::vector<const RectMask2D*> rectMasks;
+  std::vector<const Mask*> masks;
+  std::vector<Canvas*> roots;
+  uint64_t version = 0;
+  uint64_t signature = 0;
+  int walks = 0;
+};
+
+RaycastCache& Cache() {
+  static auto* cache = new RaycastCache;
+  return *cache;
+}
 
 UpdateState& State() {
   static auto* state = new UpdateState;
@@ -62,18 +83,35 @@ struct Walk {
   std::vector<CanvasEntry>& entries;
   Canvas* root;
   bool catches;
+  // When set, the groups and masks met, for the raycast cache.
+  RaycastCache* record = nullptr;
 };
+
+/// The component of exactly type T or a class derived from it, found by the registered types (no casts by name).
+template <class T>
+T* Find(const std::vector<std::unique_ptr<Component>>& components) {
+  const Core::Type& wanted = Core::Type::Of<T>();
+  for (const auto& component : components) {
+    if (!component->IsDestroyed() && component->GetType().Inherits(wanted)) return static_cast<T*>(component.get());
+  }
+  return nullptr;
+}
 
 void Visit(Transform& node, Walk& walk, CanvasEntry context, bool isRoot) {
   SceneObject& object = node.Owner();
   if (!object.ActiveInHierarchy()) return;
+  const auto& components = object.Components();
   if (!isRoot) {
-    if (const Canvas* nested = object.GetComponent<Canvas>();
+    if (const Canvas* nested = Find<Canvas>(components);
         nested && nested->IsActiveAndEnabled() && nested->overrideSorting)
       return;  // drawn on its own
   }
-  for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+  const Core::Type& groupType = Core::Type::Of<CanvasGroup>();
+  for (const auto& component : components) {
+    if (component->IsDestroyed() || !component->GetType().Inherits(groupType)) continue;
+    const auto* group = static_cast<const CanvasGroup*>(component.get());
     if (!group->IsActiveAndEnabled()) continue;
+    if (walk.record) walk.record->groups.push_back(group);
     context.alpha = group->ignoreParentGroups ? group->alpha : context.alpha * group->alpha;
     context.blocksRaycasts =
         group->ignoreParentGroups ? group->blocksRaycasts : context.blocksRaycasts && group->blocksRaycasts;
@@ -81,15 +119,19 @@ void Visit(Transform& node, Walk& walk, CanvasEntry context, bool isRoot) {
   bool hideOwnGraphic = false;
   Core::Rect clip = context.clip;
   bool clipped = context.clipped;
-  if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled()) {
+  if (const RectMask2D* mask = Find<RectMask2D>(components); mask && mask->IsActiveAndEnabled()) {
+    if (walk.record) walk.record->rectMasks.push_back(mask);
     clip = clipped ? Intersect(clip, mask->ClipRect()) : mask->ClipRect();
     clipped = true;
   }
-  const Mask* stencil = object.GetComponent<Mask>();
+  const Mask* stencil = Find<Mask>(components);
   const bool stencilOn = stencil && stencil->IsActiveAndEnabled();
-  if (stencilOn) hideOwnGraphic = !stencil->showMaskGraphic;
+  if (stencilOn) {
+    if (walk.record) walk.record->masks.push_back(stencil);
+    hideOwnGraphic = !stencil->showMaskGraphic;
+  }
 
-  if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->IsActiveAndEnabled()) {
+  if (Graphic* graphic = Find<Graphic>(components); graphic && graphic->IsActiveAndEnabled()) {
     CanvasEntry entry = context;
     entry.graphic = graphic;
     entry.canvas = walk.root;
@@ -169,13 +211,15 @@ void CanvasUpdate::Run() {
   if (LayoutRebuilder::PassCount() != passes) ++state.frames;
 }
 
-void CanvasUpdate::Collect(std::vector<CanvasEntry>& entries) {
+namespace {
+
+void CollectInto(std::vector<CanvasEntry>& entries, RaycastCache* record) {
   entries.clear();
   static std::vector<Canvas*> roots;
   Canvas::DrawRoots(roots);
   for (Canvas* canvas : roots) {
-    const GraphicRaycaster* raycaster = canvas->Owner().GetComponent<GraphicRaycaster>();
-    Walk walk{entries, canvas, !raycaster || raycaster->Enabled()};
+    const GraphicRaycaster* raycaster = Find<GraphicRaycaster>(canvas->Owner().Components());
+    Walk walk{entries, canvas, !raycaster || raycaster->Enabled(), record};
     CanvasEntry context;
     // A nested canvas that sorts on its own still sits under the groups and masks of its parents.
     if (Transform* parent = canvas->GetTransform().Parent(); parent && !canvas->IsRootCanvas()) {
@@ -186,6 +230,58 @@ void CanvasUpdate::Collect(std::vector<CanvasEntry>& entries) {
     Visit(canvas->GetTransform(), walk, context, true);
   }
 }
+
+/// What the kept raycast list depends on beyond the components found: the canvases in their order with their
+/// sorting and raycasters, the flags of the groups and the rectangles of the masks met.
+uint64_t Signature(const RaycastCache& cache, const std::vector<Canvas*>& roots) {
+  uint64_t hash = 1469598103934665603ull;
+  const auto mix = [&hash](const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  };
+  for (const Canvas* canvas : roots) {
+    const GraphicRaycaster* raycaster = Find<GraphicRaycaster>(canvas->Owner().Components());
+    const bool catches = !raycaster || raycaster->Enabled();
+    mix(&canvas, sizeof canvas);
+    mix(&canvas->sortingOrder, sizeof canvas->sortingOrder);
+    mix(&catches, sizeof catches);
+  }
+  for (const CanvasGroup* group : cache.groups) {
+    const bool flags[2] = {group->blocksRaycasts, group->ignoreParentGroups};
+    mix(flags, sizeof flags);
+  }
+  for (const RectMask2D* mask : cache.rectMasks) {
+    const Core::Rect rect = mask->ClipRect();
+    mix(&rect, sizeof rect);
+  }
+  for (const Mask* mask : cache.masks) {
+    const Core::Rect rect = mask->ClipRect();
+    mix(&rect, sizeof rect);
+  }
+  return hash;
+}
+
+}  // namespace
+
+void CanvasUpdate::Collect(std::vector<CanvasEntry>& entries) { CollectInto(entries, nullptr); }
+
+const std::vector<CanvasEntry>& CanvasUpdate::RaycastList() {
+  RaycastCache& cache = Cache();
+  Canvas::DrawRoots(cache.roots);
+  if (cache.version == State().version && cache.signature == Signature(cache, cache.roots)) return cache.entries;
+  cache.groups.clear();
+  cache.rectMasks.clear();
+  cache.masks.clear();
+  CollectInto(cache.entries, &cache);
+  cache.version = State().version;
+  cache.signature = Signature(cache, cache.roots);
+  cache.walks += 1;
+  return cache.entries;
+}
+
+void CanvasUpdate::MarkChanged() { State().version += 1; }
+
+int CanvasUpdate::RaycastWalks() { return Cache().walks; }
 
 void CanvasUpdate::Draw(CanvasDrawList& list) {
   Run();

@@ -37,6 +37,14 @@ class CanvasUpdate {
   static void Run();
   /// Every graphic of every enabled canvas, in drawing order (the last lies on top).
   static void Collect(std::vector<CanvasEntry>& entries);
+  /// The same list for the pointer, kept until the interface changes: a graphic, canvas, group or mask enabled,
+  /// disabled or destroyed, an element re-parented, a canvas's sorting or raycaster, a group's raycast flags or a
+  /// mask's rectangle. Valid until the next call. Call Run first.
+  static const std::vector<CanvasEntry>& RaycastList();
+  /// Tells the kept list that the components it found may have changed. Called by the toolkit's components.
+  static void MarkChanged();
+  /// Counts the walks that RaycastList made, for tests.
+  static int RaycastWalks();
   /// Runs the frame and draws every canvas into `list`.
   static void Draw(CanvasDrawList& list);
   /// Counts Run calls that rebuilt anything, for tests.

@@ -84,8 +84,7 @@ void EventSystem::SetSelectedGameObject(SceneObject* object) {
 void EventSystem::RaycastAll(Vector2 position, std::vector<RaycastResult>& results) const {
   results.clear();
   CanvasUpdate::Run();
-  static std::vector<CanvasEntry> entries;
-  CanvasUpdate::Collect(entries);
+  const std::vector<CanvasEntry>& entries = CanvasUpdate::RaycastList();
   int depth = static_cast<int>(entries.size());
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     --depth;

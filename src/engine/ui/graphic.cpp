@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/system/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_update.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 
@@ -148,9 +149,13 @@ void Graphic::UpdateFades() {
 
 bool Graphic::Raycast(Vector2) const { return true; }
 
-void Graphic::OnEnable() { SetAllDirty(); }
+void Graphic::OnEnable() {
+  CanvasUpdate::MarkChanged();
+  SetAllDirty();
+}
 
 void Graphic::OnDisable() {
+  CanvasUpdate::MarkChanged();
   if (fade_.active) {
     fade_.active = false;
     rendererColor_ = fade_.to;
@@ -163,7 +168,10 @@ void Graphic::OnRectTransformDimensionsChange() {
   if (!LayoutRebuilder::IsRebuilding()) SetLayoutDirty();
 }
 
-void Graphic::OnTransformParentChanged() { SetAllDirty(); }
+void Graphic::OnTransformParentChanged() {
+  CanvasUpdate::MarkChanged();
+  SetAllDirty();
+}
 
 void Describe(TypeBuilder<Graphic>& type) {
   type.Name("Graphic", "Engine")

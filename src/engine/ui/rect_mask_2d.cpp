@@ -1,5 +1,6 @@
 #include "engine/ui/rect_mask_2d.h"
 
+#include "engine/ui/canvas_update.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
@@ -20,6 +21,12 @@ Core::Rect Mask::ClipRect() const {
   const RectTransform* rect = GetRectTransform();
   return rect ? rect->WorldRect() : Core::Rect{};
 }
+
+// What the pointer can reach changes with the masks in effect.
+void RectMask2D::OnEnable() { CanvasUpdate::MarkChanged(); }
+void RectMask2D::OnDisable() { CanvasUpdate::MarkChanged(); }
+void Mask::OnEnable() { CanvasUpdate::MarkChanged(); }
+void Mask::OnDisable() { CanvasUpdate::MarkChanged(); }
 
 void Describe(TypeBuilder<RectMask2D>& type) {
   type.Name("RectMask2D", "Engine").Module("Engine").Base<UiBehaviour>().Field("padding", &RectMask2D::padding);

@@ -15,6 +15,9 @@ class RectMask2D : public UiBehaviour {
   /// The clipping rectangle in screen pixels.
   Core::Rect ClipRect() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   REFLECT(RectMask2D);
 };
 
@@ -24,6 +27,9 @@ class Mask : public UiBehaviour {
  public:
   bool showMaskGraphic = true;
   Core::Rect ClipRect() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   REFLECT(Mask);
 };

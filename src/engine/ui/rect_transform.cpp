@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_update.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_behaviour.h"
 
@@ -254,6 +255,7 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::OnParentChanged() {
+  CanvasUpdate::MarkChanged();
   // A parenting that kept the world pose wrote a new local position: it is measured from the new parent.
   Adopt(AnchorReference());
   reference_ = AnchorReference();

@@ -6,6 +6,7 @@
 #include "ui/launch/ui_launch_page.h"
 #include "ui/settings/pnl_down_personal_info.h"
 #include "ui/settings/pnl_privacy_setting.h"
+#include "ui/settings/quality_switch.h"
 #include "ui/settings/switch_knob.h"
 #include "ui/settings/ui_setting_bar.h"
 #include "ui/settings/ui_setting_dialog.h"
@@ -18,6 +19,7 @@ void RegisterLaunchTypes() {
   Engine::ComponentClasses::Register<UISettingBar>();
   Engine::ComponentClasses::Register<UISettingDialog>();
   Engine::ComponentClasses::Register<SwitchKnob>();
+  Engine::ComponentClasses::Register<QualitySwitch>();
   Engine::ComponentClasses::Register<PnlPrivacySetting>();
   Engine::ComponentClasses::Register<PnlPricacySettingItem>();
   Engine::ComponentClasses::Register<PnlDownPersonalInfo>();

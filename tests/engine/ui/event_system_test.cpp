@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_update.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
@@ -73,6 +76,56 @@ TEST(EventSystem, RaycastsTopmostFirstAcrossCanvasesAndSkipsWhatDoesNotCatch) {
   // A later sibling lies on top of an earlier one.
   screen.Box("Sticker", card, {0, 0}, {50, 50}, false);
   EXPECT_EQ(screen.Hits({0, 0}).front(), "Sticker");
+}
+
+TEST(EventSystem, KeepsItsRaycastListUntilTheInterfaceChanges) {
+  Screen screen;
+  screen.Box("Floor", screen.back, {0, 0}, {1080, 1920});
+  SceneObject& card = screen.Box("Card", screen.front, {0, 0}, {400, 400});
+  CanvasGroup& group = card.AddComponent<CanvasGroup>();
+  SceneObject& window = Element("Window", &screen.front.GetTransform(), {300, 300}, {100, 100});
+  RectMask2D& mask = window.AddComponent<RectMask2D>();
+  screen.Box("Clipped", window, {0, 0}, {400, 400});
+  screen.engine.Frames(1);
+  ASSERT_EQ(screen.Hits({0, 0}), (std::vector<std::string>{"Card", "Floor"}));
+  // Frames that change nothing walk nothing, though the pointer is tested each frame.
+  const int walks = CanvasUpdate::RaycastWalks();
+  screen.engine.Frames(3);
+  EXPECT_EQ(screen.Hits({0, 0}), (std::vector<std::string>{"Card", "Floor"}));
+  EXPECT_EQ(CanvasUpdate::RaycastWalks(), walks);
+
+  // Each change shows at the next test of the pointer, in the order made.
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Vector2 at;
+    std::vector<std::string> hits;
+  } cases[] = {
+      {"a graphic hidden", [&] { card.SetActive(false); }, {0, 0}, {"Floor"}},
+      {"shown again", [&] { card.SetActive(true); }, {0, 0}, {"Card", "Floor"}},
+      {"a group lets the pointer through", [&] { group.blocksRaycasts = false; }, {0, 0}, {"Floor"}},
+      {"and blocks again", [&] { group.blocksRaycasts = true; }, {0, 0}, {"Card", "Floor"}},
+      {"inside the mask", [] {}, {330, 300}, {"Clipped", "Floor"}},
+      {"the mask narrowed",
+       [&] {
+         mask.padding = {40, 0, 40, 0};
+       },
+       {330, 300},
+       {"Floor"}},
+      {"a canvas sorted below",
+       [&] { screen.front.GetComponent<Canvas>()->sortingOrder = -1; },
+       {0, 0},
+       {"Floor", "Card"}},
+      {"an element moved to the canvas on top",
+       [&] { card.GetTransform().SetParent(&screen.back.GetTransform()); },
+       {0, 0},
+       {"Card", "Floor"}},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    EXPECT_EQ(screen.Hits(c.at), c.hits) << c.change;
+  }
+  EXPECT_GT(CanvasUpdate::RaycastWalks(), walks);
 }
 
 TEST(EventSystem, PressBubblesToTheNearestHandlerAndClickNeedsReleaseOnIt) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/java/java_side_fixture.h"
+#include "engine/render/render_quality.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -100,6 +101,29 @@ class SettingsCorner : public Testing::JavaSideTest {
 
   Testing::TemporaryFolder content;
 };
+
+TEST_F(SettingsCorner, TheQualityRowStepsThroughTheTiersAndSavesTheChoice) {
+  engine.Tap("Canvas/Hud/SettingBar/SettingButton");
+  ASSERT_NE(Live<UISettingDialog>(), nullptr);
+  Engine::Transform& dialog = Live<UISettingDialog>()->Owner().GetTransform();
+  EXPECT_EQ(Text(dialog, "Panel/Quality/Value"), "自动（精美）");
+  const struct {
+    const char* shown;
+    int stored;
+    Engine::RenderTier tier;
+  } steps[] = {
+      {"流畅", 0, Engine::RenderTier::Low},
+      {"均衡", 1, Engine::RenderTier::Medium},
+      {"精美", 2, Engine::RenderTier::High},
+      {"自动（精美）", -1, Engine::RenderTier::High},
+  };
+  for (const auto& step : steps) {
+    TapIn<UISettingDialog>("Panel/Quality");
+    EXPECT_EQ(Text(dialog, "Panel/Quality/Value"), step.shown);
+    EXPECT_EQ(Engine::Preferences::GetInt(std::string(Engine::RenderQuality::PreferenceKey), -9), step.stored);
+    EXPECT_EQ(Engine::RenderQuality::Tier(), step.tier) << step.shown;
+  }
+}
 
 TEST_F(SettingsCorner, TheDialogSwitchesMusicSoundAndVibrationAndKeepsThem) {
   engine.Tap("Canvas/Hud/SettingBar/SettingButton");
