@@ -14,7 +14,12 @@
 #include "desktop/java/stand_in.h"
 #include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_manager.h"
@@ -153,7 +158,7 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
   EXPECT_LT(level.LandArea->RubbishList.size(), lying);
 
   // Onto the bin's pad: the pile flies into the crusher and bundles land on the money pile.
-  ASSERT_TRUE(DriveTo(Vector3(-5.6, 0, -4)));
+  ASSERT_TRUE(DriveTo(Vector3(-6, 0, -3.5)));
   engine.Seconds(4);
   EXPECT_EQ(Carried(), 0);
   ASSERT_TRUE(ItemMoney::Current);
@@ -222,6 +227,60 @@ TEST_F(MainSceneTest, EveryLevelLoadsWithItsRubbishTruckAndHeaps) {
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
+// Seen from every stop of the dock's round (the way in from the field, the start, the bin, the money pile, the way
+// out past the upgrade pad), no station a player drives to lies under a button or a bar of the screen, nor under the
+// banner strip at its foot: the pads, their edges and their signs stay in plain view.
+TEST_F(MainSceneTest, TheDockStationsStayClearOfTheScreensButtonsAndBars) {
+  LoadMain();
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  const UpgradeArea& dock = *Level::Current()->UpgradeArea;
+  const std::vector<std::pair<std::string, Engine::SceneObject*>> stations{
+      {"bin", dock.ItemRecycleBin.Get()},
+      {"money pile", dock.ItemMoney.Get()},
+      {"upgrade pad", dock.ItemUpgrade.Get()},
+      {"finish gate", dock.ItemFinishGame.Get()},
+      {"bonus gate", dock.ItemBonusLevel.Get()},
+      {"shop", dock.ItemStoreBox.Get()},
+      {"daily box", &dock.Owner().GetTransform().Find("DailyBox")->Owner()}};
+  // The money pile's pad lies beside its root, where the bundles stack.
+  const Vector3 pileOffset(2.4f, 0, 1);
+  const Vector3 upgrade = dock.ItemUpgrade->GetTransform().Position();
+  const std::vector<std::pair<std::string, Vector3>> stops{
+      {"the way in on the left", Vector3(-12, 0, 2)},
+      {"the way in in the middle", Vector3(0, 0, 2)},
+      {"the way in on the right", Vector3(12, 0, 2)},
+      {"the start", Vector3(0, 0, -4)},
+      {"the bin", dock.ItemRecycleBin->GetTransform().Position()},
+      {"the money pile", dock.ItemMoney->GetTransform().Position() + pileOffset},
+      {"the way out past the upgrade pad", Vector3(upgrade.x + 5, 0, upgrade.z + 4)}};
+  // The banner strip of the stand-in ads is 50 / 320 of the width high.
+  const float banner = Engine::Screen::Width() * 50.0f / 320;
+  for (const auto& [stop, place] : stops) {
+    Sweeper().GetTransform().SetPosition(place);
+    engine.Seconds(1.5);
+    std::vector<std::pair<std::string, Core::Rect>> covers{
+        {"the banner strip", Core::Rect(0, 0, float(Engine::Screen::Width()), banner)}};
+    for (Engine::Button* button : Engine::FindObjectsOfType<Engine::Button>())
+      if (auto* rect = button->Owner().GetComponent<Engine::RectTransform>())
+        covers.emplace_back(button->Owner().name, rect->WorldRect());
+    for (const char* bar : {"LoadTrans", "LevelStarTrans"})
+      if (Engine::SceneObject* found = Engine::SceneObject::Find(bar))
+        covers.emplace_back(bar, found->GetComponent<Engine::RectTransform>()->WorldRect());
+    ASSERT_GE(covers.size(), 5u) << stop;
+    for (const auto& [name, station] : stations) {
+      ASSERT_NE(station, nullptr) << name;
+      const Vector3 root = station->GetTransform().Position() + (name == "money pile" ? pileOffset : Vector3());
+      for (const Vector3 point : {root, root + Vector3(-2, 0, 0), root + Vector3(2, 0, 0), root + Vector3(0, 5, 0)}) {
+        const Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(point);
+        for (const auto& [cover, rect] : covers)
+          EXPECT_FALSE(screen.z > 0 && rect.Contains(Vector2(screen.x, screen.y)))
+              << "the " << name << " lies under " << cover << " seen from " << stop;
+      }
+    }
+  }
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
 // Pictures for a person to judge: the island as the level loads, the dock as the level starts, the field behind a
 // sweeper that has cleared a lane, and the stations close up.
 TEST_F(MainSceneTest, PicturesOfTheDockTheFieldAndTheStations) {
@@ -236,7 +295,7 @@ TEST_F(MainSceneTest, PicturesOfTheDockTheFieldAndTheStations) {
   engine.Seconds(0.5);
   Save("field");
 
-  ASSERT_TRUE(DriveTo(Vector3(-5.6, 0, -4)));
+  ASSERT_TRUE(DriveTo(Vector3(-6, 0, -3.5)));
   engine.Seconds(2);
   Save("stations");
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
