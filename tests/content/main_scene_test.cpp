@@ -270,11 +270,16 @@ TEST_F(MainSceneTest, TheDockStationsStayClearOfTheScreensButtonsAndBars) {
     for (const auto& [name, station] : stations) {
       ASSERT_NE(station, nullptr) << name;
       const Vector3 root = station->GetTransform().Position() + (name == "money pile" ? pileOffset : Vector3());
-      for (const Vector3 point : {root, root + Vector3(-2, 0, 0), root + Vector3(2, 0, 0), root + Vector3(0, 5, 0)}) {
+      std::vector<Vector3> points{root, root + Vector3(-2, 0, 0), root + Vector3(2, 0, 0)};
+      // Each shown sign, by the middle of its words.
+      for (Engine::Transform* child : station->GetComponentsInChildren<Engine::Transform>())
+        if (child->Owner().name == "Sign") points.push_back(child->Position());
+      for (const Vector3& point : points) {
         const Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(point);
         for (const auto& [cover, rect] : covers)
           EXPECT_FALSE(screen.z > 0 && rect.Contains(Vector2(screen.x, screen.y)))
-              << "the " << name << " lies under " << cover << " seen from " << stop;
+              << "the " << name << " lies under " << cover << " seen from " << stop << " (at " << point.x << ", "
+              << point.y << ", " << point.z << ")";
       }
     }
   }
