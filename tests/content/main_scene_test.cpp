@@ -271,9 +271,11 @@ TEST_F(MainSceneTest, TheDockStationsStayClearOfTheScreensButtonsAndBars) {
       ASSERT_NE(station, nullptr) << name;
       const Vector3 root = station->GetTransform().Position() + (name == "money pile" ? pileOffset : Vector3());
       std::vector<Vector3> points{root, root + Vector3(-2, 0, 0), root + Vector3(2, 0, 0)};
-      // Each shown sign, by the middle of its words.
-      for (Engine::Transform* child : station->GetComponentsInChildren<Engine::Transform>())
-        if (child->Owner().name == "Sign") points.push_back(child->Position());
+      // Each shown sign, and the ends of its words.
+      for (Engine::Transform* child : station->GetComponentsInChildren<Engine::Transform>()) {
+        if (child->Owner().name != "Sign") continue;
+        for (const float dx : {-1.5f, 0.0f, 1.5f}) points.push_back(child->Position() + Vector3(dx, 0, 0));
+      }
       for (const Vector3& point : points) {
         const Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(point);
         for (const auto& [cover, rect] : covers)
