@@ -20,6 +20,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/world_label.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_manager.h"
@@ -271,10 +272,13 @@ TEST_F(MainSceneTest, TheDockStationsStayClearOfTheScreensButtonsAndBars) {
       ASSERT_NE(station, nullptr) << name;
       const Vector3 root = station->GetTransform().Position() + (name == "money pile" ? pileOffset : Vector3());
       std::vector<Vector3> points{root, root + Vector3(-2, 0, 0), root + Vector3(2, 0, 0)};
-      // Each shown sign, and the ends of its words.
-      for (Engine::Transform* child : station->GetComponentsInChildren<Engine::Transform>()) {
-        if (child->Owner().name != "Sign") continue;
-        for (const float dx : {-1.5f, 0.0f, 1.5f}) points.push_back(child->Position() + Vector3(dx, 0, 0));
+      // Each shown sign, and the ends of its words: a Chinese glyph is about one font size wide.
+      for (Engine::WorldLabel* label : station->GetComponentsInChildren<Engine::WorldLabel>()) {
+        int glyphs = 0;
+        for (const unsigned char c : label->text) glyphs += (c & 0xC0) != 0x80;
+        const float half = glyphs * label->fontSize * label->unitSize / 2;
+        for (const float dx : {-half, 0.0f, half})
+          points.push_back(label->GetTransform().Position() + Vector3(dx, 0, 0));
       }
       for (const Vector3& point : points) {
         const Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(point);
