@@ -31,6 +31,7 @@
 #include "game/level/upgrade_area.h"
 #include "game/save/save_manager.h"
 #include "gameplay/items/item_money.h"
+#include "gameplay/items/item_pickups.h"
 #include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_render.h"
@@ -187,6 +188,37 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
   }
   EXPECT_EQ(sweepable, LevelManager::Ins->Level->LandArea->RubbishList.size());
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// The first levels bring what a player is meant to meet there: level 2 opens the shop and level 3 the daily box
+// (which starts the sign-in) with a camera swing each, and both hold a bomb whose touch loses the level.
+TEST_F(MainSceneTest, LevelsTwoAndThreeOpenTheShopAndTheDailyBoxAndABombLosesThem) {
+  LoadMain();
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  SaveManager& profile = *SaveManager::Ins;
+  EXPECT_FALSE(profile.UnlockStore.Value());
+  struct Case {
+    int level;
+    bool store;
+    bool daily;
+  };
+  for (const Case& expected : {Case{2, true, false}, Case{3, true, true}}) {
+    profile.LevelIndex.SetValue(expected.level);
+    LevelManager::Ins->LevelStartLoading(expected.level, false);
+    engine.Seconds(1);
+    ASSERT_TRUE(WaitForPlay(12)) << "level " << expected.level << "\n" << State();
+    engine.Seconds(3);
+    EXPECT_EQ(profile.UnlockStore.Value(), expected.store) << "level " << expected.level;
+    EXPECT_EQ(profile.UnlockDaily.Value(), expected.daily) << "level " << expected.level;
+
+    const std::vector<ItemDeathBlock*> bombs = Level::Current()->GetItems<ItemDeathBlock>();
+    ASSERT_EQ(bombs.size(), 1u) << "level " << expected.level;
+    // The bomb lies off the way between the dock and the middle of the field.
+    EXPECT_GT(std::abs(bombs.front()->Position().x), 15) << "level " << expected.level;
+    Sweeper().GetTransform().SetPosition(bombs.front()->Position());
+    engine.Seconds(1);
+    EXPECT_EQ(GameManager::Ins->GamePhase, GamePhaseType::Lose) << "level " << expected.level;
+  }
 }
 
 // Every level of the tables builds from its template: its rubbish, its truck where it has a route, its heaps and its
