@@ -33,6 +33,7 @@
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_pickups.h"
 #include "gameplay/items/item_recycle_bin.h"
+#include "gameplay/items/item_transporter.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
@@ -187,6 +188,38 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
     if (piece && piece->Collider && piece->Collider->Enabled()) ++sweepable;
   }
   EXPECT_EQ(sweepable, LevelManager::Ins->Level->LandArea->RubbishList.size());
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// The truck of level 2 waits beside the bin; hired, it takes the load a player brings to it, drives its route and
+// tips it into the crusher, which pays bundles onto the money pile.
+TEST_F(MainSceneTest, TheHiredTruckOfLevelTwoTakesTheLoadToTheBin) {
+  LoadMain();
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  SaveManager::Ins->LevelIndex.SetValue(2);
+  LevelManager::Ins->LevelStartLoading(2, false);
+  engine.Seconds(1);
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  Engine::SceneObject* truckObject = Level::Current()->LandArea->Transporter.Get();
+  ASSERT_NE(truckObject, nullptr);
+  ItemTransporter& truck = *truckObject->GetComponent<ItemTransporter>();
+  truck.ActiveTransporter();
+  ASSERT_TRUE(Sweeper().State->EnableTransporter);
+
+  for (const Vector3& point : {Vector3(0, 0, 30), Vector3(6, 0, 30), Vector3(6, 0, 12)})
+    ASSERT_TRUE(DriveTo(point)) << "stuck at " << Sweeper().Position().z;
+  const int load = Carried();
+  ASSERT_GE(load, 5);
+  ASSERT_TRUE(DriveTo(truck.Position(), 1.5f));
+  // Loaded, the truck sets off on its route, and the crusher pays for what it tips in; the bin itself is not visited.
+  bool drove = false;
+  for (int i = 0; i < 200 && ItemMoney::Current->Coin == 0; ++i) {
+    engine.Seconds(0.1);
+    drove = drove || truck.State == TransporterState::Move;
+  }
+  EXPECT_LT(Carried(), load);
+  EXPECT_TRUE(drove);
+  EXPECT_GT(ItemMoney::Current->Coin, 0);
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
