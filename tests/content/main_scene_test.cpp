@@ -14,7 +14,13 @@
 #include "desktop/java/stand_in.h"
 #include "engine/assets/content_loader.h"
 #include "engine/assets/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/world_label.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level_manager.h"
@@ -25,7 +31,9 @@
 #include "game/level/upgrade_area.h"
 #include "game/save/save_manager.h"
 #include "gameplay/items/item_money.h"
+#include "gameplay/items/item_pickups.h"
 #include "gameplay/items/item_recycle_bin.h"
+#include "gameplay/items/item_transporter.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
@@ -153,7 +161,7 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
   EXPECT_LT(level.LandArea->RubbishList.size(), lying);
 
   // Onto the bin's pad: the pile flies into the crusher and bundles land on the money pile.
-  ASSERT_TRUE(DriveTo(Vector3(-5.6, 0, -4)));
+  ASSERT_TRUE(DriveTo(Vector3(-6, 0, -3.5)));
   engine.Seconds(4);
   EXPECT_EQ(Carried(), 0);
   ASSERT_TRUE(ItemMoney::Current);
@@ -181,6 +189,69 @@ TEST_F(MainSceneTest, TheSweeperCollectsRubbishUnloadsItAtTheBinAndCashesTheMone
   }
   EXPECT_EQ(sweepable, LevelManager::Ins->Level->LandArea->RubbishList.size());
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// The truck of level 2 waits beside the bin; hired, it takes the load a player brings to it, drives its route and
+// tips it into the crusher, which pays bundles onto the money pile.
+TEST_F(MainSceneTest, TheHiredTruckOfLevelTwoTakesTheLoadToTheBin) {
+  LoadMain();
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  SaveManager::Ins->LevelIndex.SetValue(2);
+  LevelManager::Ins->LevelStartLoading(2, false);
+  engine.Seconds(1);
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  Engine::SceneObject* truckObject = Level::Current()->LandArea->Transporter.Get();
+  ASSERT_NE(truckObject, nullptr);
+  ItemTransporter& truck = *truckObject->GetComponent<ItemTransporter>();
+  truck.ActiveTransporter();
+  ASSERT_TRUE(Sweeper().State->EnableTransporter);
+
+  for (const Vector3& point : {Vector3(0, 0, 30), Vector3(6, 0, 30), Vector3(6, 0, 12)})
+    ASSERT_TRUE(DriveTo(point)) << "stuck at " << Sweeper().Position().z;
+  const int load = Carried();
+  ASSERT_GE(load, 5);
+  ASSERT_TRUE(DriveTo(truck.Position(), 1.5f));
+  // Loaded, the truck sets off on its route, and the crusher pays for what it tips in; the bin itself is not visited.
+  bool drove = false;
+  for (int i = 0; i < 200 && ItemMoney::Current->Coin == 0; ++i) {
+    engine.Seconds(0.1);
+    drove = drove || truck.State == TransporterState::Move;
+  }
+  EXPECT_LT(Carried(), load);
+  EXPECT_TRUE(drove);
+  EXPECT_GT(ItemMoney::Current->Coin, 0);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// The first levels bring what a player is meant to meet there: level 2 opens the shop and level 3 the daily box
+// (which starts the sign-in) with a camera swing each, and both hold a bomb whose touch loses the level.
+TEST_F(MainSceneTest, LevelsTwoAndThreeOpenTheShopAndTheDailyBoxAndABombLosesThem) {
+  LoadMain();
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  SaveManager& profile = *SaveManager::Ins;
+  EXPECT_FALSE(profile.UnlockStore.Value());
+  struct Case {
+    int level;
+    bool store;
+    bool daily;
+  };
+  for (const Case& expected : {Case{2, true, false}, Case{3, true, true}}) {
+    profile.LevelIndex.SetValue(expected.level);
+    LevelManager::Ins->LevelStartLoading(expected.level, false);
+    engine.Seconds(1);
+    ASSERT_TRUE(WaitForPlay(12)) << "level " << expected.level << "\n" << State();
+    engine.Seconds(3);
+    EXPECT_EQ(profile.UnlockStore.Value(), expected.store) << "level " << expected.level;
+    EXPECT_EQ(profile.UnlockDaily.Value(), expected.daily) << "level " << expected.level;
+
+    const std::vector<ItemDeathBlock*> bombs = Level::Current()->GetItems<ItemDeathBlock>();
+    ASSERT_EQ(bombs.size(), 1u) << "level " << expected.level;
+    // The bomb lies off the way between the dock and the middle of the field.
+    EXPECT_GT(std::abs(bombs.front()->Position().x), 15) << "level " << expected.level;
+    Sweeper().GetTransform().SetPosition(bombs.front()->Position());
+    engine.Seconds(1);
+    EXPECT_EQ(GameManager::Ins->GamePhase, GamePhaseType::Lose) << "level " << expected.level;
+  }
 }
 
 // Every level of the tables builds from its template: its rubbish, its truck where it has a route, its heaps and its
@@ -222,6 +293,70 @@ TEST_F(MainSceneTest, EveryLevelLoadsWithItsRubbishTruckAndHeaps) {
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
+// Seen from every stop of the dock's round (the way in from the field, the start, the bin, the money pile, the way
+// out past the upgrade pad), no station a player drives to lies under a button or a bar of the screen, nor under the
+// banner strip at its foot: the pads, their edges and their signs stay in plain view.
+TEST_F(MainSceneTest, TheDockStationsStayClearOfTheScreensButtonsAndBars) {
+  LoadMain();
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  const UpgradeArea& dock = *Level::Current()->UpgradeArea;
+  const std::vector<std::pair<std::string, Engine::SceneObject*>> stations{
+      {"bin", dock.ItemRecycleBin.Get()},
+      {"money pile", dock.ItemMoney.Get()},
+      {"upgrade pad", dock.ItemUpgrade.Get()},
+      {"finish gate", dock.ItemFinishGame.Get()},
+      {"bonus gate", dock.ItemBonusLevel.Get()},
+      {"shop", dock.ItemStoreBox.Get()},
+      {"daily box", &dock.Owner().GetTransform().Find("DailyBox")->Owner()}};
+  // The money pile's pad lies beside its root, where the bundles stack.
+  const Vector3 pileOffset(2.4f, 0, 1);
+  const Vector3 upgrade = dock.ItemUpgrade->GetTransform().Position();
+  const std::vector<std::pair<std::string, Vector3>> stops{
+      {"the way in on the left", Vector3(-12, 0, 2)},
+      {"the way in in the middle", Vector3(0, 0, 2)},
+      {"the way in on the right", Vector3(12, 0, 2)},
+      {"the start", Vector3(0, 0, -4)},
+      {"the bin", dock.ItemRecycleBin->GetTransform().Position()},
+      {"the money pile", dock.ItemMoney->GetTransform().Position() + pileOffset},
+      {"the way out past the upgrade pad", Vector3(upgrade.x + 5, 0, upgrade.z + 4)}};
+  // The banner strip of the stand-in ads is 50 / 320 of the width high.
+  const float banner = Engine::Screen::Width() * 50.0f / 320;
+  for (const auto& [stop, place] : stops) {
+    Sweeper().GetTransform().SetPosition(place);
+    engine.Seconds(1.5);
+    std::vector<std::pair<std::string, Core::Rect>> covers{
+        {"the banner strip", Core::Rect(0, 0, float(Engine::Screen::Width()), banner)}};
+    for (Engine::Button* button : Engine::FindObjectsOfType<Engine::Button>())
+      if (auto* rect = button->Owner().GetComponent<Engine::RectTransform>())
+        covers.emplace_back(button->Owner().name, rect->WorldRect());
+    for (const char* bar : {"LoadTrans", "LevelStarTrans"})
+      if (Engine::SceneObject* found = Engine::SceneObject::Find(bar))
+        covers.emplace_back(bar, found->GetComponent<Engine::RectTransform>()->WorldRect());
+    ASSERT_GE(covers.size(), 5u) << stop;
+    for (const auto& [name, station] : stations) {
+      ASSERT_NE(station, nullptr) << name;
+      const Vector3 root = station->GetTransform().Position() + (name == "money pile" ? pileOffset : Vector3());
+      std::vector<Vector3> points{root, root + Vector3(-2, 0, 0), root + Vector3(2, 0, 0)};
+      // Each shown sign, and the ends of its words: a Chinese glyph is about one font size wide.
+      for (Engine::WorldLabel* label : station->GetComponentsInChildren<Engine::WorldLabel>()) {
+        int glyphs = 0;
+        for (const unsigned char c : label->text) glyphs += (c & 0xC0) != 0x80;
+        const float half = glyphs * label->fontSize * label->unitSize / 2;
+        for (const float dx : {-half, 0.0f, half})
+          points.push_back(label->GetTransform().Position() + Vector3(dx, 0, 0));
+      }
+      for (const Vector3& point : points) {
+        const Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(point);
+        for (const auto& [cover, rect] : covers)
+          EXPECT_FALSE(screen.z > 0 && rect.Contains(Vector2(screen.x, screen.y)))
+              << "the " << name << " lies under " << cover << " seen from " << stop << " (at " << point.x << ", "
+              << point.y << ", " << point.z << ")";
+      }
+    }
+  }
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
 // Pictures for a person to judge: the island as the level loads, the dock as the level starts, the field behind a
 // sweeper that has cleared a lane, and the stations close up.
 TEST_F(MainSceneTest, PicturesOfTheDockTheFieldAndTheStations) {
@@ -236,7 +371,7 @@ TEST_F(MainSceneTest, PicturesOfTheDockTheFieldAndTheStations) {
   engine.Seconds(0.5);
   Save("field");
 
-  ASSERT_TRUE(DriveTo(Vector3(-5.6, 0, -4)));
+  ASSERT_TRUE(DriveTo(Vector3(-6, 0, -3.5)));
   engine.Seconds(2);
   Save("stations");
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();

@@ -64,6 +64,7 @@
 #include "game/save/save_manager.h"
 #include "gameplay/items/item_finish_game.h"
 #include "gameplay/items/item_money.h"
+#include "gameplay/items/item_pickups.h"
 #include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/items/item_show_ui.h"
 #include "gameplay/player/brush_data.h"
@@ -781,7 +782,7 @@ class Bot {
           auto* staged = dynamic_cast<StepRubbish*>(piece);
           if (pass == 0 && (staged || !piece->RecycleImmediately)) continue;
           if (pass == 1 && (!staged || !staged->Active)) continue;
-          if (given_up_.count(piece)) continue;
+          if (given_up_.count(piece) || NearBomb(piece->Position(), 4.5f)) continue;
           const float distance = Vector3::Distance(here, piece->Position());
           if (distance < best) {
             best = distance;
@@ -837,6 +838,40 @@ class Bot {
     return rubbish;
   }
 
+  // The level's death blocks, which end the level when touched.
+  std::vector<Vector3> Bombs() const {
+    std::vector<Vector3> found;
+    if (::Level* level = ::Level::Current()) {
+      for (ItemDeathBlock* bomb : level->GetItems<ItemDeathBlock>())
+        if (bomb->Owner().ActiveInHierarchy()) found.push_back(bomb->Position());
+    }
+    return found;
+  }
+
+  bool NearBomb(const Vector3& point, float reach) const {
+    for (const Vector3& bomb : Bombs()) {
+      if (Vector3::Distance(Vector3(point.x, 0, point.z), Vector3(bomb.x, 0, bomb.z)) < reach) return true;
+    }
+    return false;
+  }
+
+  // Bends a heading away from any death block that lies close ahead of the vehicle.
+  Vector3 AroundBombs(const Vector3& here, Vector3 direction, float way) const {
+    constexpr float clearance = 5.0f;
+    for (const Vector3& bomb : Bombs()) {
+      const Vector3 towards(bomb.x - here.x, 0, bomb.z - here.z);
+      const float ahead = Vector3::Dot(towards, direction);
+      if (ahead <= 0 || ahead > std::min(way + clearance, 10.0f)) continue;
+      Vector3 side = towards - direction * ahead;
+      const float off = side.Magnitude();
+      if (off >= clearance) continue;
+      // Straight at it: pass it on the left of the heading.
+      if (off < 0.01f) side = Vector3(direction.z, 0, -direction.x);
+      direction = (direction - side.Normalized() * (2.0f * (clearance - off) / clearance)).Normalized();
+    }
+    return direction;
+  }
+
   void Drive() {
     Player* player = Player::Main();
     if (!player) {
@@ -868,7 +903,7 @@ class Bot {
       Frame();
       return;
     }
-    Vector3 direction = way.Normalized();
+    Vector3 direction = AroundBombs(here, way.Normalized(), way.Magnitude());
     // Unstick: while the vehicle has not moved for a second, slide sideways for a moment.
     if (Vector3::Distance(here, lastPlace_) > 0.5f) {
       lastPlace_ = here;

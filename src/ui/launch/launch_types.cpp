@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "ui/launch/text_link_click_listener.h"
 #include "ui/launch/ui_launch_agreement.h"
+#include "ui/launch/ui_launch_motion.h"
 #include "ui/launch/ui_launch_page.h"
 #include "ui/settings/pnl_down_personal_info.h"
 #include "ui/settings/pnl_privacy_setting.h"
@@ -16,6 +17,7 @@ void RegisterLaunchTypes() {
   Engine::ComponentClasses::Register<TextLinkClickListener>();
   Engine::ComponentClasses::Register<UILaunchAgreement>();
   Engine::ComponentClasses::Register<UILaunchPage>();
+  Engine::ComponentClasses::Register<UILaunchMotion>();
   Engine::ComponentClasses::Register<UISettingBar>();
   Engine::ComponentClasses::Register<UISettingDialog>();
   Engine::ComponentClasses::Register<SwitchKnob>();

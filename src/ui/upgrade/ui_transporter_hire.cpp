@@ -14,9 +14,15 @@ bool UITransporterHire::IsHired() const {
   return player && player->State && player->State->EnableTransporter;
 }
 
+bool UITransporterHire::LevelHasTruck() {
+  const ::LandArea* area = LevelManager::Ins ? LandArea() : nullptr;
+  return area && area->Transporter;
+}
+
 void UITransporterHire::Refresh() {
   const bool hired = IsHired();
-  if (HireBtn) HireBtn->Owner().SetActive(!hired);
+  // Only a level whose land has a truck route has a truck to hire; elsewhere a video would buy nothing.
+  if (HireBtn) HireBtn->Owner().SetActive(!hired && LevelHasTruck());
   if (HiredMark) HiredMark->SetActive(hired);
 }
 

@@ -18,6 +18,8 @@ class UITransporterHire : public GameEntity {
 
   /// The player has the truck in this level.
   bool IsHired() const;
+  /// The running level's land has a truck route, and so a truck to hire.
+  bool LevelHasTruck();
   void Refresh();
   /// Puts the level's truck to work.
   void Hire();

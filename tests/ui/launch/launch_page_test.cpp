@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/system/environment.h"
 #include "engine/system/preferences.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/flow/level_manager.h"
 #include "game/level/level.h"
@@ -99,6 +100,31 @@ TEST_F(LaunchPage, AFirstStartLeadsFromTheAgreementThroughTheBarIntoTheGameAndRe
   EXPECT_TRUE(Holds(events, "LoginViewFinishLoading"));
   EXPECT_TRUE(Holds(events, "OnLoginViewHide"));
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// The page is never still: within the first second the island bobs, the broom sweeps and the waves drift, also
+// behind the agreement of a first start, and each sways round where it was authored.
+TEST_F(LaunchPage, SomethingMovesWithinTheFirstSecond) {
+  Start(false);
+  struct Pose {
+    Core::Vector2 position;
+    float angle;
+  };
+  auto pose = [](const char* path) {
+    const auto* rect = Engine::SceneObject::Find(Page(path))->GetComponent<Engine::RectTransform>();
+    return Pose{rect->AnchoredPosition(), rect->LocalEulerAngles().z};
+  };
+  const std::vector<const char*> moving{"Island", "Island/Broom", "Wave0", "Title"};
+  std::vector<Pose> before;
+  for (const char* path : moving) before.push_back(pose(path));
+  Run(0.4);
+  for (size_t i = 0; i < moving.size(); ++i) {
+    const Pose now = pose(moving[i]);
+    const float moved = (now.position - before[i].position).Magnitude() + std::abs(now.angle - before[i].angle);
+    EXPECT_GT(moved, 0.5f) << moving[i];
+    EXPECT_LT((now.position - before[i].position).Magnitude(), 60) << moving[i];
+  }
+  EXPECT_TRUE(Shown("Agreement"));
 }
 
 TEST_F(LaunchPage, RefusingTheAgreementQuitsAndStoresNothing) {

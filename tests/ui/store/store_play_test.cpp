@@ -148,6 +148,8 @@ TEST_F(StorePlayTest, PreviewsAndPurchasesShowOnTheVehicleAndOutlastARestart) {
     Game game(engine);
     engine.OpenScreen(540, 960);
     SaveManager::Ins->Diamond.SetValue(1000);
+    // A player past the level that opens the dock's shop.
+    SaveManager::Ins->LevelIndex.SetValue(2);
     SaveManager::Ins->UnlockStore.SetValue(true);
     Require(Worn().find("CarSweeper") != std::string::npos, "the default vehicle: " + Worn());
     UIStoreBox& store = game.OpenStore();
@@ -214,6 +216,8 @@ TEST_F(StorePlayTest, PreviewsAndPurchasesShowOnTheVehicleAndOutlastARestart) {
 TEST_F(StorePlayTest, QuittingDuringAPreviewKeepsTheOwnedItem) {
   ASSERT_TRUE(Testing::RunBefore([this] {
     Game game(engine);
+    // A player past the level that opens the dock's shop.
+    SaveManager::Ins->LevelIndex.SetValue(2);
     SaveManager::Ins->UnlockStore.SetValue(true);
     game.OpenStore();
     UIStoreShow& cars = game.Page(StoreType::CarModel);

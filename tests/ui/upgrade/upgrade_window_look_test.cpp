@@ -64,7 +64,8 @@ TEST_F(UpgradeWindowLook, RowsOfferWhatTheWalletAllows) {
   EXPECT_FALSE(Button(rows + "Capacity/Buttons/Buy").Interactable());
   EXPECT_TRUE(Button(rows + "Capacity/Buttons/Video").Owner().ActiveInHierarchy());
   EXPECT_FALSE(Button(rows + "Brush/Buttons/Video").Owner().ActiveInHierarchy());
-  EXPECT_TRUE(Button("Panel/TruckLab/Rows/Hire/Video").Owner().ActiveInHierarchy());
+  // The look scene's level has no truck route, so no truck is offered for hire.
+  EXPECT_FALSE(Button("Panel/TruckLab/Rows/Hire/Video").Owner().ActiveInHierarchy());
   look.Save("upgrade-window");
 
   // A bought upgrade redraws the row at once.
