@@ -5,6 +5,7 @@
 #include "game/config/upgrade_manager.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
+#include "game/save/save_manager.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
 #include "ui/upgrade/upgrade_tracks.h"
@@ -51,6 +52,10 @@ int UIUpgradeItem::MaxLevel() {
 }
 
 void UIUpgradeItem::Refresh() {
+  if (SaveManager* save = SaveManager::Ins.Get()) {
+    seenCoin_ = save->Coin.Value();
+    seenDiamond_ = save->Diamond.Value();
+  }
   UpgradeInfo* info = Info();
   CostUpgradeData* data = Data();
   if (!info || !data) return;
@@ -132,6 +137,12 @@ void UIUpgradeItem::OnCreate() {
 void UIUpgradeItem::OnEnable() {
   GameEntity::OnEnable();
   if (UpgradeManager::Ins) Refresh();
+}
+
+void UIUpgradeItem::OnFrame() {
+  SaveManager* save = SaveManager::Ins.Get();
+  if (save && UpgradeManager::Ins && (save->Coin.Value() != seenCoin_ || save->Diamond.Value() != seenDiamond_))
+    Refresh();
 }
 
 void Describe(Core::TypeBuilder<UIUpgradeItem>& type) {
