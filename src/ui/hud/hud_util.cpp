@@ -2,11 +2,14 @@
 
 #include "engine/scene/transform.h"
 #include "game/config/upgrade_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_state.h"
 #include "runtime/audio/audio.h"
 #include "storage/s_bool.h"
+#include "ui/hud/ui_level_text.h"
 
 namespace HudUtil {
 
@@ -20,6 +23,14 @@ PlayerState* MainState() {
 int ProfileLevelIndex() {
   SaveManager* save = SaveManager::Ins.Get();
   return save ? save->LevelIndex.Value() : 1;
+}
+
+void RestartLevel() {
+  LevelManager* levels = LevelManager::Ins.Get();
+  if (!levels) return;
+  GameSaveData::Clear();
+  const auto [level, bonus] = UILevelText::ShownLevel();
+  levels->LevelStartLoading(level, bonus);
 }
 
 LevelData* CurrentLevelData() {

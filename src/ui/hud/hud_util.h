@@ -21,6 +21,9 @@ PlayerState* MainState();
 LevelData* CurrentLevelData();
 /// The profile's level number; 1 without a profile.
 int ProfileLevelIndex();
+/// Drops the snapshot and loads the level being played anew from its start (a replayed or bonus level as well); the
+/// profile's level when none is running.
+void RestartLevel();
 /// Adds to the profile's coins and the level's coin tally.
 void AddCoin(int amount);
 void AddDiamond(int amount);

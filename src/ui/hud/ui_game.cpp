@@ -149,7 +149,28 @@ void UIGame::GetStar3() {
 }
 
 void UIGame::ShowGuideHint(const std::string& content) {
-  if (!content.empty() && UIGuideBox) UIGuideBox->Show({Core::Any(content)});
+  if (content.empty()) return;
+  ++hintShows_;
+  if (UIGuideBox) UIGuideBox->Show({Core::Any(content)});
+}
+
+namespace {
+
+void HintStepDone(const Core::Ref<UIGame>& self, int shows) {
+  // A hint that came up while the step was being completed (the next step's) stays.
+  if (self && self->HintShows() == shows) self->HideGuideHint();
+}
+
+}  // namespace
+
+void UIGame::CompleteGuideHint() {
+  // The step whose hint is shown is done: the hint stops typing and goes at once instead of standing over play. The
+  // next step's hint, dispatched by the same completion, may follow in this frame, so the hint is looked at again at
+  // the next one.
+  const Core::Ref<UIGame> self(this);
+  const int shows = hintShows_;
+  Zyn::Extension::ScheduleExtension::ExecuteNextFrame(Zyn::Timers::Delay::Ins(),
+                                                      [self, shows] { HintStepDone(self, shows); });
 }
 
 void UIGame::HideGuideHint() {
@@ -185,8 +206,7 @@ void UIGame::SettleRewardDiamond() {
 
 void UIGame::Retry() {
   if (RetryAsked()) CancelRetry();
-  GameSaveData::Clear();
-  Level().LevelStartLoading(Save().LevelIndex.Value(), false);
+  HudUtil::RestartLevel();
 }
 
 void UIGame::AskRetry() {
@@ -261,6 +281,8 @@ void Describe(Core::TypeBuilder<UIGame>& type) {
       .Method("ShowGuideHint", &UIGame::ShowGuideHint, {"content"})
       .Mark(ListenAttribute(GameEvent::GuideHint))
       .Method("HideGuideHint", &UIGame::HideGuideHint)
+      .Method("CompleteGuideHint", &UIGame::CompleteGuideHint)
+      .Mark(ListenAttribute(GameEvent::CompleteGuide))
       .Method("ShowBoostTip", &UIGame::ShowBoostTip)
       .Field("RetryConfirm", &UIGame::RetryConfirm)
       .Method("Retry", &UIGame::Retry)

@@ -68,12 +68,17 @@ class UIGame : public UiWindowOf<UIGame> {
   void GetStar3();
   void ShowGuideHint(const std::string& content);
   void HideGuideHint();
+  /// A guide step was completed: the hint shown for it goes (at the next frame, unless a new hint came meanwhile).
+  void CompleteGuideHint();
+  /// How many hints were shown.
+  int HintShows() const { return hintShows_; }
   /// Restarts the boost tip's appearance: off now, on at the next frame, where it pops up and stays TipBoostDuration
   /// seconds.
   void ShowBoostTip();
   /// Pays an open diamond offer at once (the level is ending).
   void SettleRewardDiamond();
-  /// Restarts the profile's level from its start: the snapshot is dropped and the level loads anew.
+  /// Restarts the level being played from its start: the snapshot is dropped and the level loads anew. (A replayed
+  /// or bonus level restarts itself, not the profile's level.)
   void Retry();
   /// Asks whether to restart (Retry without a question when there is none to ask); the sweeper holds still while the
   /// question stands.
@@ -91,6 +96,7 @@ class UIGame : public UiWindowOf<UIGame> {
  private:
   int startRecycleCount_ = 0;
   int boostShows_ = 0;
+  int hintShows_ = 0;
   /// The sweeper's input as it was when the restart question came up.
   bool inputBeforeAsk_ = false;
 };
