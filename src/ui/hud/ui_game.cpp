@@ -52,7 +52,7 @@ void UIGame::Init() {
   startRecycleCount_ = state ? state->RecycleCount : 0;
   // The sign-in offers itself a second after the level starts, once a run.
   Zyn::Extension::ScheduleExtension::ExecuteDelay(
-      Zyn::Timers::Delay::Ins(), [] { SevenSignDay::Ins().ShowDailyBox(); }, 1, true);
+      Zyn::Timers::Delay::Ins(), [] { HudUtil::WhenNotSteering([] { SevenSignDay::Ins().ShowDailyBox(); }); }, 1, true);
 }
 
 void UIGame::OnEnable() {
