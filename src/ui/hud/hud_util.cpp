@@ -10,6 +10,7 @@
 #include "gameplay/player/player_control.h"
 #include "gameplay/player/player_state.h"
 #include "runtime/audio/audio.h"
+#include "runtime/audio/audio_manager.h"
 #include "runtime/timers/delay.h"
 #include "storage/s_bool.h"
 #include "ui/hud/ui_level_text.h"
@@ -67,7 +68,7 @@ void AddDiamond(int amount) {
 }
 
 void PlaySound(Core::Ref<Engine::AudioClip> AudioSetting::*clip) {
-  if (!HasSetting<AudioSetting>()) return;
+  if (!HasSetting<AudioSetting>() || !Zyn::Media::Audio::AudioManager::Ins()) return;
   const Core::Ref<Engine::AudioClip>& sound = AudioSetting::Ins().*clip;
   if (sound) Zyn::Media::Audio::Audio::PlayOneShot(sound, 1);
 }

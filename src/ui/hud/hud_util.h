@@ -40,7 +40,8 @@ template <class TSetting>
 bool HasSetting() {
   return TSetting::Exists();
 }
-/// Plays a clip of the audio settings (when there are any) once on the sound-effect group at volume 1.
+/// Plays a clip of the audio settings (when there are any, and a sound manager) once on the sound-effect group at
+/// volume 1.
 void PlaySound(Core::Ref<Engine::AudioClip> AudioSetting::*clip);
 /// Whether advertisements were removed by purchase.
 bool AdsRemoved();
