@@ -2,8 +2,9 @@
 
 // The floating joystick as the player sees it: while the sweeper's control is held, a ring stands at the control's
 // anchor and a knob at the pointer, kept inside the ring, so that the drag shows which way the sweeper drives. It
-// only reads the control and writes nothing back. The ring is drawn as large as the distance by which the anchor
-// trails the pointer, at any window size; a press that begins on a button shows no joystick.
+// only reads the control and writes nothing back. The ring keeps its authored size; the knob lies as far out on it
+// as the pointer lies within the distance by which the anchor trails it. A press that begins on a button shows no
+// joystick.
 
 #include "core/maths/vector3.h"
 #include "core/type_builder.h"
@@ -16,7 +17,7 @@ class UIJoystick : public Engine::Component {
   Core::Ref<Engine::Transform> Base;
   /// The knob; a child of Base or not.
   Core::Ref<Engine::Transform> Knob;
-  /// The ring's authored radius, in canvas units.
+  /// The radius on which the knob stands at full deflection, in canvas units.
   float Radius = 120;
 
   /// Where the knob stands for a pointer at `pointer` and an anchor at `anchor` (screen pixels): at the pointer,
