@@ -63,6 +63,8 @@ class UIUpgradeItem : public GameEntity {
 
  private:
   void Announce(int unlockType);
+  /// The sign of a level gained: a sound and a pop of the level shown.
+  void Celebrate();
 
   /// The wallet as the last refresh saw it.
   int seenCoin_ = -1;
