@@ -279,12 +279,28 @@ SOUNDS = [
 ]
 
 
+# The peak of each file. Many sounds play at once (a flight of coins over the music and the brush), and the mix adds
+# them up, so each sits well below full scale: effects at -12 dBFS, the brush that runs all the time lower still, and
+# the coin, the click and the music, heard most often on their own, a little higher. With the mixer's rule that one
+# clip does not pile up on itself, a busy moment stays below full scale.
+EFFECT_PEAK = 0.25
+PEAKS = {"MusicLoop.wav": 0.31, "SweepLoop.wav": 0.16, "Click.wav": 0.31, "Coin.wav": 0.31}
+
+
+def leveled(samples, peak):
+    """The samples scaled so that their largest magnitude is `peak`."""
+    loudest = max((abs(value) for value in samples), default=0.0)
+    if loudest == 0:
+        return samples
+    return [value * peak / loudest for value in samples]
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content", "sounds")
     os.makedirs(folder, exist_ok=True)
     for name, rate, make in SOUNDS:
-        write_wav(os.path.join(folder, name), rate, make(rate))
+        write_wav(os.path.join(folder, name), rate, leveled(make(rate), PEAKS.get(name, EFFECT_PEAK)))
 
 
 if __name__ == "__main__":

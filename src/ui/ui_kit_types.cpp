@@ -18,6 +18,8 @@
 #include "ui/widgets/kw_button.h"
 #include "ui/widgets/rebuild_layout_on_enable.h"
 #include "ui/widgets/scroll.h"
+#include "ui/widgets/ui_press_scale.h"
+#include "ui/widgets/ui_refused_tap.h"
 #include "ui/widgets/ui_spin.h"
 #include "ui/widgets/ui_tab.h"
 
@@ -36,6 +38,8 @@ void RegisterUiKitTypes() {
   Engine::ComponentClasses::Register<PelloToast>();
   Engine::ComponentClasses::Register<RateBehaviour>();
   Engine::ComponentClasses::Register<UISpin>();
+  Engine::ComponentClasses::Register<UIPressScale>();
+  Engine::ComponentClasses::Register<UIRefusedTap>();
   Core::Type::Of<Zyn::UI::UITabItem>();
   Engine::ComponentClasses::Register<Zyn::UI::UITab>();
   Engine::ComponentClasses::Register<KWButton>();

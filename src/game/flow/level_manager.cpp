@@ -67,6 +67,8 @@ void LevelManager::SwitchLoadingCamera() {
 
 Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int levelIndex, bool isBonusLevel) {
   manager->loading_ = true;
+  manager->LoadingLevelIndex = levelIndex;
+  manager->LoadingBonusLevel = isBonusLevel;
   if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UILoading>();
   if (::Level* running = manager->Level.Get()) {
     manager->SetWaterSpeed(true);
@@ -83,6 +85,8 @@ Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int l
   if (fromSnapshot) {
     levelIndex = snapshot->LevelIndex;
     isBonusLevel = snapshot->IsBonusLevel;
+    manager->LoadingLevelIndex = levelIndex;
+    manager->LoadingBonusLevel = isBonusLevel;
   }
   LevelInfo& info = manager->GetInfo(levelIndex, isBonusLevel);
   info.Lock->SetValue(false);

@@ -29,6 +29,10 @@ class LevelManager : public GameEntityOf<LevelManager> {
   /// The current environment's background object, or null.
   Core::Ref<Engine::SceneObject> Background;
   std::map<int, std::unique_ptr<LevelInfo>> LevelInfoDic;
+  /// The level of the latest load: its number and bonus flag, set as the load starts and again when a snapshot
+  /// overrides the request.
+  int LoadingLevelIndex = 0;
+  bool LoadingBonusLevel = false;
   std::map<int, std::unique_ptr<LevelInfo>> BonusLevelInfoDic;
 
   /// The slide distance of the land areas, in world units.

@@ -1,7 +1,9 @@
 #include "runtime/audio/audio.h"
 
 #include "engine/assets/resources.h"
+#include "engine/scene/time.h"
 #include "runtime/audio/audio_manager.h"
+#include "runtime/audio/one_shot_budget.h"
 
 namespace Zyn::Media::Audio {
 namespace {
@@ -27,7 +29,12 @@ Ref<AudioClip> Audio::GetAudioClip(std::string_view path) { return Resources::Lo
 
 void Audio::PlayOneShot(AudioGroupType groupType, Transform* bindTarget, const Ref<AudioClip>& clip,
                         float volumeScale) {
-  GroupOf(groupType).GetAudioAgent(bindTarget).PlayOneShot(clip, volumeScale);
+  IAudioAgent& agent = GroupOf(groupType).GetAudioAgent(bindTarget);
+  // A copy of a clip that has only just started, or that sounds too often already, is left out of the mix.
+  if (const AudioClip* played = clip.Get();
+      played && !OneShotBudget::Shared().Admit(played, played->Length(), Engine::Time::UnscaledTime()))
+    return;
+  agent.PlayOneShot(clip, volumeScale);
 }
 void Audio::Play(AudioGroupType groupType, Transform* bindTarget, const Ref<AudioClip>& clip, bool loop,
                  float fadeInTime) {

@@ -3,7 +3,8 @@
 // The audio facade that game code calls. Every call reaches its group through the scene's audio manager (a missing
 // manager raises NullReferenceError), and plays on the group's default agent unless a bind target is given. A clip
 // is given directly, by resource path, or by an enumeration value whose name is the path. Without a group, one-shots
-// go to SE and Play, Pause, Resume and Stop to BGM.
+// go to SE and Play, Pause, Resume and Stop to BGM. One-shots pass OneShotBudget first, so that one clip started
+// many times at once does not pile up on itself.
 //
 //   Audio::PlayOneShot(clickClip);                      // SE
 //   Audio::Play(AudioGroupType::BGM, "Sounds/Music", true);

@@ -4,6 +4,8 @@
 #include "engine/routines/waits.h"
 #include "engine/scene/time.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
+#include "ui/hud/ui_level_text.h"
 
 const std::vector<std::shared_ptr<LoadingPhase>>& UILoading::LoadingPhases() const {
   return LoadingQueue::Shared().Phases();
@@ -12,6 +14,18 @@ const std::vector<std::shared_ptr<LoadingPhase>>& UILoading::LoadingPhases() con
 void UILoading::Show(const EventArgs& args) {
   UiWindowOf<UILoading>::Show(args);
   SetProgress(0);
+  OnFrame();
+}
+
+std::string UILoading::CaptionFor(int levelIndex, bool isBonusLevel) const {
+  if (isBonusLevel) return BonusText;
+  return UILevelText::Apply(LevelFormat, levelIndex);
+}
+
+void UILoading::OnFrame() {
+  // A snapshot may change the level after the load began.
+  const LevelManager* levels = LevelManager::Ins.Get();
+  if (Caption && levels) Caption->SetText(CaptionFor(levels->LoadingLevelIndex, levels->LoadingBonusLevel));
 }
 
 void UILoading::SetProgress(float progress) {
@@ -66,5 +80,8 @@ void Describe(Core::TypeBuilder<UILoading>& type) {
       .Module("Game")
       .Base<UIWindow>()
       .Field("Progress", &UILoading::Progress)
-      .Field("MinLoadDuration", &UILoading::MinLoadDuration);
+      .Field("MinLoadDuration", &UILoading::MinLoadDuration)
+      .Field("Caption", &UILoading::Caption)
+      .Field("LevelFormat", &UILoading::LevelFormat)
+      .Field("BonusText", &UILoading::BonusText);
 }

@@ -17,11 +17,15 @@
 #include "ui/flow/ui_world.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/hud/hud_util.h"
+#include "ui/hud/ui_level_text.h"
 
 void UIWin::Show(const EventArgs& args) {
   UiWindowOf<UIWin>::Show(args);
-  const int level = HudUtil::ProfileLevelIndex();
+  // The level won, which a replay from the map or a bonus level makes differ from the profile's.
+  const auto [level, bonus] = UILevelText::ShownLevel();
   if (TextLevel) TextLevel->SetText((level >= 0 && level < 10 ? "0" : "") + std::to_string(level));
+  if (LevelTitle) LevelTitle->SetActive(!bonus || !BonusTitle);
+  if (BonusTitle) BonusTitle->SetActive(bonus);
   if (LevelStarTrans) LevelStarTrans->SetActive(true);
   PlayerState* state = HudUtil::MainState();
   const int stars = state ? state->Star() : 0;
@@ -45,6 +49,8 @@ void UIWin::NextLevel() {
   if (!bonus) SDKUtil::ShowIsInterstitial(SDKUtil::InterstitialKey() + "_win");
   const PlayerState* state = HudUtil::MainState();
   const int stars = state ? state->Star() : 0;
+  // Winning a level replayed from the map records its stars but does not move the profile past a level not yet won.
+  const bool replay = level && !bonus && level->LevelIndex > 0 && level->LevelIndex < Save().LevelIndex.Value();
   if (level) {
     LevelInfo& info = Level().GetInfo(level->LevelIndex, bonus);
     info.LastEnterTime->SetDateTimeValue(Core::DateTime::Now());
@@ -55,7 +61,7 @@ void UIWin::NextLevel() {
   if (bonus) {
     save.BonusLevelIndex.SetValue(save.BonusLevelIndex.Value() + 1);
     Level().GetInfo(save.BonusLevelIndex.Value(), true).Lock->SetValue(false);
-  } else {
+  } else if (!replay) {
     save.LevelIndex.SetValue(save.LevelIndex.Value() + 1);
     Level().GetInfo(save.LevelIndex.Value(), false).Lock->SetValue(false);
     if (Level().CanEnterBonusLevel()) save.UnlockBonusLevel.SetValue(false);
@@ -70,16 +76,15 @@ void UIWin::NextLevel() {
   }
 }
 
-void UILose::Retry() {
-  GameSaveData::Clear();
-  Level().LevelStartLoading(Save().LevelIndex.Value(), false);
-}
+void UILose::Retry() { HudUtil::RestartLevel(); }
 
 void Describe(Core::TypeBuilder<UIWin>& type) {
   type.Name("UIWin")
       .Module("Game")
       .Base<UIWindow>()
       .Field("TextLevel", &UIWin::TextLevel)
+      .Field("LevelTitle", &UIWin::LevelTitle)
+      .Field("BonusTitle", &UIWin::BonusTitle)
       .Field("LevelStarTrans", &UIWin::LevelStarTrans)
       .Field("LevelStarList", &UIWin::LevelStarList)
       .Field("TextGainCoin", &UIWin::TextGainCoin)

@@ -12,6 +12,9 @@
 class UIWin : public UiWindowOf<UIWin> {
  public:
   Core::Ref<Engine::TextMeshLabel> TextLevel;
+  /// Optional: the level's title (around TextLevel), and the title shown instead of it for a bonus level.
+  Core::Ref<Engine::SceneObject> LevelTitle;
+  Core::Ref<Engine::SceneObject> BonusTitle;
   Core::Ref<Engine::SceneObject> LevelStarTrans;
   std::vector<Core::Ref<Engine::SceneObject>> LevelStarList;
   /// Optional: the coins gained in the level.

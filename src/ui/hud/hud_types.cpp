@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "ui/hud/ui_fly_coin.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_joystick.h"
 #include "ui/hud/ui_level_text.h"
 #include "ui/hud/ui_reward_diamond.h"
 #include "ui/hud/ui_tip.h"
@@ -20,4 +21,5 @@ void RegisterHudTypes() {
   Engine::ComponentClasses::Register<UITipItem>();
   Engine::ComponentClasses::Register<UITrashTruck>();
   Engine::ComponentClasses::Register<UILevelText>();
+  Engine::ComponentClasses::Register<UIJoystick>();
 }

@@ -13,6 +13,7 @@
 #include "game/save/game_save_data.h"
 #include "game/save/save_manager.h"
 #include "gameplay/player/player.h"
+#include "gameplay/player/player_control.h"
 #include "gameplay/player/player_state.h"
 #include "runtime/events/listen_attribute.h"
 #include "runtime/timers/delay.h"
@@ -51,7 +52,7 @@ void UIGame::Init() {
   startRecycleCount_ = state ? state->RecycleCount : 0;
   // The sign-in offers itself a second after the level starts, once a run.
   Zyn::Extension::ScheduleExtension::ExecuteDelay(
-      Zyn::Timers::Delay::Ins(), [] { SevenSignDay::Ins().ShowDailyBox(); }, 1, true);
+      Zyn::Timers::Delay::Ins(), [] { HudUtil::WhenNotSteering([] { SevenSignDay::Ins().ShowDailyBox(); }); }, 1, true);
 }
 
 void UIGame::OnEnable() {
@@ -80,10 +81,14 @@ void UIGame::Show(const EventArgs& args) {
 void UIGame::RefreshLoadProgress() {
   const bool gaming = GameManager::Ins && GameManager::Ins->GamePhase == GamePhaseType::Gaming;
   SetShown(LoadTrans, gaming);
-  const Player* player = Player::Main();
-  if (LoadValue && player) {
-    LoadValue->SetText(std::to_string(int(std::nearbyint(player->CapacityProgress() * 100))) + "%");
-  }
+  if (const Player* player = Player::Main()) ShowLoad(player->CapacityProgress());
+}
+
+void UIGame::ShowLoad(float progress) {
+  // The bar and its figure come from one value in one place: the load also changes without a weight event (a bigger
+  // capacity bought, a load sold), and a figure kept from the last event would disagree with the bar.
+  if (LoadProgress) LoadProgress->SetFillAmount(progress);
+  if (LoadValue) LoadValue->SetText(std::to_string(int(std::nearbyint(progress * 100))) + "%");
 }
 
 void UIGame::RefreshIapInfoState() {
@@ -95,7 +100,7 @@ void UIGame::OnFrame() {
   const Player* player = Player::Main();
   if (!player) return;
   SetShown(FullTip, player->IsFull());
-  if (LoadProgress) LoadProgress->SetFillAmount(player->CapacityProgress());
+  ShowLoad(player->CapacityProgress());
   PlayerState& state = *player->State;
   const std::vector<int>& targets = state.RecycleTarget();
   const int last = targets.empty() ? 1 : std::max(1, targets.back());
@@ -144,7 +149,28 @@ void UIGame::GetStar3() {
 }
 
 void UIGame::ShowGuideHint(const std::string& content) {
-  if (!content.empty() && UIGuideBox) UIGuideBox->Show({Core::Any(content)});
+  if (content.empty()) return;
+  ++hintShows_;
+  if (UIGuideBox) UIGuideBox->Show({Core::Any(content)});
+}
+
+namespace {
+
+void HintStepDone(const Core::Ref<UIGame>& self, int shows) {
+  // A hint that came up while the step was being completed (the next step's) stays.
+  if (self && self->HintShows() == shows) self->HideGuideHint();
+}
+
+}  // namespace
+
+void UIGame::CompleteGuideHint() {
+  // The step whose hint is shown is done: the hint stops typing and goes at once instead of standing over play. The
+  // next step's hint, dispatched by the same completion, may follow in this frame, so the hint is looked at again at
+  // the next one.
+  const Core::Ref<UIGame> self(this);
+  const int shows = hintShows_;
+  Zyn::Extension::ScheduleExtension::ExecuteNextFrame(Zyn::Timers::Delay::Ins(),
+                                                      [self, shows] { HintStepDone(self, shows); });
 }
 
 void UIGame::HideGuideHint() {
@@ -179,8 +205,38 @@ void UIGame::SettleRewardDiamond() {
 }
 
 void UIGame::Retry() {
-  GameSaveData::Clear();
-  Level().LevelStartLoading(Save().LevelIndex.Value(), false);
+  if (RetryAsked()) CancelRetry();
+  HudUtil::RestartLevel();
+}
+
+void UIGame::AskRetry() {
+  if (!RetryConfirm) {
+    Retry();
+    return;
+  }
+  if (RetryAsked()) return;
+  if (PlayerState* state = HudUtil::MainState()) {
+    inputBeforeAsk_ = state->EnableInput;
+    state->EnableInput = false;
+  }
+  if (Player* player = HudUtil::MainPlayer(); player && player->Control) {
+    player->Control->IsMouseDown = false;
+  }
+  RetryConfirm->SetActive(true);
+  Movra::Scale(RetryConfirm->GetTransform(), Core::Vector3{0.85f, 0.85f, 1}, Core::Vector3::one, 0.2f)
+      .SetEase(Zyn::Movrakit::EaseType::OutBack);
+}
+
+void UIGame::CancelRetry() {
+  if (!RetryAsked()) return;
+  RetryConfirm->SetActive(false);
+  if (PlayerState* state = HudUtil::MainState()) state->EnableInput = inputBeforeAsk_;
+}
+
+void UIGame::OnDisable() {
+  // A window that covers the display takes the question away; the sweeper's input is then that window's to keep.
+  UiWindowOf<UIGame>::OnDisable();
+  CancelRetry();
 }
 
 void Describe(Core::TypeBuilder<UIGame>& type) {
@@ -225,6 +281,11 @@ void Describe(Core::TypeBuilder<UIGame>& type) {
       .Method("ShowGuideHint", &UIGame::ShowGuideHint, {"content"})
       .Mark(ListenAttribute(GameEvent::GuideHint))
       .Method("HideGuideHint", &UIGame::HideGuideHint)
+      .Method("CompleteGuideHint", &UIGame::CompleteGuideHint)
+      .Mark(ListenAttribute(GameEvent::CompleteGuide))
       .Method("ShowBoostTip", &UIGame::ShowBoostTip)
-      .Method("Retry", &UIGame::Retry);
+      .Field("RetryConfirm", &UIGame::RetryConfirm)
+      .Method("Retry", &UIGame::Retry)
+      .Method("AskRetry", &UIGame::AskRetry)
+      .Method("CancelRetry", &UIGame::CancelRetry);
 }

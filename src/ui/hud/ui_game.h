@@ -42,6 +42,8 @@ class UIGame : public UiWindowOf<UIGame> {
   Core::Ref<Engine::SceneObject> IncomeBuff;
   Core::Ref<::UIRewardDiamond> UIRewardDiamond;
   Core::Ref<::UIGuideBox> UIGuideBox;
+  /// The question asked before a restart; optional.
+  Core::Ref<Engine::SceneObject> RetryConfirm;
   Core::Ref<Engine::Button> IAPButton;
   Core::Ref<Engine::Image> ImgNoAds;
   /// Seconds the boost tip stays after it pops up.
@@ -55,6 +57,8 @@ class UIGame : public UiWindowOf<UIGame> {
   void Init();
   void Show(const EventArgs& args) override;
   void RefreshLoadProgress();
+  /// Shows a load ratio (0 to 1) on the bar and as its percentage.
+  void ShowLoad(float progress);
   /// Shows the remove-ads badge while ads are not removed.
   void RefreshIapInfoState();
   void GetStar1();
@@ -64,15 +68,27 @@ class UIGame : public UiWindowOf<UIGame> {
   void GetStar3();
   void ShowGuideHint(const std::string& content);
   void HideGuideHint();
+  /// A guide step was completed: the hint shown for it goes (at the next frame, unless a new hint came meanwhile).
+  void CompleteGuideHint();
+  /// How many hints were shown.
+  int HintShows() const { return hintShows_; }
   /// Restarts the boost tip's appearance: off now, on at the next frame, where it pops up and stays TipBoostDuration
   /// seconds.
   void ShowBoostTip();
   /// Pays an open diamond offer at once (the level is ending).
   void SettleRewardDiamond();
-  /// Restarts the profile's level from its start: the snapshot is dropped and the level loads anew.
+  /// Restarts the level being played from its start: the snapshot is dropped and the level loads anew. (A replayed
+  /// or bonus level restarts itself, not the profile's level.)
   void Retry();
+  /// Asks whether to restart (Retry without a question when there is none to ask); the sweeper holds still while the
+  /// question stands.
+  void AskRetry();
+  /// Withdraws the question and gives the sweeper back its input.
+  void CancelRetry();
+  bool RetryAsked() const { return RetryConfirm && RetryConfirm->ActiveSelf(); }
 
   void OnEnable() override;
+  void OnDisable() override;
   void OnFrame() override;
 
   REFLECT(UIGame);
@@ -80,4 +96,7 @@ class UIGame : public UiWindowOf<UIGame> {
  private:
   int startRecycleCount_ = 0;
   int boostShows_ = 0;
+  int hintShows_ = 0;
+  /// The sweeper's input as it was when the restart question came up.
+  bool inputBeforeAsk_ = false;
 };

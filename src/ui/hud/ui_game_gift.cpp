@@ -10,13 +10,17 @@
 #include "gameplay/items/item_show_ui.h"
 #include "runtime/events/listen_attribute.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/hud/hud_util.h"
 
 void UIGameGift::CheckShowPack() {
   const Core::Ref<UIGameGift> self(this);
   Zyn::Extension::ScheduleExtension::ExecuteDelay(
       this,
       [self] {
-        if (self) self->RealCheckShowPack();
+        if (!self) return;
+        HudUtil::WhenNotSteering([self] {
+          if (self) self->RealCheckShowPack();
+        });
       },
       CheckDelay, true);
 }

@@ -1,6 +1,8 @@
 #include "ui/hud/ui_level_text.h"
 
 #include "core/type_builder.h"
+#include "game/flow/level_manager.h"
+#include "game/level/level.h"
 #include "ui/hud/hud_util.h"
 
 std::string UILevelText::Apply(const std::string& format, int levelIndex) {
@@ -10,6 +12,13 @@ std::string UILevelText::Apply(const std::string& format, int levelIndex) {
   return text;
 }
 
+std::pair<int, bool> UILevelText::ShownLevel() {
+  // A won level's number is cleared before the next one loads.
+  const ::Level* level = LevelManager::Ins ? CurrentLevel() : nullptr;
+  if (level && level->LevelIndex > 0) return {level->LevelIndex, level->IsBonusLevel};
+  return {HudUtil::ProfileLevelIndex(), false};
+}
+
 void UILevelText::OnEnable() {
   GameEntity::OnEnable();
   shown_ = -1;
@@ -17,10 +26,11 @@ void UILevelText::OnEnable() {
 }
 
 void UILevelText::OnFrame() {
-  const int level = HudUtil::ProfileLevelIndex();
-  if (level == shown_ || !Text) return;
+  const auto [level, bonus] = ShownLevel();
+  if ((level == shown_ && bonus == shownBonus_) || !Text) return;
   shown_ = level;
-  Text->SetText(Apply(Format, level));
+  shownBonus_ = bonus;
+  Text->SetText(Apply(bonus ? BonusFormat : Format, level));
 }
 
 void Describe(Core::TypeBuilder<UILevelText>& type) {
@@ -28,5 +38,6 @@ void Describe(Core::TypeBuilder<UILevelText>& type) {
       .Module("Game")
       .Base<GameEntity>()
       .Field("Text", &UILevelText::Text)
-      .Field("Format", &UILevelText::Format);
+      .Field("Format", &UILevelText::Format)
+      .Field("BonusFormat", &UILevelText::BonusFormat);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-// A label that shows the profile's level number in Format ("{0}" stands for the number), redrawn when it changes.
+// A label that names the level being played: Format for a normal level, BonusFormat for a bonus level ("{0}" stands
+// for the number in both), redrawn when it changes. A replayed level shows its own number, not the profile's; with
+// no level running (between levels) the profile's level stands in.
 
 #include <string>
+#include <utility>
 
 #include "engine/ui/text_mesh_label.h"
 #include "game/entity/game_entity.h"
@@ -11,8 +14,11 @@ class UILevelText : public GameEntity {
  public:
   Core::Ref<Engine::TextMeshLabel> Text;
   std::string Format = "第{0}关";
+  std::string BonusFormat = "奖励关";
 
   static std::string Apply(const std::string& format, int levelIndex);
+  /// The level the player is in: the running level's number and bonus flag, else the profile's level.
+  static std::pair<int, bool> ShownLevel();
   void OnEnable() override;
   void OnFrame() override;
 
@@ -20,4 +26,5 @@ class UILevelText : public GameEntity {
 
  private:
   int shown_ = -1;
+  bool shownBonus_ = false;
 };

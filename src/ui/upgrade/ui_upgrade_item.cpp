@@ -5,9 +5,15 @@
 #include "game/config/upgrade_manager.h"
 #include "game/flow/game_event.h"
 #include "game/flow/game_manager.h"
+#include "game/save/save_manager.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
+#include "tween/api/movra_transforms.h"
+#include "tween/engine/ease_type.h"
+#include "ui/hud/hud_util.h"
 #include "ui/upgrade/upgrade_tracks.h"
+
+namespace Movra = Zyn::Movrakit::Movra;
 
 namespace {
 
@@ -51,6 +57,10 @@ int UIUpgradeItem::MaxLevel() {
 }
 
 void UIUpgradeItem::Refresh() {
+  if (SaveManager* save = SaveManager::Ins.Get()) {
+    seenCoin_ = save->Coin.Value();
+    seenDiamond_ = save->Diamond.Value();
+  }
   UpgradeInfo* info = Info();
   CostUpgradeData* data = Data();
   if (!info || !data) return;
@@ -99,14 +109,31 @@ void UIUpgradeItem::Announce(int unlockType) {
 void UIUpgradeItem::OnUpgradeClick() {
   // The buttons are interactable only while the track can move on; a refusal still announces, and the listeners
   // redraw the unchanged state.
-  if (UpgradeInfo* info = Info()) info->Upgrade();
+  UpgradeInfo* info = Info();
+  const int before = info ? info->Level() : 0;
+  if (info) info->Upgrade();
+  if (info && info->Level() > before) Celebrate();
   Announce(0);
   SDKUtil::ShowIsInterstitial(SDKUtil::InterstitialKey() + "_upgrade");
 }
 
 void UIUpgradeItem::OnRewardedUpgrade() {
-  if (UpgradeInfo* info = Info()) info->ForceUpgrade();
+  UpgradeInfo* info = Info();
+  const int before = info ? info->Level() : 0;
+  if (info) info->ForceUpgrade();
+  if (info && info->Level() > before) Celebrate();
   Announce(1);
+}
+
+void UIUpgradeItem::Celebrate() {
+  // A level bought answers with the level-up sound and a pop of the row's level and bar.
+  HudUtil::PlaySound(&AudioSetting::LevelupFx);
+  for (Engine::Transform* shown :
+       {LevelText ? &LevelText->GetTransform() : nullptr, LevelProgress ? &LevelProgress->GetTransform() : nullptr}) {
+    if (!shown) continue;
+    Movra::Scale(*shown, Core::Vector3{1.35f, 1.35f, 1}, Core::Vector3::one, 0.35f)
+        .SetEase(Zyn::Movrakit::EaseType::OutBack);
+  }
 }
 
 void UIUpgradeItem::OnCreate() {
@@ -132,6 +159,12 @@ void UIUpgradeItem::OnCreate() {
 void UIUpgradeItem::OnEnable() {
   GameEntity::OnEnable();
   if (UpgradeManager::Ins) Refresh();
+}
+
+void UIUpgradeItem::OnFrame() {
+  SaveManager* save = SaveManager::Ins.Get();
+  if (save && UpgradeManager::Ins && (save->Coin.Value() != seenCoin_ || save->Diamond.Value() != seenDiamond_))
+    Refresh();
 }
 
 void Describe(Core::TypeBuilder<UIUpgradeItem>& type) {

@@ -3,8 +3,9 @@
 // One row of the upgrade window: an upgrade track's level, progress, prices and the buttons that buy its next level
 // with coins or diamonds, or take it free for a rewarded video. Nothing is cached: every refresh reads the track.
 // A row refreshes when it becomes active (with an upgrade manager in the scene), on GameEvent::SwitchTab and on
-// GameEvent::Upgrade. A track with an UnlockType is cut into stages by that track's row values: it is open only up
-// to the end of the stage reached, and its bar counts within the stage. Main thread only.
+// GameEvent::Upgrade, and while it is active also when the profile's coins or diamonds change (coins that land while
+// the window is open can make a level affordable). A track with an UnlockType is cut into stages by that track's row
+// values: it is open only up to the end of the stage reached, and its bar counts within the stage. Main thread only.
 
 #include <string>
 
@@ -56,9 +57,16 @@ class UIUpgradeItem : public GameEntity {
 
   void OnCreate() override;
   void OnEnable() override;
+  void OnFrame() override;
 
   REFLECT(UIUpgradeItem);
 
  private:
   void Announce(int unlockType);
+  /// The sign of a level gained: a sound and a pop of the level shown.
+  void Celebrate();
+
+  /// The wallet as the last refresh saw it.
+  int seenCoin_ = -1;
+  int seenDiamond_ = -1;
 };

@@ -4,9 +4,11 @@
 #include "game/flow/game_phase_handlers.h"
 #include "game/guide/guide.h"
 #include "game/save/save_manager.h"
+#include "gameplay/player/player_control.h"
 #include "gameplay/player/player_state.h"
 #include "ui/guide/ui_guide_box.h"
 #include "ui/hud/hud_scene.h"
+#include "ui/hud/ui_level_text.h"
 
 namespace {
 
@@ -135,6 +137,82 @@ TEST(UIGameTest, AGuideHintShowsOnceAndHidesFiveSecondsLater) {
   EXPECT_FALSE(boxObject.ActiveSelf());
   engine.Seconds(6);  // once a run
   EXPECT_FALSE(boxObject.ActiveSelf());
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// Restarting throws the level away, so the button asks first; while it asks the sweeper holds still, and a window
+// that covers the display takes the question away.
+TEST(UIGameTest, RetryAsksFirstAndTheSweeperHoldsStillWhileItAsks) {
+  Testing::TestEngine engine;
+  HudScene scene(engine);
+  Engine::SceneObject& confirm = HudScene::Element("RetryConfirm", scene.hud->Owner());
+  confirm.SetActive(false);
+  scene.hud->RetryConfirm = &confirm;
+  scene.ui->ShowWindow<UIGame>();
+  PlayerState& state = *scene.player->State;
+  state.EnableInput = true;
+  scene.player->Control->IsMouseDown = true;
+
+  scene.hud->AskRetry();
+  EXPECT_TRUE(scene.hud->RetryAsked());
+  EXPECT_FALSE(state.EnableInput);
+  EXPECT_FALSE(scene.player->Control->IsMouseDown);
+  scene.hud->AskRetry();  // a second tap changes nothing
+  scene.hud->CancelRetry();
+  EXPECT_FALSE(confirm.ActiveSelf());
+  EXPECT_TRUE(state.EnableInput);
+  EXPECT_EQ(scene.level->LevelIndex, 1) << "nothing restarted";
+
+  scene.hud->AskRetry();
+  scene.ui->ShowWindow<UIWin>();
+  EXPECT_FALSE(confirm.ActiveSelf());
+  scene.ui->HideWindow<UIWin>();
+  EXPECT_FALSE(scene.hud->RetryAsked()) << "the question does not come back with the display";
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// The title names the level being played: a level replayed from the map by its own number, a bonus level as one,
+// and between levels (a won level's number is cleared) the profile's level.
+TEST(UIGameTest, TheLevelTitleNamesTheLevelBeingPlayed) {
+  Testing::TestEngine engine;
+  HudScene scene(engine);
+  const struct {
+    int running;
+    bool bonus;
+    int profile;
+    const char* shown;
+  } cases[] = {{1, false, 1, "第1关"}, {1, false, 3, "第1关"}, {2, true, 3, "奖励关"}, {-1, false, 4, "第4关"}};
+  for (const auto& c : cases) {
+    scene.level->LevelIndex = c.running;
+    scene.level->IsBonusLevel = c.bonus;
+    SaveManager::Ins->LevelIndex.SetValue(c.profile);
+    const auto [level, bonus] = UILevelText::ShownLevel();
+    UILevelText text;
+    EXPECT_EQ(UILevelText::Apply(bonus ? text.BonusFormat : text.Format, level), c.shown) << c.running;
+  }
+}
+
+// A finished guide step takes its hint away at once, unless the next step's hint came up meanwhile.
+TEST(UIGameTest, AFinishedGuideStepTakesItsHintAway) {
+  Testing::TestEngine engine;
+  HudScene scene(engine);
+  Engine::SceneObject& boxObject = HudScene::Element("GuideBox", scene.hud->Owner());
+  boxObject.SetActive(false);
+  UIGuideBox& box = boxObject.AddComponent<UIGuideBox>();
+  scene.hud->UIGuideBox = &box;
+  scene.ui->ShowWindow<UIGame>();
+
+  scene.hud->ShowGuideHint("drive");
+  engine.Frames(1);
+  scene.hud->CompleteGuideHint();
+  engine.Frames(2);
+  EXPECT_FALSE(boxObject.ActiveSelf());
+
+  scene.hud->ShowGuideHint("drive");
+  scene.hud->CompleteGuideHint();
+  scene.hud->ShowGuideHint("recycle");  // the next step, in the same completion
+  engine.Frames(2);
+  EXPECT_TRUE(boxObject.ActiveSelf());
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 

@@ -129,6 +129,23 @@ TEST_F(UIUpgradeItemTest, TheRowShowsLevelPricesProgressAndTheButtonsThatApply) 
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
+// Coins that land while the window is open (a flight, the money pile) make a level affordable without an upgrade
+// event; the open row follows the wallet at the next frame.
+TEST_F(UIUpgradeItemTest, AnOpenRowFollowsTheWalletAsCoinsArrive) {
+  Row row = MakeRow(Core::Type::Of<CapacityData>());
+  UpgradeManager::GetInfo<CapacityData>().SetLevel(1);
+  Wallet(50, 0);
+  ASSERT_FALSE(row.coinButton->Interactable());
+  SaveManager::Ins->Coin.SetValue(150);
+  engine.Frames(1);
+  EXPECT_TRUE(row.coinButton->Interactable());
+  EXPECT_FALSE(row.Shown(row.videoButton));
+  SaveManager::Ins->Coin.SetValue(20);
+  engine.Frames(1);
+  EXPECT_FALSE(row.coinButton->Interactable());
+  EXPECT_TRUE(row.Shown(row.videoButton));
+}
+
 TEST_F(UIUpgradeItemTest, EitherButtonOfARowPricedInBothChargesBothAndAnnouncesTheGroup) {
   Player& player = scene.MakePlayer();
   player.Buff->AddBuff(&Core::Type::Of<BuffMaxMoveSpeed>(), 30);

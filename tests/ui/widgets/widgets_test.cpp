@@ -19,6 +19,8 @@
 #include "ui/helpers/c_helper.h"
 #include "ui/widgets/countdown_show.h"
 #include "ui/widgets/scroll.h"
+#include "ui/widgets/ui_press_scale.h"
+#include "ui/widgets/ui_refused_tap.h"
 #include "ui/widgets/ui_tab.h"
 
 namespace {
@@ -98,6 +100,46 @@ TEST_F(WidgetsTest, TabsSwitchPagesTintButtonsAndAnnounceEveryClick) {
   tabs.ActiveTab(3);
   EXPECT_EQ(journal, (std::vector<std::string>{"SwitchTab"}));
   EXPECT_EQ(tabs.Index, 2);
+}
+
+// A held button shrinks and springs back on release; a tap on a button that does not take it shakes the button and
+// flashes it, and a button that takes it is left alone.
+TEST_F(WidgetsTest, AButtonShowsItsPressAndARefusedTapShakes) {
+  Engine::Display::SetScreenSize(540, 960);
+  SceneObject& canvas = SceneObject::CreateWith<Engine::RectTransform>("Canvas");
+  canvas.AddComponent<Engine::Canvas>();
+  SceneObject& object = SceneObject::CreateWith<Engine::RectTransform>("Buy");
+  object.GetTransform().SetParent(&canvas.GetTransform(), false);
+  static_cast<Engine::RectTransform&>(object.GetTransform()).SetSizeDelta({300, 120});
+  object.AddComponent<Engine::Image>();
+  auto& press = object.AddComponent<UIPressScale>();
+  auto& button = object.AddComponent<Engine::Button>();
+  auto& refusal = object.AddComponent<UIRefusedTap>();
+  int clicks = 0;
+  button.onClick.AddListener(Core::Action([&clicks] { ++clicks; }));
+  engine.Frames(2);
+
+  const Core::Vector2 at = engine.ScreenPoint("Buy");
+  engine.Press(at);
+  engine.Frames(10);
+  EXPECT_FLOAT_EQ(press.Factor(), press.PressedScale);
+  EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, press.PressedScale);
+  engine.Release(at);
+  engine.Frames(10);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(refusal.Refusing()) << "a tap the button takes is not refused";
+  EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, 1);
+
+  button.SetInteractable(false);
+  const Core::Vector3 rest = object.GetTransform().LocalPosition();
+  engine.Tap(at);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(refusal.Refusing());
+  EXPECT_NE(object.GetTransform().LocalPosition().x, rest.x) << "it shakes";
+  engine.Frames(30);
+  EXPECT_FALSE(refusal.Refusing());
+  EXPECT_EQ(object.GetTransform().LocalPosition(), rest) << "and comes to rest where it was";
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
 TEST_F(WidgetsTest, ACountdownContinuesFromItsStoredStartAndRaisesItsEventOnce) {
