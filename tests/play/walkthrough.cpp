@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -52,6 +53,7 @@
 #include "engine/scene/time.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/environment.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -244,7 +246,9 @@ class Walk {
     }
     // What follows the last win (its windows, the ads after it, the world map) is part of the walk too.
     const int after = frames_ + 60 * 25;
-    while (!stuck_ && frames_ < after && !(reached_.count("world_map") && OnMap())) Step();
+    while (!stuck_ && frames_ < after &&
+           !(reached_.count("world_map") && OnMap() && !Fullscreen(AdViews()) && Now() - pendingSince_ > 2))
+      Step();
     if (!stuck_ && won_ < options_.levels) stuck_ = true;
     ReleaseStick();
     return Report();
@@ -341,7 +345,7 @@ class Walk {
     UIController* ui = UIController::Ins.Get();
     if (const UIWindow* window = ui ? ui->Current() : nullptr; window && window->Owner().ActiveInHierarchy())
       name += "-" + window->GetType().Name();
-    if (const Engine::SceneObject* panel = PanelOver()) name += "-" + panel->name;
+    if (const std::string page = PageOver(); !page.empty()) name += "-" + page;
     if (const Desktop::Java::AdView* ad = Fullscreen(AdViews()))
       name += std::string("-ad-") + (ad->rewarded ? "rewarded" : "interstitial");
     if (const ::Level* level = ::Level::Current(); level && name.find("UIGame") != std::string::npos)
@@ -355,8 +359,29 @@ class Walk {
     const Vector2 centre{Engine::Display::ScreenWidth() * 0.5f, Engine::Display::ScreenHeight() * 0.5f};
     Engine::Button* close = Play::CloseOver(centre);
     if (!close) return nullptr;
+    // The outermost part below the window controller or the canvas: a dialog with its pages.
     const Engine::Transform* panel = close->GetTransform().Parent();
+    for (const Engine::Transform* step = panel; step; step = step->Parent()) {
+      const Engine::Transform* above = step->Parent();
+      if (!above || above->Owner().GetComponent<UIController>() || above->Owner().GetComponent<UIWindow>() ||
+          above->Owner().GetComponent<Engine::Canvas>())
+        return &step->Owner();
+    }
     return panel ? &panel->Owner() : nullptr;
+  }
+
+  // The page of the panel that a touch at the centre reaches: the part of the panel just below it that holds the
+  // close button touched, named for the state.
+  std::string PageOver() const {
+    const Engine::SceneObject* panel = PanelOver();
+    if (!panel) return {};
+    const Vector2 centre{Engine::Display::ScreenWidth() * 0.5f, Engine::Display::ScreenHeight() * 0.5f};
+    Engine::Button* close = Play::CloseOver(centre);
+    const Engine::Transform* page = close ? &close->GetTransform() : nullptr;
+    while (page && page->Parent() && &page->Parent()->Owner() != panel) page = page->Parent();
+    std::string name = panel->name;
+    if (page && &page->Owner() != &close->Owner() && page->Parent()) name += "-" + page->Owner().name;
+    return name;
   }
 
   // Captures a new state once it has held for a moment, and checks it.
@@ -370,6 +395,8 @@ class Walk {
     if (Now() - pendingSince_ < 0.8 || !seenStates_.insert(state).second) return;
     Progress();
     Picture(state);
+    // Under a fullscreen ad the game takes no touch: its interface is checked when the ad has gone.
+    if (Fullscreen(AdViews())) return;
     CheckOverlaps(state);
     CheckHidden(state);
     CheckCovered(state);
@@ -536,6 +563,7 @@ class Walk {
   // Transitions: frames drawn for a while after they start must show land.
   void StartTransition(const std::string& name, double seconds) {
     transition_ = name;
+    transitionShown_ = false;
     transitionUntil_ = Now() + seconds;
   }
 
@@ -552,10 +580,15 @@ class Walk {
     const std::vector<uint8_t> pixels = Engine::GraphicsDevice::ReadFrame(width, height);
     const double land = Play::LandShare(pixels, width, height);
     ++transitionFrames_;
+    char share[32];
+    std::snprintf(share, sizeof share, "%.2f", land);
+    if (!transitionShown_) {
+      // The first frame of each transition, labelled with its share of land, shows the measure at work.
+      transitionShown_ = true;
+      Picture("transition-" + transition_ + "-land-" + share);
+    }
     if (land >= Play::LeastLand) return;
     ++blankFrames_;
-    char share[32];
-    std::snprintf(share, sizeof share, "%.3f", land);
     Fault("blank", transition_ + " frame " + std::to_string(frames_) + ": land " + share);
     Picture("blank-" + transition_);
   }
@@ -627,14 +660,33 @@ class Walk {
     return centre;
   }
 
+  // Pages that open outside the game: activities the Java side started, and addresses handed to the desktop's
+  // handler (the playtest script puts a handler on the path that writes each address to the file named by
+  // SWEEP_OPENED_ADDRESSES instead of opening it).
+  static int OutsideAnswers() {
+    int count = 0;
+    if (Desktop::Java::StandIn* javaSide = Desktop::Java::StandIn::Current())
+      count += javaSide->CountCalls("startActivity");
+    if (const char* file = std::getenv("SWEEP_OPENED_ADDRESSES")) {
+      if (FILE* opened = std::fopen(file, "r")) {
+        for (int c = std::fgetc(opened); c != EOF; c = std::fgetc(opened)) count += c == '\n';
+        std::fclose(opened);
+      }
+    }
+    return count;
+  }
+
   // Taps `button` as a finger would and checks that something answers within two seconds: what changed on its own
   // over the moment before the tap does not count.
-  void Tap(const Engine::SceneObject& button, const std::string& why) {
+  void Tap(const Engine::SceneObject& pressed, const std::string& why) {
     ReleaseStick();
-    const std::string path = PathOf(button);
-    const Vector2 at = TouchPoint(button);
-    const Engine::SceneObject* graphic = &button;
-    if (const auto* selectable = button.GetComponent<Engine::Selectable>(); selectable && selectable->TargetGraphic())
+    // The frames run below may destroy the button (its window closes): it is followed by its handle.
+    const Core::Ref<Engine::SceneObject> button(const_cast<Engine::SceneObject*>(&pressed));
+    const std::string path = PathOf(pressed);
+    const std::string name = pressed.name;
+    const Vector2 at = TouchPoint(pressed);
+    const Engine::SceneObject* graphic = &pressed;
+    if (const auto* selectable = pressed.GetComponent<Engine::Selectable>(); selectable && selectable->TargetGraphic())
       graphic = &selectable->TargetGraphic()->Owner();
     const std::map<std::string, std::string> before = Seen(graphic);
     Frames(20);
@@ -648,8 +700,9 @@ class Walk {
       if (!baseline.count(key)) restless.insert(key);
     }
     const std::set<const Engine::AudioSource*> quiet = Playing();
+    const int outside = OutsideAnswers();
     const std::string state = StateName();
-    if (!Play::Reaches(button, at)) {
+    if (!button || !Play::Reaches(*button, at)) {
       // It went under something in the moment waited: it is left for later, as a person would leave it.
       tapped_.insert(path);
       return;
@@ -666,6 +719,7 @@ class Walk {
       for (const Engine::AudioSource* source : Playing()) {
         if (!quiet.count(source)) answer = "a sound";
       }
+      if (OutsideAnswers() != outside) answer = "a page outside the game";
       if (!answer.empty()) break;
       const std::map<std::string, std::string> after = Seen(graphic);
       for (const auto& [key, value] : after) {
@@ -691,7 +745,7 @@ class Walk {
     }
     ++deadTaps_;
     Fault("dead tap", state + ": " + path + " (" + why + ")");
-    Picture("dead-" + button.name);
+    Picture("dead-" + name);
   }
 
   // --- Playing --------------------------------------------------------------------------------------------------
@@ -831,6 +885,7 @@ class Walk {
     UIWindow* window = ui ? ui->Current() : nullptr;
     const std::string kind = window ? window->GetType().Name() : std::string();
     const Engine::SceneObject* panel = PanelOver();
+    if (!HasPart(kind, {"upgrade"})) upgradesThisVisit_ = 0;
     if (!panel && (!window || kind == "UIGame" || !window->Owner().ActiveInHierarchy())) {
       if (kind != "UIGame") {
         // The launch scene: its consent dialog and its play button.
@@ -1081,6 +1136,7 @@ class Walk {
   bool stuck_ = false;
   bool pressed_ = false;
   bool mapTapped_ = false;
+  bool transitionShown_ = false;
   double lastProgress_ = 0;
   double lastTap_ = -10;
   double adSince_ = -1;
