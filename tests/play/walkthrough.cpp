@@ -1,7 +1,9 @@
 // The walkthrough: plays the shipped game in its own window from the first start, through the pointer alone, and
 // checks every screen it reaches. It starts at the launch scene (the consent dialog, the launch page), plays levels
-// as a person would (sweeping, selling, upgrading), taps each button of each window, panel and heads-up display it
-// meets once, closes ads as their close button would, and picks the next level on the world map. The game runs on a
+// as a person would (sweeping, selling, upgrading, visiting each unlocked station that opens a feature: the shop, the
+// daily box; in the last of three or more levels driving into a death block once), taps each button of each window,
+// panel and heads-up display it meets once, closes ads as their close button would, and picks the next level on the
+// world map. The game runs on a
 // simulated frame clock; a frame is drawn only when a picture or a check needs it.
 //
 //   walkthrough --out DIR [--size WIDTHxHEIGHT] [--levels N] [--data-dir DIR] [--content DIR] [--seed S] [--verbose]
@@ -72,6 +74,7 @@
 #include "game/save/save_manager.h"
 #include "gameplay/items/item_finish_game.h"
 #include "gameplay/items/item_money.h"
+#include "gameplay/items/item_pickups.h"
 #include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/items/item_show_ui.h"
 #include "gameplay/player/player.h"
@@ -159,6 +162,14 @@ std::string PathOf(const Engine::SceneObject& object) {
   for (const Engine::Transform* step = object.GetTransform().Parent(); step; step = step->Parent())
     path = step->Owner().name + "/" + path;
   return path;
+}
+
+// Whether `object` is `whole` or lies below it.
+bool PartOf(const Engine::SceneObject& object, const Engine::SceneObject& whole) {
+  for (const Engine::Transform* step = &object.GetTransform(); step; step = step->Parent()) {
+    if (&step->Owner() == &whole) return true;
+  }
+  return false;
 }
 
 // A name fit for a file: letters, digits and dashes.
@@ -903,8 +914,13 @@ class Walk {
       Frame();
       return true;
     }
+    // Its own buttons: the wallet's and the settings corner's lie beside every window.
+    const Engine::SceneObject* owner = panel ? panel : &window->Owner();
     std::vector<const Engine::SceneObject*> buttons;
-    for (const Play::Tappable& tappable : Tappables()) buttons.push_back(tappable.object);
+    for (const Play::Tappable& tappable : Tappables()) {
+      if (Play::Reaches(*owner, Centre(*tappable.object)) || PartOf(*tappable.object, *owner))
+        buttons.push_back(tappable.object);
+    }
     const Engine::SceneObject* chosen = panel ? nullptr : ChooseUpgrade(kind, buttons);
     auto named = [&](std::initializer_list<std::string_view> parts, bool avoidVideo) -> const Engine::SceneObject* {
       for (std::string_view part : parts) {
@@ -986,6 +1002,12 @@ class Walk {
     }
     const bool passed = gate && gate->PassLevel();
     const bool done = player.State->FullStar() || (!rubbish && passed);
+    if (!player.IsFull()) {
+      if (const std::optional<Vector3> station = Station(here)) {
+        mode_ = "station";
+        return station;
+      }
+    }
     if (upgrade && !level->IsBonusLevel && upgrade->ItemBonusLevel && upgrade->ItemBonusLevel->ActiveInHierarchy()) {
       const auto* bonus = upgrade->ItemBonusLevel->GetComponent<ItemBonusLevel>();
       if (bonus && bonus->IsUnLock()) {
@@ -1029,8 +1051,48 @@ class Walk {
     return rubbish;
   }
 
+  // A station that opens a feature (the shop, the daily box), once unlocked, is visited once a level; in the last of
+  // three or more levels a death block is driven into once, for the lost level.
+  std::optional<Vector3> Station(const Vector3& here) {
+    const ::Level* level = ::Level::Current();
+    const int index = level ? level->LevelIndex : 0;
+    if (index != stationsLevel_ || frames_ >= stationsFrame_ + 60) {
+      if (index != stationsLevel_) visitedStations_.clear();
+      stationsLevel_ = index;
+      stationsFrame_ = frames_;
+      stations_.clear();
+      EachActive([&](const Engine::SceneObject& object) {
+        const auto* box = object.GetComponent<ItemLockedBox>();
+        const bool feature = box && (object.GetComponent<ItemStoreBox>() || object.GetComponent<ItemDaily>());
+        const bool death = object.GetComponent<ItemDeathBlock>() && options_.levels >= 3 &&
+                           won_ + 1 >= options_.levels && !reached_.count("lose");
+        if ((feature && box->IsUnLock()) || death) stations_.emplace_back(const_cast<Engine::SceneObject*>(&object));
+      });
+    }
+    for (const Core::Ref<Engine::SceneObject>& station : stations_) {
+      Engine::SceneObject* object = station.Get();
+      if (!object || !object->ActiveInHierarchy() || visitedStations_.count(station.Id().index)) continue;
+      const Vector3 place = object->GetTransform().Position();
+      if (Vector3::Distance(here, place) < 1.0f || Now() - stationSince_ > 40) {
+        // Reached, or out of reach for long: on to the next.
+        visitedStations_.insert(station.Id().index);
+        stationSince_ = Now();
+        continue;
+      }
+      return place;
+    }
+    stationSince_ = Now();
+    return std::nullopt;
+  }
+
   void Drive() {
     Player* player = Player::Main();
+    if (options_.verbose && player && frames_ % 600 == 0) {
+      const Vector3 at = player->Position();
+      std::fprintf(stderr, "t=%.0f driving %s at (%.1f %.1f) carried %d pressed %d pointer (%.0f %.0f)\n", Now(),
+                   mode_.c_str(), at.x, at.z, player->Render->StackList ? player->Render->StackList->Count() : -1,
+                   int(pressed_), pointer_.x, pointer_.y);
+    }
     if (!player) {
       Frame();
       return;
@@ -1083,7 +1145,8 @@ class Walk {
       return;
     }
     const Vector3 anchor = control->_lastMousePosition;
-    const float reach = width / 6;
+    // Within the joystick's reach, or its anchor trails the finger to the screen's edge.
+    const float reach = std::min(width / 6, control->_checkDistance * 0.9f);
     pointer_ = {anchor.x + direction.x * reach, anchor.y + direction.z * reach};
     pointer_.x = std::clamp(pointer_.x, width / 27, width - width / 27);
     pointer_.y = std::clamp(pointer_.y, height / 8, height - height / 5);
@@ -1137,6 +1200,11 @@ class Walk {
   bool pressed_ = false;
   bool mapTapped_ = false;
   bool transitionShown_ = false;
+  int stationsLevel_ = -1;
+  int stationsFrame_ = 0;
+  double stationSince_ = 0;
+  std::vector<Core::Ref<Engine::SceneObject>> stations_;
+  std::set<uint32_t> visitedStations_;
   double lastProgress_ = 0;
   double lastTap_ = -10;
   double adSince_ = -1;
