@@ -6,7 +6,10 @@
 // world map. The game runs on a
 // simulated frame clock; a frame is drawn only when a picture or a check needs it.
 //
-//   walkthrough --out DIR [--size WIDTHxHEIGHT] [--levels N] [--data-dir DIR] [--content DIR] [--seed S] [--verbose]
+//   walkthrough --out DIR [--size WIDTHxHEIGHT] [--levels N] [--data-dir DIR] [--content DIR] [--seed S]
+//               [--skip PART ...] [--verbose]
+//
+// --skip leaves every button whose path holds PART untapped, to walk past a fault that stops the game.
 //
 // It saves a PNG of each state it reaches in DIR ("NNN-label.png"), and of each fault found. A state is the scene,
 // the top window, the panels open over it and the ad on screen; each is checked once it has settled:
@@ -117,6 +120,8 @@ struct Options {
   int levels = 1;
   int seed = 1;
   bool verbose = false;
+  // Buttons whose path holds one of these are never tapped.
+  std::vector<std::string> skip;
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -140,6 +145,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         options.levels = std::max(1, std::stoi(value));
       } else if (name == "--seed") {
         options.seed = std::stoi(value);
+      } else if (name == "--skip") {
+        options.skip.push_back(value);
       } else if (name == "--size") {
         const size_t x = value.find('x');
         if (x == std::string::npos) return std::nullopt;
@@ -607,7 +614,7 @@ class Walk {
   // --- Taps -----------------------------------------------------------------------------------------------------
 
   // What the player can see of the interface: each active object of it with its place, texts and pictures.
-  static std::map<std::string, std::string> Seen(const Engine::SceneObject* skipColour) {
+  static std::map<std::string, std::string> Seen(const Engine::SceneObject* pressedGraphic) {
     std::map<std::string, std::string> seen;
     EachActive([&](const Engine::SceneObject& object) {
       auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform());
@@ -618,15 +625,14 @@ class Walk {
       std::string line = value;
       if (const auto* label = object.GetComponent<Engine::TextMeshLabel>()) line += " " + label->GetText();
       if (const auto* text = object.GetComponent<Engine::Text>()) line += " " + text->GetText();
-      if (const auto* image = object.GetComponent<Engine::Image>(); image && image->Enabled()) {
+      // The pressed button's own picture changes with its press and highlight: no answer.
+      const auto* image = object.GetComponent<Engine::Image>();
+      if (image && image->Enabled() && &object != pressedGraphic) {
         const Engine::Sprite* sprite = image->ActiveSprite();
-        std::snprintf(value, sizeof value, " %p %.2f", static_cast<const void*>(sprite), image->FillAmount());
+        const Core::Color colour = image->Color();
+        std::snprintf(value, sizeof value, " %p %.2f %.2f %.2f %.2f %.2f", static_cast<const void*>(sprite),
+                      image->FillAmount(), colour.r, colour.g, colour.b, colour.a);
         line += value;
-        if (&object != skipColour) {
-          const Core::Color colour = image->Color();
-          std::snprintf(value, sizeof value, " %.2f %.2f %.2f %.2f", colour.r, colour.g, colour.b, colour.a);
-          line += value;
-        }
       }
       seen[PathOf(object) + "#" + std::to_string(reinterpret_cast<uintptr_t>(&object))] = line;
     });
@@ -700,7 +706,8 @@ class Walk {
     if (const auto* selectable = pressed.GetComponent<Engine::Selectable>(); selectable && selectable->TargetGraphic())
       graphic = &selectable->TargetGraphic()->Owner();
     const std::map<std::string, std::string> before = Seen(graphic);
-    Frames(20);
+    // A second without the tap shows what changes on its own (countdowns, tweens, the level's progress).
+    Frames(60);
     std::map<std::string, std::string> baseline = Seen(graphic);
     std::set<std::string> restless;
     for (const auto& [key, value] : baseline) {
@@ -824,6 +831,11 @@ class Walk {
     return true;
   }
 
+  bool Skipped(const std::string& path) const {
+    return std::any_of(options_.skip.begin(), options_.skip.end(),
+                       [&](const std::string& part) { return path.find(part) != std::string::npos; });
+  }
+
   // Taps a button that a finger can hit and that the walk has not tapped yet, once the screen has settled: those
   // that open something first, those that leave last. A button in the middle of a drive waits for a stop.
   bool Explore() {
@@ -831,7 +843,7 @@ class Walk {
     const Engine::SceneObject* best = nullptr;
     int bestRank = 0;
     for (const Play::Tappable& tappable : Tappables()) {
-      if (tapped_.count(tappable.path)) continue;
+      if (tapped_.count(tappable.path) || Skipped(tappable.path)) continue;
       // The world map's level buttons are the map's own way on.
       if (OnMap() && HasPart(tappable.path, {"level"})) continue;
       // A purchase may take the ads away: it waits until the ads have been seen.
@@ -1241,7 +1253,7 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: walkthrough --out DIR [--size WIDTHxHEIGHT] [--levels N] [--data-dir DIR] [--content DIR] "
-                 "[--seed S] [--verbose]\n");
+                 "[--seed S] [--skip PART ...] [--verbose]\n");
     return 64;
   }
   Testing::TestEngine engine;
