@@ -399,6 +399,9 @@ class Walk {
     while (page && page->Parent() && &page->Parent()->Owner() != panel) page = page->Parent();
     std::string name = panel->name;
     if (page && &page->Owner() != &close->Owner() && page->Parent()) name += "-" + page->Owner().name;
+    // A copy's mark says nothing to a reader of the state.
+    for (size_t mark = name.find("(Clone)"); mark != std::string::npos; mark = name.find("(Clone)"))
+      name.erase(mark, 7);
     return name;
   }
 
@@ -614,7 +617,7 @@ class Walk {
   // --- Taps -----------------------------------------------------------------------------------------------------
 
   // What the player can see of the interface: each active object of it with its place, texts and pictures.
-  static std::map<std::string, std::string> Seen(const Engine::SceneObject* pressedGraphic) {
+  static std::map<std::string, std::string> Seen(const Engine::SceneObject* pressedGraphic, bool swapsSprite) {
     std::map<std::string, std::string> seen;
     EachActive([&](const Engine::SceneObject& object) {
       auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform());
@@ -625,11 +628,13 @@ class Walk {
       std::string line = value;
       if (const auto* label = object.GetComponent<Engine::TextMeshLabel>()) line += " " + label->GetText();
       if (const auto* text = object.GetComponent<Engine::Text>()) line += " " + text->GetText();
-      // The pressed button's own picture changes with its press and highlight: no answer.
+      // The pressed button's own picture changes with its press and highlight (its tint, or its sprite when it
+      // swaps sprites): no answer.
       const auto* image = object.GetComponent<Engine::Image>();
-      if (image && image->Enabled() && &object != pressedGraphic) {
-        const Engine::Sprite* sprite = image->ActiveSprite();
-        const Core::Color colour = image->Color();
+      if (image && image->Enabled()) {
+        const bool pressed = &object == pressedGraphic;
+        const Engine::Sprite* sprite = pressed && swapsSprite ? nullptr : image->ActiveSprite();
+        const Core::Color colour = pressed ? Core::Color::white : image->Color();
         std::snprintf(value, sizeof value, " %p %.2f %.2f %.2f %.2f %.2f", static_cast<const void*>(sprite),
                       image->FillAmount(), colour.r, colour.g, colour.b, colour.a);
         line += value;
@@ -703,12 +708,15 @@ class Walk {
     const std::string name = pressed.name;
     const Vector2 at = TouchPoint(pressed);
     const Engine::SceneObject* graphic = &pressed;
-    if (const auto* selectable = pressed.GetComponent<Engine::Selectable>(); selectable && selectable->TargetGraphic())
-      graphic = &selectable->TargetGraphic()->Owner();
-    const std::map<std::string, std::string> before = Seen(graphic);
+    bool swapsSprite = false;
+    if (const auto* selectable = pressed.GetComponent<Engine::Selectable>()) {
+      if (selectable->TargetGraphic()) graphic = &selectable->TargetGraphic()->Owner();
+      swapsSprite = selectable->transition == Engine::SelectableTransition::SpriteSwap;
+    }
+    const std::map<std::string, std::string> before = Seen(graphic, swapsSprite);
     // A second without the tap shows what changes on its own (countdowns, tweens, the level's progress).
     Frames(60);
-    std::map<std::string, std::string> baseline = Seen(graphic);
+    std::map<std::string, std::string> baseline = Seen(graphic, swapsSprite);
     std::set<std::string> restless;
     for (const auto& [key, value] : baseline) {
       auto was = before.find(key);
@@ -739,7 +747,7 @@ class Walk {
       }
       if (OutsideAnswers() != outside) answer = "a page outside the game";
       if (!answer.empty()) break;
-      const std::map<std::string, std::string> after = Seen(graphic);
+      const std::map<std::string, std::string> after = Seen(graphic, swapsSprite);
       for (const auto& [key, value] : after) {
         if (restless.count(key)) continue;
         auto was = baseline.find(key);
