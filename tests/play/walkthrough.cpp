@@ -564,7 +564,8 @@ class Walk {
     UIController* ui = UIController::Ins.Get();
     const UIWindow* hud = ui ? ui->Current() : nullptr;
     const Engine::Camera* camera = Engine::Camera::Main();
-    if (!hud || hud->GetType().Name() != "UIGame" || !camera) return;
+    // A panel over the display (an offer, the settings) is answered before the player drives on.
+    if (!hud || hud->GetType().Name() != "UIGame" || !camera || PanelOver()) return;
     const std::vector<Play::Tappable> elements = HudElements(*hud);
     for (const auto& [pad, place] : Pads()) {
       const Vector3 seen = camera->WorldToScreenPoint(place);
