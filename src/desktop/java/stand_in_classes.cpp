@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/system/environment.h"
 #include "engine/system/worker_tasks.h"
+#include "ui/common/pello_sdk.h"
 
 namespace Desktop::Java {
 
@@ -346,6 +347,15 @@ void StandIn::RegisterAdHelper() {
 // The Android classes and the game's own Java side that the platform glue reaches: the activity's notices, the
 // loading view, the toast, the vibration and the settings intents; the game's bridge class; and the player's message
 // to a named scene object.
+namespace {
+
+// What the phone's own toast would show, as the game's toast on the main thread (Java calls may come from any thread).
+void ShowSystemToast(std::string text) {
+  Engine::Tasks::Post([text = std::move(text)] { PelloSDK::ShowToastText(text, 3); });
+}
+
+}  // namespace
+
 void StandIn::RegisterAndroid() {
   const ClassRef activity = Bridge::FindClass("com.game.vortel.tolvane.GameActivity");
   for (const char* name : {"onVessaEnterHomePage", "onVessaClickUserAgreement", "showLoading", "hideLoading"}) {
@@ -354,9 +364,13 @@ void StandIn::RegisterAndroid() {
   activity->Method("getPackageName", {}, Body("getPackageName", [](StandIn&, Object*, Arguments) {
                      return Core::Any(Engine::Environment::ApplicationId());
                    }));
+  // A phone would leave the game for its settings; the desktop has none to open, and says so.
   activity->Method("startActivity", {Obj()}, Body("startActivity", [](StandIn& standIn, Object*, Arguments args) {
-                     std::lock_guard hold(standIn.mutex_);
-                     standIn.startedIntent_ = ObjectOf(args[0]);
+                     {
+                       std::lock_guard hold(standIn.mutex_);
+                       standIn.startedIntent_ = ObjectOf(args[0]);
+                     }
+                     ShowSystemToast("桌面版没有系统设置：在手机上，这里会打开本应用的系统设置页");
                      return Core::Any();
                    }));
   activity->Method("Vibrate", {K<int64_t>(), Int()},
@@ -366,8 +380,10 @@ void StandIn::RegisterAndroid() {
   auto bridge = NewClass("com.game.vortel.tolvane.VessaBridge");
   bridge->StaticMethod("isNotificationEnabled", {},
                        Body("isNotificationEnabled", [](StandIn&, Object*, Arguments) { return Core::Any(false); }));
-  bridge->StaticMethod("openPushSetting", {},
-                       Body("openPushSetting", [](StandIn&, Object*, Arguments) { return Core::Any(); }));
+  bridge->StaticMethod("openPushSetting", {}, Body("openPushSetting", [](StandIn&, Object*, Arguments) {
+                         ShowSystemToast("桌面版没有推送设置：在手机上，这里会打开本应用的通知设置页");
+                         return Core::Any();
+                       }));
 
   auto uri = NewClass("android.net.Uri");
   std::weak_ptr<Class> uriClass = uri;
@@ -417,7 +433,10 @@ void StandIn::RegisterAndroid() {
                         made->Set("text", args[1]);
                         return Core::Any(made);
                       }));
-  toast->Method("show", {}, Body("show", [](StandIn&, Object*, Arguments) { return Core::Any(); }));
+  toast->Method("show", {}, Body("show", [](StandIn&, Object* self, Arguments) {
+                  ShowSystemToast(TextOf(self->Get("text")));
+                  return Core::Any();
+                }));
 
   Bridge::FindClass("com.vessa.player.VessaPlayer")
       ->StaticMethod("sendMessage", {Text(), Text(), Text()},

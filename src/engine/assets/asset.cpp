@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+Object* Asset::FindPart(std::string_view) const { return nullptr; }
+
 namespace {
 
 bool NeedsDeepCopy(const Type& type, int depth = 0) {

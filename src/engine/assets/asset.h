@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/object.h"
 #include "core/type.h"
@@ -22,6 +23,9 @@ class Asset : public Object {
   /// The resource path it was loaded by ("Setting/GeneralSetting"); empty for an asset made in code.
   const std::string& ResourcePath() const { return resourcePath_; }
   std::string ToString() const override { return name; }
+  /// A named object that belongs to this asset and lives as long as it (a mixer's group), for content that refers to
+  /// it as `{asset: path, part: name}`; null when the asset has no such part. Assets without parts keep the default.
+  virtual Object* FindPart(std::string_view partName) const;
 
   REFLECT(Asset);
 

@@ -585,6 +585,31 @@ bool ValueReader::ReadHandle(const Type& type, void* target, const ContentNode& 
   return true;
 }
 
+bool ValueReader::ResolvePart(const Type& element, const ContentNode& path, const ContentNode& part, ObjectId& id) {
+  if (!path.IsScalar())
+    return Fault(path, "an asset is named by its resource path, not " + std::string(path.Describe()));
+  if (!part.IsScalar()) return Fault(part, "a part is named by its name, not " + std::string(part.Describe()));
+  try {
+    if (!load_) {
+      if (!Resources::Exists(path.text, Type::Of<Asset>())) return Fault(path, "there is no asset '" + path.text + "'");
+      return true;
+    }
+    const Ref<Asset> loaded = Resources::Load(path.text, Type::Of<Asset>());
+    if (!loaded) return Fault(path, "there is no asset '" + path.text + "'");
+    Object* found = loaded->FindPart(part.text);
+    if (!found) return Fault(part, "the asset '" + path.text + "' has no part '" + part.text + "'");
+    if (!Holds(element, found->GetType())) {
+      return Fault(part, "the part '" + part.text + "' is a " + found->GetType().Name() +
+                             ", which cannot fill a reference to " + element.Name());
+    }
+    id = found->Id();
+    return true;
+  } catch (const ContentError& error) {
+    faults_.Add(error);
+    return false;
+  }
+}
+
 bool ValueReader::ResolveTarget(const Type& handleType, const ContentNode& node, ObjectId& id,
                                 std::vector<const Type*>& methodTypes) {
   const Type& element = *handleType.ElementType();
@@ -608,6 +633,10 @@ bool ValueReader::ResolveTarget(const Type& handleType, const ContentNode& node,
       return false;
     }
   };
+  if (node.IsMap() && node.entries.size() == 2 && node.entries[0].first.text == "asset" &&
+      node.entries[1].first.text == "part") {
+    return ResolvePart(element, node.entries[0].second, node.entries[1].second, id);
+  }
   if (assetHandle) {
     if (node.IsMap() && node.entries.size() == 1 && node.entries[0].first.text == "asset") {
       return asset(node.entries[0].second, element);

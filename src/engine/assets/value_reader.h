@@ -61,6 +61,8 @@ class ValueReader {
   bool ReadEventBinding(void* target, const ContentNode& node);
   bool ResolveTarget(const Type& handleType, const ContentNode& node, ObjectId& id,
                      std::vector<const Type*>& methodTypes);
+  /// `{asset: path, part: name}`: a named object that an asset holds, such as a mixer's group.
+  bool ResolvePart(const Type& element, const ContentNode& path, const ContentNode& part, ObjectId& id);
 
   ContentFaults& faults_;
   ReferenceResolver* resolver_;

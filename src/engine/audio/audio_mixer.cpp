@@ -121,6 +121,8 @@ AudioMixerGroup* AudioMixer::FindGroup(std::string_view groupName) const {
   return nullptr;
 }
 
+Object* AudioMixer::FindPart(std::string_view partName) const { return FindGroup(partName); }
+
 std::vector<AudioMixerGroup*> AudioMixer::FindMatchingGroups(std::string_view subPath) const {
   const std::vector<std::string_view> wanted = SplitPath(subPath);
   std::vector<AudioMixerGroup*> found;

@@ -72,6 +72,8 @@ class AudioMixer final : public Asset {
   std::vector<AudioMixerGroup*> Groups() const;
   /// The first group of that name, or null.
   AudioMixerGroup* FindGroup(std::string_view groupName) const;
+  /// A group by name, as `FindGroup`: content names one as `{asset: sounds/Mixer, part: SE}`.
+  Object* FindPart(std::string_view partName) const override;
   /// The groups whose path ("Master/SE") holds the names of `subPath` ("SE", "Master/SE") as a run of whole names;
   /// an empty sub-path matches every group.
   std::vector<AudioMixerGroup*> FindMatchingGroups(std::string_view subPath) const;

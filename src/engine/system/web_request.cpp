@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <unordered_map>
 
 #include "engine/system/environment.h"
@@ -166,21 +167,47 @@ std::string WebRequests::Escape(std::string_view text) {
   return result;
 }
 
-bool OpenUrl(const std::string& url) {
-  if (!IsWebAddress(url) && !url.starts_with("mailto:")) {
-    Log::Warning("not opened, since only http, https and mailto addresses are: " + url);
-    return false;
-  }
+namespace {
+
+std::function<bool(const std::string&)>& Opener() {
+  static std::function<bool(const std::string&)> opener;
+  return opener;
+}
+
+// Starts the desktop's handler with `target` as its one argument.
+bool StartOpener(const std::string& target) {
+  if (const auto& opener = Opener()) return opener(target);
   std::string program = "xdg-open";
-  char* arguments[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  char* arguments[] = {program.data(), const_cast<char*>(target.c_str()), nullptr};
   pid_t child = 0;
   if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, arguments, environ) != 0) {
-    Log::Warning("no program to open " + url);
+    Log::Warning("no program to open " + target);
     return false;
   }
   // The handler detaches; reap it without waiting for it.
   waitpid(child, nullptr, WNOHANG);
   return true;
 }
+
+}  // namespace
+
+bool OpenUrl(const std::string& url) {
+  if (!IsWebAddress(url) && !url.starts_with("mailto:")) {
+    Log::Warning("not opened, since only http, https and mailto addresses are: " + url);
+    return false;
+  }
+  return StartOpener(url);
+}
+
+bool OpenFile(const std::string& path) {
+  std::error_code error;
+  if (path.empty() || path.find('\0') != std::string::npos || !std::filesystem::is_regular_file(path, error)) {
+    Log::Warning("not opened, since it is no file: " + path);
+    return false;
+  }
+  return StartOpener(std::filesystem::absolute(path, error).string());
+}
+
+void SetOpener(std::function<bool(const std::string& target)> opener) { Opener() = std::move(opener); }
 
 }  // namespace Engine

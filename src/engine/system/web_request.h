@@ -50,5 +50,11 @@ class WebRequests {
 /// argument of a program that is started directly. Only http, https and mailto addresses are opened; others are
 /// logged and refused. Returns whether the handler was started.
 bool OpenUrl(const std::string& url);
+/// Opens a local file (a page shipped with the content) in the desktop's own handler, as `OpenUrl` does. Only an
+/// existing regular file is opened; anything else is logged and refused. Returns whether the handler was started.
+bool OpenFile(const std::string& path);
+/// Replaces what starts the handler for `OpenUrl` and `OpenFile` (they still check what they are given): for tests,
+/// which see what would open. The function returns whether it started; an empty one restores the desktop's handler.
+void SetOpener(std::function<bool(const std::string& target)> opener);
 
 }  // namespace Engine

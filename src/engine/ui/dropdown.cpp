@@ -46,6 +46,7 @@ void Dropdown::ClearOptions() {
 void Dropdown::RefreshShownValue() {
   const DropdownOption* option = value_ >= 0 && value_ < int(options.size()) ? &options[size_t(value_)] : nullptr;
   SetLabelText(captionText.Get(), option ? option->text : std::string());
+  if (Graphic* hint = placeholder.Get()) hint->SetEnabled(!option || option->text.empty());
   if (Image* image = captionImage.Get()) {
     image->SetSprite(option ? option->image : Ref<Sprite>());
     image->SetEnabled(option && option->image);
@@ -165,6 +166,7 @@ void Describe(TypeBuilder<Dropdown>& type) {
       .Field("template", &Dropdown::templateRect)
       .Field("captionText", &Dropdown::captionText)
       .Field("captionImage", &Dropdown::captionImage)
+      .Field("placeholder", &Dropdown::placeholder)
       .Field("options", &Dropdown::options)
       .Field("onValueChanged", &Dropdown::onValueChanged)
       .Property("value", &Dropdown::Value, &Dropdown::SetValue)

@@ -35,6 +35,8 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
   /// The label (Text or TextMeshLabel) and image that show the chosen option.
   Ref<Graphic> captionText;
   Ref<Image> captionImage;
+  /// Shown, when set, while the chosen option has no text (a hint such as "default" in an empty caption).
+  Ref<Graphic> placeholder;
   std::vector<DropdownOption> options;
   UiEventOf<int> onValueChanged;
 

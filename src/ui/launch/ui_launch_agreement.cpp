@@ -1,22 +1,32 @@
 #include "ui/launch/ui_launch_agreement.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/log.h"
 #include "engine/system/web_request.h"
 #include "sdk/telemetry/t_log.h"
+#include "ui/common/pello_sdk.h"
 
 namespace {
 constexpr const char* LoginPath = "path_login";
 }
 
 void OpenPage(const std::string& url) {
-  if (url.empty()) {
-    Engine::Log::Message("no address is set for this page");
-    return;
+  bool opened = false;
+  if (url.starts_with("http://") || url.starts_with("https://")) {
+    opened = Engine::OpenUrl(url);
+  } else if (const std::filesystem::path page(url);
+             !url.empty() && page.is_relative() && std::ranges::find(page, "..") == page.end()) {
+    opened = Engine::OpenFile((std::filesystem::path(Engine::Resources::Root()) / page).string());
+  } else {
+    Engine::Log::Warning("no page is set for this link: '" + url + "'");
   }
-  Engine::OpenUrl(url);
+  PelloSDK::ShowToastText(opened ? "正在打开页面…" : "无法打开页面，请稍后再试", 2);
 }
 
 void UILaunchAgreement::OnStart() {

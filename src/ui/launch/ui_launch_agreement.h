@@ -31,5 +31,6 @@ class UILaunchAgreement : public Engine::Behaviour {
   REFLECT(UILaunchAgreement);
 };
 
-/// Opens a page in the browser; an empty address is logged and opens nothing.
+/// Opens a page for the player in the desktop's browser: a web address as it stands, else a page shipped in the
+/// content folder, named by its path there ("Pages/Privacy.html"). A toast says that it opens, or that it cannot.
 void OpenPage(const std::string& url);

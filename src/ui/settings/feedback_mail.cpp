@@ -7,6 +7,7 @@
 #include "engine/system/web_request.h"
 #include "game/save/time_util.h"
 #include "sdk/publisher/halcy.h"
+#include "ui/common/pello_sdk.h"
 #include "util/debug_tool/platform_info.h"
 
 namespace FeedbackMail {
@@ -39,10 +40,12 @@ std::string MailtoUrl(const std::string& address, const std::string& subject, co
 
 void Send(const std::string& address, const std::string& subject, const std::string& body) {
   if (address.empty()) {
-    Engine::Log::Message("no support address is set");
+    Engine::Log::Warning("no support address is set");
+    PelloSDK::ShowToastText("暂未开通邮件反馈", 2);
     return;
   }
-  Engine::OpenUrl(MailtoUrl(address, subject, body));
+  const bool opened = Engine::OpenUrl(MailtoUrl(address, subject, body));
+  PelloSDK::ShowToastText(opened ? "正在打开邮件…" : "无法打开邮件程序，请发邮件至 " + address, opened ? 2.0f : 4.0f);
 }
 
 }  // namespace FeedbackMail

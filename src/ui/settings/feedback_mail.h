@@ -15,7 +15,8 @@ std::string Subject();
 std::string Body();
 /// "mailto:" + address + "?subject=" + subject + "&body=" + body, each part escaped (every "+" as "%20").
 std::string MailtoUrl(const std::string& address, const std::string& subject, const std::string& body);
-/// Opens the mail; an empty address is logged and opens nothing.
+/// Opens the mail in the desktop's mail program; a toast tells the player that it opens, that it cannot, or that no
+/// address is set.
 void Send(const std::string& address, const std::string& subject, const std::string& body);
 
 }  // namespace FeedbackMail

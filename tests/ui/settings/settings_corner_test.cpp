@@ -2,19 +2,23 @@
 // privacy pages that open from the dialog and close again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "desktop/java/java_side_fixture.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/system/preferences.h"
+#include "engine/system/web_request.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_mesh_label.h"
 #include "engine/ui/toggle.h"
 #include "game/save/save_manager.h"
 #include "runtime/audio/audio.h"
 #include "storage/s_bool.h"
+#include "ui/common/pello_toast.h"
 #include "ui/launch/game_content.h"
 #include "ui/launch/permission.h"
 #include "ui/settings/pnl_down_personal_info.h"
@@ -195,6 +199,63 @@ TEST_F(SettingsCorner, ThePrivacyPagesOpenAndCloseAndKeepTheirSwitches) {
   TapIn<PnlClearUserData>("Offset/back/btnClose");
   EXPECT_EQ(Live<PnlClearUserData>(), nullptr);
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// Every link of the dialog and the privacy pages answers the tap where the player sees it: pages shipped with the
+// content and the feedback mail go to the desktop's opener, the phone's settings pages become a toast, and each tap
+// shows a toast.
+TEST_F(SettingsCorner, EveryLinkOfTheDialogAndThePrivacyPagesAnswers) {
+  std::vector<std::string> opened;
+  Engine::SetOpener([&](const std::string& target) {
+    opened.push_back(target);
+    return true;
+  });
+  // Whether a tap left a toast up; the toasts so far go, so that each tap is judged alone.
+  auto toasted = [&] {
+    engine.Frames(2);
+    bool any = false;
+    for (PelloToast* toast : Engine::FindObjectsOfType<PelloToast>()) {
+      any = true;
+      Engine::DestroyImmediate(toast->Owner());
+    }
+    return any;
+  };
+  engine.Tap("Canvas/Hud/SettingBar/SettingButton");
+  TapIn<UISettingDialog>("Panel/UserAgreement");
+  EXPECT_TRUE(toasted());
+  TapIn<UISettingDialog>("Panel/Feedback");
+  EXPECT_TRUE(toasted());
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(opened[0].ends_with("/Pages/Terms.html")) << opened[0];
+  EXPECT_TRUE(std::filesystem::is_regular_file(opened[0])) << opened[0];
+  EXPECT_TRUE(opened[1].starts_with("mailto:feedback%40sweep-isle.example?subject=")) << opened[1];
+
+  TapIn<UISettingDialog>("Panel/PrivacySettings");
+  PnlPrivacySetting* page = Live<PnlPrivacySetting>();
+  ASSERT_NE(page, nullptr);
+  const std::string list = PnlPrivacySetting::ListPath;
+  for (const char* row : {"permissionPhoneState", "permissionExternalStorage", "permissionLocation"}) {
+    TapIn<PnlPrivacySetting>(list + row + "/colorArrow");
+    EXPECT_TRUE(toasted()) << row << ": the desktop says what a phone would open";
+  }
+  const Core::Vector2 middle = engine.ScreenPoint(PathOf(page->Owner()) + "/Content/ScrollView");
+  engine.Drag(middle, middle + Core::Vector2{0, 300}, 20);
+  engine.Seconds(1);
+  TapIn<PnlPrivacySetting>(list + "sdkList");
+  EXPECT_TRUE(toasted());
+  TapIn<PnlPrivacySetting>("Content/btnPrivacy");
+  EXPECT_TRUE(toasted());
+  TapIn<PnlPrivacySetting>(list + "downloadPersonalInfo");
+  ASSERT_NE(Live<PnlDownPersonalInfo>(), nullptr);
+  TapIn<PnlDownPersonalInfo>("Offset/back/downloadBtn");
+  EXPECT_TRUE(toasted());
+  ASSERT_EQ(opened.size(), 5u);
+  EXPECT_TRUE(opened[2].ends_with("/Pages/SdkList.html")) << opened[2];
+  EXPECT_TRUE(opened[3].ends_with("/Pages/Privacy.html")) << opened[3];
+  for (const std::string& page : {opened[2], opened[3]}) EXPECT_TRUE(std::filesystem::is_regular_file(page)) << page;
+  EXPECT_TRUE(opened[4].starts_with("mailto:feedback%40sweep-isle.example?subject=")) << opened[4];
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+  Engine::SetOpener({});
 }
 
 }  // namespace
