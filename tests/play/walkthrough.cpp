@@ -477,13 +477,28 @@ class Walk {
   }
 
   // The window or panel opened last must take the touch at its centre and at its buttons.
+  // A window that came up since the last state must take the touch though a panel lay over the screen before it (a
+  // window opened from under the settings dialog is hidden by it); else the panel, else the top window.
   void CheckHidden(const std::string& state) {
-    const Engine::SceneObject* owner = PanelOver();
+    if (Fullscreen(AdViews())) return;
     UIController* ui = UIController::Ins.Get();
     const UIWindow* window = ui ? ui->Current() : nullptr;
-    if (!owner && window && window->Owner().ActiveInHierarchy() && window->GetType().Name() != "UIGame")
-      owner = &window->Owner();
-    if (!owner || Fullscreen(AdViews())) return;
+    const bool shown = window && window->Owner().ActiveInHierarchy() && window->GetType().Name() != "UIGame";
+    const std::string kind = shown ? window->GetType().Name() : std::string();
+    const bool opened = shown && kind != checkedWindow_;
+    checkedWindow_ = kind;
+    const Engine::SceneObject* panel = PanelOver();
+    if (opened && panel) CheckTakesTouch(state, window->Owner());
+    if (panel) {
+      CheckTakesTouch(state, *panel);
+    } else if (shown) {
+      CheckTakesTouch(state, window->Owner());
+    }
+  }
+
+  // Whether a touch at the centre of `owner` and at each of its buttons reaches it; a fault when not.
+  void CheckTakesTouch(const std::string& state, const Engine::SceneObject& whole) {
+    const Engine::SceneObject* owner = &whole;
     std::vector<Vector2> points;
     if (auto* rect = dynamic_cast<const Engine::RectTransform*>(&owner->GetTransform())) {
       const Core::Rect area = rect->WorldRect();
@@ -1241,6 +1256,7 @@ class Walk {
   Vector2 pointer_;
   std::string mode_ = "sweep";
   std::string pendingState_;
+  std::string checkedWindow_;
   std::string transition_;
   std::string lastScene_;
   GamePhaseType lastPhase_ = GamePhaseType::None;
