@@ -1203,7 +1203,10 @@ class Walk {
     }
     for (const Engine::LogEntry& entry : serious)
       std::fprintf(stderr, "%s: %s\n", Engine::LogKindName(entry.kind), entry.message.c_str());
-    if (stuck_) std::fprintf(stderr, "walkthrough: stuck in %s (driving: %s)\n", StateName().c_str(), mode_.c_str());
+    if (stuck_) {
+      std::fprintf(stderr, "walkthrough: stuck in %s (driving: %s)\n", StateName().c_str(), mode_.c_str());
+      Picture("stuck-" + StateName());
+    }
     std::string reached;
     for (const std::string& feature : reached_) reached += (reached.empty() ? "\"" : ", \"") + feature + "\"";
     std::printf(
