@@ -42,6 +42,7 @@
 #include "gameplay/rubbish/step_rubbish.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
+#include "ui/buff/rv_buff_offer.h"
 #include "util/util_types.h"
 
 namespace {
@@ -135,7 +136,11 @@ TEST(ShippedContent, HasNoFault) {
   // Each buff item of the settings is known by the buff its template offers, as the buff window looks it up.
   const GeneralSetting& general = GeneralSetting::Ins();
   ASSERT_FALSE(general.ItemList.empty());
-  for (const BuffItemData& item : general.ItemList) EXPECT_NE(item.Type, nullptr) << item.Description;
+  for (const BuffItemData& item : general.ItemList) {
+    EXPECT_NE(item.Type, nullptr) << item.Description;
+    // Its video button asks for the buff's own position key of the ad settings.
+    EXPECT_NO_THROW(RvBuffOffer::RvKey(item.Type)) << item.Description;
+  }
   EXPECT_EQ(general.ItemDic.size(), general.ItemList.size());
 }
 

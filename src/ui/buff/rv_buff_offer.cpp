@@ -1,5 +1,7 @@
 #include "ui/buff/rv_buff_offer.h"
 
+#include "ads/sdk_setting.h"
+
 #include "ads/sdk_util.h"
 #include "game/flow/game_settings.h"
 #include "game/save/save_manager.h"
@@ -51,8 +53,9 @@ void Fill(const Core::Type* buff, Engine::Image* icon, Engine::TextMeshLabel* de
 
 const std::string& RvKey(const Core::Type* buff) {
   const std::string name = buff ? buff->Name() : std::string();
-  auto key = UIRvBuff::RvTypeKeyDic.find(name);
-  if (key == UIRvBuff::RvTypeKeyDic.end()) throw Core::KeyNotFoundError("no rewarded-video key for " + name);
+  const std::map<std::string, std::string>& keys = SDKSetting::Ins().RvTypeKeyDic();
+  auto key = keys.find(name);
+  if (key == keys.end()) throw Core::KeyNotFoundError("no rewarded-video key for " + name);
   return key->second;
 }
 

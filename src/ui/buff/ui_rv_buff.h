@@ -6,7 +6,6 @@
 // marks the item as taken; under the local A/B flag NewSuperItem the item then flies to the vehicle and the buff
 // starts when it lands, otherwise the buff starts at once. Each grant restarts every running buff. Main thread only.
 
-#include <map>
 #include <string>
 
 #include "engine/ui/image.h"
@@ -22,10 +21,6 @@ class UIRvBuff : public UiWindowOf<UIRvBuff> {
   static constexpr int UnlockDiamond = RvBuffOffer::UnlockDiamond;
   static constexpr int UnlockVideo = RvBuffOffer::UnlockVideo;
   static constexpr int UnlockFree = RvBuffOffer::UnlockFree;
-
-  /// The rewarded-video position key per buff class name; the ad layer fills it from its settings. A buff class
-  /// without a key is a configuration fault (KeyNotFoundError).
-  static inline std::map<std::string, std::string> RvTypeKeyDic;
 
   int CostDiamond = 0;
   Core::Ref<Engine::Image> Icon;
