@@ -15,7 +15,8 @@ class KWButton : public Engine::Component {
   /// The button on the same object when not set.
   Core::Ref<Engine::Button> mButton;
 
-  /// Opens the purchase box with no arguments; nothing without the controller or the window.
+  /// Opens the purchase box with no arguments; nothing without the controller or the window. When the box is open
+  /// already, its panel shakes a little instead.
   void OnClick();
 
   void OnStart() override;

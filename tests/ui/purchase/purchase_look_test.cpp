@@ -2,6 +2,8 @@
 // folder (ui/purchase-window.png, ui/gift-offer.png), so that a person can judge the look; the taps are the player's.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_mesh_label.h"
 #include "game/save/save_manager.h"
@@ -10,6 +12,7 @@
 #include "ui/purchase/iap_setting.h"
 #include "ui/purchase/purchase_scene.h"
 #include "ui/purchase/ui_iap_box.h"
+#include "ui/widgets/kw_button.h"
 
 namespace {
 
@@ -69,6 +72,39 @@ TEST(PurchaseLook, TheGiftButtonOpensTheGiftOffer) {
   EXPECT_TRUE(left == "12:00:00" || left.rfind("11:59:", 0) == 0) << left;
   TapAt(engine, *offer, "Panel/Close");
   EXPECT_FALSE(offer->Owner().ActiveSelf());
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// The wallet's plus buttons open the purchase window; tapped while it is open, they shake its panel.
+TEST(PurchaseLook, TheWalletsPlusOpensThePurchaseWindowAndNudgesItWhenOpen) {
+  Testing::TestEngine engine;
+  Testing::PurchaseScene scene(engine, true);
+  scene.controller->ShowWindow<UIGame>();
+  engine.Frames(3);
+  std::vector<Engine::Transform*> pluses;
+  for (KWButton* button : Engine::FindObjectsOfType<KWButton>()) {
+    if (button->Owner().name == "Add") pluses.push_back(&button->GetTransform());
+  }
+  ASSERT_EQ(pluses.size(), 2u) << "a plus beside the coins and one beside the diamonds";
+  const auto tap = [&](Engine::Transform& plus) {
+    const Core::Rect area = dynamic_cast<Engine::RectTransform&>(plus).WorldRect();
+    engine.Tap(Core::Vector2{area.x + area.width / 2, area.y + area.height / 2});
+  };
+  tap(*pluses[0]);
+  ASSERT_NE(UIIAPBox::Ins.Get(), nullptr);
+  EXPECT_EQ(scene.controller->Current(), UIIAPBox::Ins.Get());
+  Engine::Transform& panel = *UIIAPBox::Ins->GetTransform().Find("Panel");
+  const Core::Vector3 rest = panel.LocalScale();
+  tap(*pluses[1]);
+  bool shook = false;
+  for (int i = 0; i < 10 && !shook; ++i) {
+    engine.Frames(1);
+    shook = panel.LocalScale() != rest;
+  }
+  EXPECT_TRUE(shook);
+  engine.Seconds(1);
+  EXPECT_EQ(panel.LocalScale(), rest) << "the shake ends where it began";
+  EXPECT_EQ(scene.controller->Current(), UIIAPBox::Ins.Get());
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
