@@ -20,6 +20,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text_mesh_label.h"
 #include "engine/ui/world_label.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_settings.h"
@@ -30,11 +31,13 @@
 #include "game/level/level.h"
 #include "game/level/upgrade_area.h"
 #include "game/save/save_manager.h"
+#include "game/upgrade/buff.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_pickups.h"
 #include "gameplay/items/item_recycle_bin.h"
 #include "gameplay/items/item_transporter.h"
 #include "gameplay/player/player.h"
+#include "gameplay/player/player_buff.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
@@ -261,6 +264,24 @@ TEST_F(MainSceneTest, LevelsTwoAndThreeOpenTheShopAndTheDailyBoxAndABombLosesThe
 
 // Every level of the tables builds from its template: its rubbish, its truck where it has a route, its heaps and its
 // stations, without a fault.
+// A super item's buff shows on the heads-up display as a badge with its icon and the time left, under the stars.
+TEST_F(MainSceneTest, ARunningSuperItemShowsItsBadgeAndTimeLeft) {
+  LoadMain();
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  Engine::SceneObject* row = Engine::SceneObject::Find("UIRoot/SafeArea/UIController/UIGame/SuperBuffs");
+  ASSERT_NE(row, nullptr);
+  Engine::Transform* render = row->GetTransform().Find("BrushBuff/Render");
+  ASSERT_NE(render, nullptr);
+  EXPECT_FALSE(render->Owner().ActiveInHierarchy()) << "no badge before the buff";
+  Sweeper().Buff->AddBuff(&Core::Type::Of<BuffMaxBrush>(), 30);
+  engine.Seconds(1.2);
+  EXPECT_TRUE(render->Owner().ActiveInHierarchy());
+  const std::string left = render->Find("Time")->Owner().GetComponent<Engine::TextMeshLabel>()->GetText();
+  EXPECT_TRUE(left == "0:29" || left == "0:28") << left;
+  Save("super-item-badge");
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
 TEST_F(MainSceneTest, EveryLevelLoadsWithItsRubbishTruckAndHeaps) {
   LoadMain();
   ASSERT_TRUE(WaitForPlay(12)) << State();
