@@ -5,24 +5,15 @@
 #include <cmath>
 #include <vector>
 
-#include "binding/register_binding_types.h"
 #include "desktop/java/stand_in.h"
-#include "engine/assets/content_loader.h"
-#include "engine/assets/resources.h"
 #include "engine/audio/audio_output.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/system/data_folder.h"
-#include "game/flow/game_manager.h"
 #include "game/flow/game_settings.h"
-#include "game/flow/level_manager.h"
-#include "game/game_types.h"
-#include "game/save/save_manager.h"
 #include "runtime/audio/audio.h"
-#include "runtime/runtime_types.h"
 #include "storage/s_bool.h"
 #include "support/engine_fixture.h"
+#include "ui/launch/game_content.h"
 #include "ui/settings/sound_switches.h"
-#include "util/util_types.h"
 
 namespace {
 
@@ -33,14 +24,6 @@ constexpr int Rate = Engine::AudioOutput::SampleRate;
 
 class GameSoundTest : public testing::Test {
  protected:
-  GameSoundTest() {
-    Zyn::Runtime::RegisterTypes();
-    Zyn::Util::RegisterTypes();
-    Zyn::DataBinding::RegisterBindingTypes();
-    RegisterGameTypes();
-    Engine::Resources::SetRoot(Testing::SourcePath("content"));
-  }
-
   /// Stores the switches as a player left them at the end of an earlier run.
   static void Store(bool sound, bool music) {
     Engine::DataFolder::Open();
@@ -50,15 +33,8 @@ class GameSoundTest : public testing::Test {
 
   /// Loads the game scene and plays until the level runs; the output is the loopback device from then on.
   void Play() {
-    Engine::SceneManager::SetSource(Engine::ContentLoader::MakeSceneSource());
-    Engine::SceneManager::LoadScene("Main");
-    for (double t = 0; t < 60 && !Playing(); t += 0.1) engine.Seconds(0.1);
-    ASSERT_TRUE(Playing()) << engine.LogText();
+    Testing::PlayShippedGame(engine);
     Engine::AudioOutput::Open(Engine::AudioOutput::Mode::Loopback);
-  }
-
-  static bool Playing() {
-    return GameManager::Ins && GameManager::Ins->GamePhase == GamePhaseType::Gaming && !LevelManager::Ins->IsLoading();
   }
 
   /// The loudest sample of what the next half second of play sounds like, past its first tenth of a second, where a
