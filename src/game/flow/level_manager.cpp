@@ -108,6 +108,8 @@ Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int l
   }
   if (failed) co_return;
 
+  // The level start hid every window; the loading scene covers the new island until it stands whole in its place.
+  if (UIController* ui = UIController::Ins.Get()) ui->ShowWindow<UILoading>();
   ::Level& level = Core::Require(manager->Level.Get());
   ::LandArea* land = level.LandArea.Get();
   if (land) land->SetPosition({SlideDistance, 0, 0});
@@ -130,6 +132,7 @@ Engine::Routine LevelManager::NextLevelCo(Core::Ref<LevelManager> manager, int l
   }
   manager->SetWaterSpeed(false);
   manager->loading_ = false;
+  if (UIController* ui = UIController::Ins.Get()) ui->HideWindow<UILoading>();
   Game().Enter<GameStart>();
 }
 

@@ -28,6 +28,41 @@ TEST(LevelFlowTest, ALoadFillsTheLoadingBarAndEndsInPlayUnderTheHud) {
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
+// The loading scene covers every frame of a load, the first one and the one after a win alike: from the moment the
+// load begins (the old island slides out under it) until the new island stands whole at the origin. The level start
+// hides every window, which must not take the scene away while the island is still being built.
+TEST(LevelFlowTest, TheLoadingSceneCoversEachLoadUntilTheIslandIsInPlace) {
+  Testing::TestEngine engine;
+  LevelFlowScene scene(engine);
+  const auto covered = [&] {
+    return scene.loading->Owner().ActiveInHierarchy() && scene.controller->Current() == scene.loading;
+  };
+  const auto playLoad = [&](const std::string& which) {
+    int frames = 0;
+    int coveredFrames = 0;
+    for (; frames < 600 && scene.game->GamePhase != GamePhaseType::Gaming; ++frames) {
+      engine.Frames(1);
+      if (covered()) {
+        ++coveredFrames;
+        continue;
+      }
+      const Level* level = scene.levels->Level.Get();
+      ASSERT_TRUE(level && level->LandArea) << which << ": frame " << frames << " uncovered without an island";
+      EXPECT_EQ(level->LandArea->Trans->Position().x, 0) << which << ": frame " << frames << " shows the island away";
+    }
+    EXPECT_EQ(scene.game->GamePhase, GamePhaseType::Gaming) << which;
+    EXPECT_GT(coveredFrames, 30) << which << ": the jobs, the minimum time and the slide all run under the scene";
+    EXPECT_FALSE(scene.loading->Owner().ActiveInHierarchy()) << which << ": the scene goes once the level plays";
+    EXPECT_EQ(scene.controller->Current(), scene.hud) << which;
+  };
+  playLoad("first load");
+  scene.game->Enter<GameWin>();
+  scene.win->NextLevel();
+  ASSERT_TRUE(covered()) << "the scene opens at once over the won island";
+  playLoad("load after a win");
+  EXPECT_EQ(scene.levels->Level->LevelIndex, 2);
+}
+
 // A level whose file is broken is not entered: the fault is logged once with its file and line, and the world map
 // opens instead of an empty sea that nothing leaves. The snapshot that named the level goes too.
 TEST(LevelFlowTest, ABrokenLevelFileOpensTheWorldMapWithItsFault) {
