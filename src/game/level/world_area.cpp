@@ -67,7 +67,15 @@ void SceneLevelItem::ClickLevel() { Log("Click Level " + std::to_string(LevelInd
 void SceneLevelItem::OnFrame() {
   if (!Info || !InWorldPhase()) return;
   const bool countDown = IsCountDown();
-  if (Engine::WorldLabel* label = TextCD.Get()) label->text = countDown ? Info->CountDownStr() : "";
+  if (Engine::WorldLabel* label = TextCD.Get()) {
+    std::string text;
+    if (countDown) {
+      text = CountDownFormat;
+      const size_t at = text.find("{0}");
+      if (at != std::string::npos) text.replace(at, 3, Info->CountDownStr());
+    }
+    label->text = std::move(text);
+  }
   Show(BtnLevel, !Info->Lock->Value() && !countDown);
   Show(BtnRbLevel, countDown);
 }
@@ -249,6 +257,7 @@ void Describe(Core::TypeBuilder<SceneLevelItem>& type) {
       .Field("RubbishList", &SceneLevelItem::RubbishList)
       .Field("LevelTitle", &SceneLevelItem::LevelTitle)
       .Field("TextCD", &SceneLevelItem::TextCD)
+      .Field("CountDownFormat", &SceneLevelItem::CountDownFormat)
       .Field("BtnLevel", &SceneLevelItem::BtnLevel)
       .Field("BtnRbLevel", &SceneLevelItem::BtnRbLevel)
       .Field("Lock", &SceneLevelItem::Lock)

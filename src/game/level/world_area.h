@@ -5,6 +5,7 @@
 // by one area as it is dragged past ScrollPosZ. Buttons read the level records and the profile; nothing of the map is
 // stored. Main thread only.
 
+#include <string>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -22,6 +23,9 @@ class SceneLevelItem : public GameEntity {
   std::vector<Core::Ref<Engine::SceneObject>> RubbishList;
   Core::Ref<Engine::WorldLabel> LevelTitle;
   Core::Ref<Engine::WorldLabel> TextCD;
+  /// What TextCD shows while the replay counts down: "{0}" stands for the time left (mm:ss), after which the level
+  /// plays again without a video.
+  std::string CountDownFormat = "{0}";
   Core::Ref<Engine::SceneObject> BtnLevel;
   Core::Ref<Engine::SceneObject> BtnRbLevel;
   Core::Ref<Engine::SceneObject> Lock;

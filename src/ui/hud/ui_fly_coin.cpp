@@ -1,10 +1,14 @@
 #include "ui/hud/ui_fly_coin.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/type_builder.h"
+#include "engine/render/screen.h"
 #include "engine/routines/waits.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "runtime/pool/entity_pool_list.h"
 #include "runtime/pool/pool_manager.h"
 #include "tween/api/movra_transforms.h"
@@ -22,6 +26,28 @@ UIFlyCoin::UIFlyCoin()
 Zyn::Pool::EntityPool* UIFlyCoin::CoinPool() {
   Zyn::Pool::PoolManager* pools = Zyn::Pool::PoolManager::Ins();
   return pools ? &pools->Item("UIFlyCoin") : nullptr;
+}
+
+namespace {
+
+// The largest value among a curve's keys, at least 1. Its keys carry flat or inward tangents, so no point between
+// them stands higher.
+float PeakValue(const Core::AnimationCurve& curve) {
+  float peak = 1;
+  for (const Core::Keyframe& key : curve.Keys()) peak = std::max(peak, key.value);
+  return peak;
+}
+
+}  // namespace
+
+Core::Vector3 UIFlyCoin::KeepOnScreen(Core::Vector3 point, float halfSide, float width, float height) {
+  const auto keep = [halfSide](float value, float size) {
+    if (!(size > 2 * halfSide)) return 0.5f * size;
+    return std::clamp(value, halfSide, size - halfSide);
+  };
+  point.x = keep(point.x, width);
+  point.y = keep(point.y, height);
+  return point;
 }
 
 void UIFlyCoin::FlyTo(int index, Core::Vector3 startPos, int count, Core::Action onEach) {
@@ -75,6 +101,19 @@ void UIFlyCoin::Launch(const Core::Ref<Engine::SceneObject>& iconTemplate, Core:
   }
   Engine::SceneObject& icon = pool->Spawn(iconTemplate, Trans);
   Engine::Transform& transform = icon.GetTransform();
+  // A start point off screen (a pile beside the view, a spread past the edge) would show the icon only once it flew
+  // in. Both ends are kept a whole icon, at its largest, inside the view; the curves never leave the box between them,
+  // so neither does the icon.
+  float halfSide = 0;
+  if (const auto* rect = icon.GetComponent<Engine::RectTransform>()) {
+    const Core::Vector3 scale = transform.LossyScale();
+    const Core::Vector2 size = rect->SizeDelta();
+    halfSide = 0.5f * std::max(size.x * std::abs(scale.x), size.y * std::abs(scale.y)) * PeakValue(CurveScaleCoin);
+  }
+  const float width = float(Engine::Screen::Width());
+  const float height = float(Engine::Screen::Height());
+  start = KeepOnScreen(start, halfSide, width, height);
+  end = KeepOnScreen(end, halfSide, width, height);
   transform.SetPosition(start);
   Movra::Scale(transform, Core::Vector3::zero, Core::Vector3::one, FlyDuration).SetCurve(CurveScaleCoin);
   Core::Ref<Engine::Transform> iconRef(&transform);

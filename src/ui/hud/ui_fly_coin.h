@@ -64,6 +64,11 @@ class UIFlyCoin : public GameEntityOf<UIFlyCoin> {
   /// arrives at once (onEach `count` times).
   static void FlyTo(int index, Core::Vector3 startPos, int count, Core::Action onEach);
 
+  /// `point` moved the least way that keeps a square of half side `halfSide` round it inside a screen of `width` x
+  /// `height` pixels (origin bottom left); a screen smaller than the square puts it at the screen's middle on that
+  /// axis.
+  static Core::Vector3 KeepOnScreen(Core::Vector3 point, float halfSide, float width, float height);
+
   REFLECT(UIFlyCoin);
 
  private:

@@ -21,9 +21,11 @@ bool UITransporterHire::LevelHasTruck() {
 
 void UITransporterHire::Refresh() {
   const bool hired = IsHired();
+  const bool hasTruck = hired || LevelHasTruck();
   // Only a level whose land has a truck route has a truck to hire; elsewhere a video would buy nothing.
-  if (HireBtn) HireBtn->Owner().SetActive(!hired && LevelHasTruck());
+  if (HireBtn) HireBtn->Owner().SetActive(!hired && hasTruck);
   if (HiredMark) HiredMark->SetActive(hired);
+  if (Engine::TextMeshLabel* note = Note.Get()) note->SetText(hasTruck ? TruckNote : NoTruckNote);
 }
 
 void UITransporterHire::Hire() {
@@ -60,6 +62,9 @@ void Describe(Core::TypeBuilder<UITransporterHire>& type) {
       .Field("HireBtn", &UITransporterHire::HireBtn)
       .Field("HiredMark", &UITransporterHire::HiredMark)
       .Field("RvKey", &UITransporterHire::RvKey)
+      .Field("Note", &UITransporterHire::Note)
+      .Field("TruckNote", &UITransporterHire::TruckNote)
+      .Field("NoTruckNote", &UITransporterHire::NoTruckNote)
       .Method("Refresh", &UITransporterHire::Refresh)
       .Mark(Zyn::Events::ListenAttribute(std::vector<Core::Any>{
           Core::Any(GameEvent::SwitchTab), Core::Any(GameEvent::Upgrade), Core::Any(GameEvent::UnlockTransporter)}))

@@ -69,6 +69,53 @@ TEST(UIFlyCoinTest, AnIconEndsOnItsCounterAndAFlightOfNoneStillCallsOnDoneAfterT
   EXPECT_TRUE(done);
 }
 
+TEST(UIFlyCoinTest, IconsStartingBesideTheViewFlyWhollyOnScreenFromTheirFirstFrame) {
+  Flights flights;
+  flights.iconTemplate->GetComponent<Engine::RectTransform>()->SetSizeDelta({96, 96});
+  // A pile left of the view and above it: the spread would put icons further out still.
+  flights.service->Fly(UIFlyCoin::Coin, {-300, 2100, 0}, 10, {}, {});
+  Engine::Transform& below = flights.service->Owner().GetTransform();
+  const float half = 0.5f * 96 * 1.2f;  // the icon's half side at its largest scale
+  int seen = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    for (int i = 0; i < below.ChildCount(); ++i) {
+      const Engine::Transform& icon = below.GetChild(i);
+      if (!icon.Owner().ActiveSelf()) continue;
+      ++seen;
+      const Core::Vector3 at = icon.Position();
+      ASSERT_GE(at.x, half - 0.01f) << frame;
+      ASSERT_LE(at.x, 1080 - half + 0.01f) << frame;
+      ASSERT_GE(at.y, half - 0.01f) << frame;
+      ASSERT_LE(at.y, 1920 - half + 0.01f) << frame;
+    }
+    flights.engine.Frames(1);
+  }
+  EXPECT_GT(seen, 10);
+  EXPECT_EQ(flights.engine.Errors(), 0) << flights.engine.LogText();
+}
+
+TEST(UIFlyCoinTest, KeepOnScreenMovesAPointTheLeastWayInside) {
+  struct Case {
+    Core::Vector3 point;
+    float width, height;
+    Core::Vector3 kept;
+  };
+  const Case cases[] = {
+      {{500, 900, 3}, 1080, 1920, {500, 900, 3}},    // inside: untouched, depth kept
+      {{-200, 900, 0}, 1080, 1920, {50, 900, 0}},    // off the left
+      {{1500, 900, 0}, 1080, 1920, {1030, 900, 0}},  // off the right
+      {{500, -40, 0}, 1080, 1920, {500, 50, 0}},     // below
+      {{500, 5000, 0}, 1080, 1920, {500, 1870, 0}},  // above
+      {{-9, -9, 0}, 80, 1920, {40, 50, 0}},          // a view narrower than the icon: its middle
+  };
+  for (const Case& c : cases) {
+    const Core::Vector3 kept = UIFlyCoin::KeepOnScreen(c.point, 50, c.width, c.height);
+    EXPECT_FLOAT_EQ(kept.x, c.kept.x) << c.point.x << "," << c.point.y;
+    EXPECT_FLOAT_EQ(kept.y, c.kept.y) << c.point.x << "," << c.point.y;
+    EXPECT_FLOAT_EQ(kept.z, c.kept.z) << c.point.x << "," << c.point.y;
+  }
+}
+
 TEST(UIFlyCoinTest, WithoutTheServiceEveryIconArrivesAtOnce) {
   Testing::TestEngine engine;
   int arrived = 0;

@@ -66,6 +66,10 @@ TEST_F(UpgradeWindowLook, RowsOfferWhatTheWalletAllows) {
   EXPECT_FALSE(Button(rows + "Brush/Buttons/Video").Owner().ActiveInHierarchy());
   // The look scene's level has no truck route, so no truck is offered for hire.
   EXPECT_FALSE(Button("Panel/TruckLab/Rows/Hire/Video").Owner().ActiveInHierarchy());
+  const Engine::Transform* note =
+      controller->GetWindow<UIUpgradeBrush>()->GetTransform().Find("Panel/TruckLab/Rows/Hire/Note");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->Owner().GetComponent<Engine::TextMeshLabel>()->GetText(), "本关没有运输车");
   look.Save("upgrade-window");
 
   // A bought upgrade redraws the row at once.
