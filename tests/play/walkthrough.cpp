@@ -7,9 +7,11 @@
 // simulated frame clock; a frame is drawn only when a picture or a check needs it.
 //
 //   walkthrough --out DIR [--size WIDTHxHEIGHT] [--levels N] [--data-dir DIR] [--content DIR] [--seed S]
-//               [--skip PART ...] [--verbose]
+//               [--skip PART ...] [--debug] [--verbose]
 //
-// --skip leaves every button whose path holds PART untapped, to walk past a fault that stops the game.
+// --skip leaves every button whose path holds PART untapped, to walk past a fault that stops the game. --debug makes
+// the debug tools reachable (from the settings), as the program's debug run does; their test screen shows the rating
+// dialog.
 //
 // It saves a PNG of each state it reaches in DIR ("NNN-label.png"), and of each fault found. A state is the scene,
 // the top window, the panels open over it and the ad on screen; each is checked once it has settled:
@@ -94,6 +96,7 @@
 #include "runtime/events/event_bus.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
+#include "ui/debug/debug_surfaces.h"
 #include "ui/flow/ui_world.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/framework/ui_window.h"
@@ -121,6 +124,8 @@ struct Options {
   int levels = 1;
   int seed = 1;
   bool verbose = false;
+  // The debug tools are reachable, as in the program's debug run.
+  bool debug = false;
   // Buttons whose path holds one of these are never tapped.
   std::vector<std::string> skip;
 };
@@ -131,6 +136,10 @@ std::optional<Options> Parse(int argc, char** argv) {
     const std::string name = argv[i];
     if (name == "--verbose") {
       options.verbose = true;
+      continue;
+    }
+    if (name == "--debug") {
+      options.debug = true;
       continue;
     }
     if (i + 1 >= argc) return std::nullopt;
@@ -255,7 +264,7 @@ class Walk {
 
   int Run() {
     Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::Win, Core::Action([this] { OnWin(); }));
-    const int maxFrames = options_.levels * 60 * 60 * 15;
+    const int maxFrames = options_.levels * 60 * 60 * 30;
     while (frames_ < maxFrames && won_ < options_.levels) {
       Step();
       if (Now() - lastProgress_ > StuckSeconds) {
@@ -905,6 +914,9 @@ class Walk {
   }
 
   bool Skipped(const std::string& path) const {
+    // The debug tools play the game by themselves (win, lose, wallets): of them only the way to their test screen,
+    // and its own buttons, are tapped.
+    if (path.find("TestManager/") != std::string::npos && !HasPart(path, {"homescreen", "tools/tab"})) return true;
     return std::any_of(options_.skip.begin(), options_.skip.end(),
                        [&](const std::string& part) { return path.find(part) != std::string::npos; });
   }
@@ -1191,6 +1203,12 @@ class Walk {
       lastRecycled_ = player->State->RecycleCount;
       Progress();
     }
+    // A hired truck sells what the vehicle gathers: the wallet's rise is progress too.
+    if (SaveManager* profile = SaveManager::Ins.Get()) {
+      const long long coins = profile->Coin.Value();
+      if (coins > lastCoins_ && lastCoins_ >= 0) Progress();
+      lastCoins_ = coins;
+    }
     const std::optional<Vector3> target = Target(*player);
     const Vector3 here = player->Position();
     if (!target) {
@@ -1295,6 +1313,7 @@ class Walk {
   int tracksAtStart_ = -1;
   int upgradesThisVisit_ = 0;
   int lastRecycled_ = -1;
+  long long lastCoins_ = -1;
   bool stuck_ = false;
   bool pressed_ = false;
   bool mapTapped_ = false;
@@ -1348,7 +1367,7 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: walkthrough --out DIR [--size WIDTHxHEIGHT] [--levels N] [--data-dir DIR] [--content DIR] "
-                 "[--seed S] [--skip PART ...] [--verbose]\n");
+                 "[--seed S] [--skip PART ...] [--debug] [--verbose]\n");
     return 64;
   }
   Testing::TestEngine engine;
@@ -1361,6 +1380,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(options->dataDir);
     Engine::Environment::SetDataFolderPath(options->dataDir);
   }
+  DebugSurfaces::SetReachable(options->debug);
   Engine::Environment::SetRandomSeed(options->seed);
   Zyn::Util::RandUtil::SetRandSeed(options->seed);
   const std::string content = options->content.empty() ? Desktop::DefaultContentFolder() : options->content;
