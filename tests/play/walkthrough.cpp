@@ -384,24 +384,9 @@ class Walk {
     return name;
   }
 
-  // The panel that a touch at the screen's centre reaches when it is no window of the stack (the settings dialog,
-  // its pages, the launch page's dialogs), by its root: the nearest object above the close button touched that
-  // holds a canvas of its own (a page made as a copy inside a dialog), else the outermost one below the window
-  // controller, a window or the root canvas; null when no close button is touched.
+  // The panel that a touch at the screen's centre reaches when it is no window of the stack, by its root, or null.
   const Engine::SceneObject* PanelOver() const {
-    const Vector2 centre{Engine::Display::ScreenWidth() * 0.5f, Engine::Display::ScreenHeight() * 0.5f};
-    Engine::Button* close = Play::CloseOver(centre);
-    if (!close) return nullptr;
-    const Engine::Transform* panel = close->GetTransform().Parent();
-    for (const Engine::Transform* step = panel; step; step = step->Parent()) {
-      const Engine::Transform* above = step->Parent();
-      if (above && step->Owner().GetComponent<Engine::Canvas>()) return &step->Owner();
-      if (!above || above->Owner().GetComponent<UIController>() || above->Owner().GetComponent<UIWindow>())
-        return &step->Owner();
-      if (const auto* canvas = above->Owner().GetComponent<Engine::Canvas>(); canvas && canvas->IsRootCanvas())
-        return &step->Owner();
-    }
-    return panel ? &panel->Owner() : nullptr;
+    return Play::PanelAt({Engine::Display::ScreenWidth() * 0.5f, Engine::Display::ScreenHeight() * 0.5f});
   }
 
   // The page of the panel that a touch at the centre reaches: the part of the panel just below it that holds the
