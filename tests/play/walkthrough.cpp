@@ -19,8 +19,8 @@
 //     rectangles intersect, unless one lies wholly inside the other as its part;
 //   - covered: a pad or gate the player must drive to (the recycle bin, the money pile, the upgrade pad, the finish
 //     gate, an open bonus gate), projected to the screen, under a button or image of the heads-up display;
-//   - hidden: a window or panel just opened whose centre or buttons a touch does not reach (a touch anywhere in the
-//     panel's subtree, from its root, reaches it), or an ad up that is not the topmost thing on the screen;
+//   - hidden: a window or panel just opened whose centre or buttons a touch meets something else at (a touch anywhere
+//     in the panel's subtree, from its root, reaches it), or an ad up that is not the topmost thing on the screen;
 // and while it plays:
 //   - dead taps: a tap on a button after which, for two seconds, nothing seen (the interface's objects, texts,
 //     pictures, places, the window stack, the ads) changes beyond what changed without the tap, and no sound starts;
@@ -519,7 +519,9 @@ class Walk {
     int missed = 0;
     std::string first;
     for (const Vector2 at : points) {
-      if (Play::Reaches(*opened, at)) continue;
+      // A point where the touch meets nothing of the interface is covered by nothing either (a window drawn as a
+      // card leaves the rest of its screen-wide root open).
+      if (Play::Reaches(*opened, at) || !Play::TopAt(at)) continue;
       ++missed;
       if (first.empty()) {
         const Engine::SceneObject* top = Play::TopAt(at);
@@ -1149,8 +1151,9 @@ class Walk {
       stationsFrame_ = frames_;
       stations_.clear();
       EachActive([&](const Engine::SceneObject& object) {
-        const auto* box = object.GetComponent<ItemLockedBox>();
-        const bool feature = box && (object.GetComponent<ItemStoreBox>() || object.GetComponent<ItemDaily>());
+        const ItemLockedBox* box = object.GetComponent<ItemStoreBox>();
+        if (!box) box = object.GetComponent<ItemDaily>();
+        const bool feature = box != nullptr;
         const bool death = object.GetComponent<ItemDeathBlock>() && options_.levels >= 3 &&
                            won_ + 1 >= options_.levels && !reached_.count("lose");
         if ((feature && box->IsUnLock()) || death) stations_.emplace_back(const_cast<Engine::SceneObject*>(&object));
@@ -1164,6 +1167,9 @@ class Walk {
         // Reached, or out of reach for long: on to the next.
         visitedStations_.insert(station.Id().index);
         stationSince_ = Now();
+        if (options_.verbose)
+          std::fprintf(stderr, "t=%.1f station %s %s\n", Now(), object->name.c_str(),
+                       Vector3::Distance(here, place) < 1.0f ? "reached" : "out of reach");
         continue;
       }
       return place;
