@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/framework/ui_controller.h"
@@ -52,6 +53,21 @@ Engine::Button* CloseOver(Core::Vector2 at) {
     }
   }
   return nullptr;
+}
+
+const Engine::SceneObject* PanelAt(Core::Vector2 at) {
+  Engine::Button* close = CloseOver(at);
+  if (!close) return nullptr;
+  const Engine::Transform* panel = close->GetTransform().Parent();
+  for (const Engine::Transform* step = panel; step; step = step->Parent()) {
+    const Engine::Transform* above = step->Parent();
+    if (above && step->Owner().GetComponent<Engine::Canvas>()) return &step->Owner();
+    if (!above || above->Owner().GetComponent<UIController>() || above->Owner().GetComponent<UIWindow>())
+      return &step->Owner();
+    if (const auto* canvas = above->Owner().GetComponent<Engine::Canvas>(); canvas && canvas->IsRootCanvas())
+      return &step->Owner();
+  }
+  return panel ? &panel->Owner() : nullptr;
 }
 
 Core::Vector2 Centre(const Engine::SceneObject& object) {

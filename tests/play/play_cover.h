@@ -18,6 +18,11 @@ bool Reaches(const Engine::SceneObject& object, Core::Vector2 at);
 /// window, that holds a usable close (cancel, back, exit) button that a touch at its centre reaches. Null when a
 /// window is touched there, or no such button is found.
 Engine::Button* CloseOver(Core::Vector2 at);
+/// The panel that a touch at `at` meets when it is no window of the stack (a dialog, one of its pages, a page made
+/// as a copy inside it), by its root: the nearest object above the close button that uncovers `at` (CloseOver) that
+/// holds a canvas of its own, else the outermost one below the window controller, a window or the root canvas. Null
+/// when there is no such close button.
+const Engine::SceneObject* PanelAt(Core::Vector2 at);
 /// The centre of an object of the interface on the screen; the origin for an object that is not in it.
 Core::Vector2 Centre(const Engine::SceneObject& object);
 

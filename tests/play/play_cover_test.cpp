@@ -110,6 +110,9 @@ TEST_F(PlayCover, TheSettingsDialogAndItsPagesAreClosedTopmostFirstUntilTheSurfa
       page->Owner().GetTransform().Find(std::string(PnlPrivacySetting::ListPath) + "downloadPersonalInfo")->Owner()));
   ASSERT_NE(Engine::FindObjectOfType<PnlDownPersonalInfo>(), nullptr);
 
+  EXPECT_EQ(Play::PanelAt(middle), &Engine::FindObjectOfType<PnlDownPersonalInfo>()->Owner())
+      << "the topmost page is the panel met";
+
   const std::vector<std::string> closed = Uncover(middle);
   ASSERT_EQ(closed.size(), 3u) << "one close for each of the three panels";
   EXPECT_EQ(closed.back(), "CloseButton") << "the dialog goes last";
@@ -117,6 +120,24 @@ TEST_F(PlayCover, TheSettingsDialogAndItsPagesAreClosedTopmostFirstUntilTheSurfa
   EXPECT_EQ(Engine::FindObjectOfType<PnlPrivacySetting>(), nullptr);
   EXPECT_EQ(Engine::FindObjectOfType<UISettingDialog>(), nullptr);
   EXPECT_TRUE(Play::Reaches(Object("Canvas/Hud/TouchArea"), middle));
+  EXPECT_EQ(Play::PanelAt(middle), nullptr);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+TEST_F(PlayCover, APageCopiedIntoTheDialogIsThePanelByItsRootAndTakesTheTouchAnywhereInIt) {
+  const Core::Vector2 middle(270, 480);
+  engine.Tap("Canvas/Hud/SettingBar/SettingButton");
+  UISettingDialog* dialog = Engine::FindObjectOfType<UISettingDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Play::PanelAt(middle), &dialog->Owner()) << "the dialog alone";
+  engine.Tap(Play::Centre(dialog->Owner().GetTransform().Find("Panel/ClearData")->Owner()));
+  const Engine::Transform* page = dialog->Owner().GetTransform().Find("ClearUserData(Clone)");
+  ASSERT_NE(page, nullptr);
+  const Engine::SceneObject* panel = Play::PanelAt(middle);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel, &page->Owner()) << "the page's root, not a part of it: " << panel->name;
+  EXPECT_TRUE(Play::Reaches(*panel, middle));
+  EXPECT_EQ(Uncover(middle), (std::vector<std::string>{"btnClose", "CloseButton"}));
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 

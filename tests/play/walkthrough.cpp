@@ -2,14 +2,16 @@
 // checks every screen it reaches. It starts at the launch scene (the consent dialog, the launch page), plays levels
 // as a person would (sweeping, selling, upgrading, visiting each unlocked station that opens a feature: the shop, the
 // daily box; in the last of three or more levels driving into a death block once), taps each button of each window,
-// panel and heads-up display it meets once, closes ads as their close button would, and picks the next level on the
-// world map. The game runs on a
+// panel and heads-up display it meets once, taps an interstitial's close control once it shows (a rewarded ad runs
+// out by itself; the rating dialog is put off), and picks the next level on the world map. The game runs on a
 // simulated frame clock; a frame is drawn only when a picture or a check needs it.
 //
 //   walkthrough --out DIR [--size WIDTHxHEIGHT] [--levels N] [--data-dir DIR] [--content DIR] [--seed S]
-//               [--skip PART ...] [--verbose]
+//               [--skip PART ...] [--debug] [--verbose]
 //
-// --skip leaves every button whose path holds PART untapped, to walk past a fault that stops the game.
+// --skip leaves every button whose path holds PART untapped, to walk past a fault that stops the game. --debug makes
+// the debug tools reachable (from the settings), as the program's debug run does; their test screen shows the rating
+// dialog.
 //
 // It saves a PNG of each state it reaches in DIR ("NNN-label.png"), and of each fault found. A state is the scene,
 // the top window, the panels open over it and the ad on screen; each is checked once it has settled:
@@ -17,7 +19,8 @@
 //     rectangles intersect, unless one lies wholly inside the other as its part;
 //   - covered: a pad or gate the player must drive to (the recycle bin, the money pile, the upgrade pad, the finish
 //     gate, an open bonus gate), projected to the screen, under a button or image of the heads-up display;
-//   - hidden: a window or panel just opened whose centre or buttons a touch does not reach;
+//   - hidden: a window or panel just opened whose centre or buttons a touch meets something else at (a touch anywhere
+//     in the panel's subtree, from its root, reaches it), or an ad up that is not the topmost thing on the screen;
 // and while it plays:
 //   - dead taps: a tap on a button after which, for two seconds, nothing seen (the interface's objects, texts,
 //     pictures, places, the window stack, the ads) changes beyond what changed without the tap, and no sound starts;
@@ -93,6 +96,7 @@
 #include "runtime/events/event_bus.h"
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
+#include "ui/debug/debug_surfaces.h"
 #include "ui/flow/ui_world.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/framework/ui_window.h"
@@ -120,6 +124,8 @@ struct Options {
   int levels = 1;
   int seed = 1;
   bool verbose = false;
+  // The debug tools are reachable, as in the program's debug run.
+  bool debug = false;
   // Buttons whose path holds one of these are never tapped.
   std::vector<std::string> skip;
 };
@@ -130,6 +136,10 @@ std::optional<Options> Parse(int argc, char** argv) {
     const std::string name = argv[i];
     if (name == "--verbose") {
       options.verbose = true;
+      continue;
+    }
+    if (name == "--debug") {
+      options.debug = true;
       continue;
     }
     if (i + 1 >= argc) return std::nullopt;
@@ -254,7 +264,7 @@ class Walk {
 
   int Run() {
     Zyn::Events::EventBus<GameEvent>::Listen(GameEvent::Win, Core::Action([this] { OnWin(); }));
-    const int maxFrames = options_.levels * 60 * 60 * 15;
+    const int maxFrames = options_.levels * 60 * 60 * 30;
     while (frames_ < maxFrames && won_ < options_.levels) {
       Step();
       if (Now() - lastProgress_ > StuckSeconds) {
@@ -364,28 +374,19 @@ class Walk {
     if (const UIWindow* window = ui ? ui->Current() : nullptr; window && window->Owner().ActiveInHierarchy())
       name += "-" + window->GetType().Name();
     if (const std::string page = PageOver(); !page.empty()) name += "-" + page;
-    if (const Desktop::Java::AdView* ad = Fullscreen(AdViews()))
+    if (const Desktop::Java::AdView* ad = Fullscreen(AdViews())) {
       name += std::string("-ad-") + (ad->rewarded ? "rewarded" : "interstitial");
+    } else if (const std::optional<Desktop::Java::Placeholder> top = Desktop::Java::ShowingPlaceholder()) {
+      name += "-" + top->kind;
+    }
     if (const ::Level* level = ::Level::Current(); level && name.find("UIGame") != std::string::npos)
       name += "-level" + std::to_string(level->LevelIndex) + (level->IsBonusLevel ? "-bonus" : "");
     return name;
   }
 
-  // The panel that a touch at the screen's centre reaches when it is no window of the stack (the settings dialog,
-  // its pages, the launch page's dialogs): the outermost object with a close button below the canvas, or null.
+  // The panel that a touch at the screen's centre reaches when it is no window of the stack, by its root, or null.
   const Engine::SceneObject* PanelOver() const {
-    const Vector2 centre{Engine::Display::ScreenWidth() * 0.5f, Engine::Display::ScreenHeight() * 0.5f};
-    Engine::Button* close = Play::CloseOver(centre);
-    if (!close) return nullptr;
-    // The outermost part below the window controller or the canvas: a dialog with its pages.
-    const Engine::Transform* panel = close->GetTransform().Parent();
-    for (const Engine::Transform* step = panel; step; step = step->Parent()) {
-      const Engine::Transform* above = step->Parent();
-      if (!above || above->Owner().GetComponent<UIController>() || above->Owner().GetComponent<UIWindow>() ||
-          above->Owner().GetComponent<Engine::Canvas>())
-        return &step->Owner();
-    }
-    return panel ? &panel->Owner() : nullptr;
+    return Play::PanelAt({Engine::Display::ScreenWidth() * 0.5f, Engine::Display::ScreenHeight() * 0.5f});
   }
 
   // The page of the panel that a touch at the centre reaches: the part of the panel just below it that holds the
@@ -416,8 +417,8 @@ class Walk {
     if (Now() - pendingSince_ < 0.8 || !seenStates_.insert(state).second) return;
     Progress();
     Picture(state);
-    // Under a fullscreen ad the game takes no touch: its interface is checked when the ad has gone.
-    if (Fullscreen(AdViews())) return;
+    // Under a fullscreen ad or the rating dialog the game takes no touch: its interface is checked when it has gone.
+    if (Fullscreen(AdViews()) || Desktop::Java::ShowingPlaceholder()) return;
     CheckOverlaps(state);
     CheckHidden(state);
     CheckCovered(state);
@@ -507,10 +508,20 @@ class Walk {
     for (Engine::Button* button : owner->GetComponentsInChildren<Engine::Button>()) {
       if (button->IsInteractable() && button->Enabled()) points.push_back(Centre(button->Owner()));
     }
+    // A panel that lies inside a window is a part of what was opened: a touch anywhere in that window reaches it.
+    const Engine::SceneObject* opened = owner;
+    for (const Engine::Transform* step = owner->GetTransform().Parent(); step; step = step->Parent()) {
+      if (step->Owner().GetComponent<UIWindow>()) {
+        opened = &step->Owner();
+        break;
+      }
+    }
     int missed = 0;
     std::string first;
     for (const Vector2 at : points) {
-      if (Play::Reaches(*owner, at)) continue;
+      // A point where the touch meets nothing of the interface is covered by nothing either (a window drawn as a
+      // card leaves the rest of its screen-wide root open).
+      if (Play::Reaches(*opened, at) || !Play::TopAt(at)) continue;
       ++missed;
       if (first.empty()) {
         const Engine::SceneObject* top = Play::TopAt(at);
@@ -744,6 +755,10 @@ class Walk {
     const std::set<const Engine::AudioSource*> quiet = Playing();
     const int outside = OutsideAnswers();
     const std::string state = StateName();
+    if (Fullscreen(AdViews()) || Desktop::Java::ShowingPlaceholder()) {
+      // An ad or the rating dialog came up in the moment waited and takes the touch: the button waits for it to go.
+      return;
+    }
     if (!button || !Play::Reaches(*button, at)) {
       // It went under something in the moment waited: it is left for later, as a person would leave it.
       tapped_.insert(path);
@@ -837,25 +852,58 @@ class Walk {
     }
   }
 
-  // A fullscreen ad is closed by its close button a moment after it is up (a rewarded one once it lets go).
+  // A fullscreen ad or the rating dialog on top takes every touch. An ad that went up must be the topmost thing on
+  // the screen; an interstitial is closed by a tap on its close control a moment after the control appears, a
+  // rewarded ad runs out and closes by itself, and the rating dialog is put off by its close control.
   bool CloseAd() {
     const std::vector<Desktop::Java::AdView> views = AdViews();
-    if (!Fullscreen(views)) {
+    const Desktop::Java::AdView* ad = Fullscreen(views);
+    const std::optional<Desktop::Java::Placeholder> top = Desktop::Java::ShowingPlaceholder();
+    if (!ad && !top) {
       adSince_ = -1;
+      closableSince_ = -1;
       return false;
     }
     ReleaseStick();
-    if (adSince_ < 0) adSince_ = Now();
+    if (adSince_ < 0) {
+      adSince_ = Now();
+      adChecked_ = false;
+    }
+    if (top && top->kind == "rating") Reach("rating");
     Settle();
-    if (Now() - adSince_ > 1.2 && Desktop::Java::StandIn::Current()->CloseFullscreen()) {
-      ++taps_;
-      Progress();
+    if (ad && !adChecked_ && Now() - adSince_ >= 0.2) {
+      adChecked_ = true;
+      const bool onTop = top && top->kind != "rating" && (top->kind == "rewarded") == ad->rewarded;
+      if (!onTop) {
+        ++hidden_;
+        Fault("hidden", StateName() + ": the " + (ad->rewarded ? "rewarded" : "interstitial") + " ad " + ad->label +
+                            " is up, but what lies on top is " + (top ? top->kind + " " + top->label : "nothing"));
+        Picture("hidden-" + StateName());
+      }
+    }
+    if (top && top->close) {
+      if (closableSince_ < 0) closableSince_ = Now();
+      if (Now() - closableSince_ > 0.5) {
+        const Core::Rect& close = *top->close;
+        const Vector2 at{close.x + close.width / 2, close.y + close.height / 2};
+        Engine::Input::Tap(at);
+        ++taps_;
+        Progress();
+        closableSince_ = -1;
+        if (options_.verbose)
+          std::fprintf(stderr, "t=%.1f tap the close of %s at (%.0f %.0f)\n", Now(), top->kind.c_str(), at.x, at.y);
+      }
+    } else {
+      closableSince_ = -1;
     }
     Frame();
     return true;
   }
 
   bool Skipped(const std::string& path) const {
+    // The debug tools play the game by themselves (win, lose, wallets): of them only the way to their test screen,
+    // and its own buttons, are tapped.
+    if (path.find("TestManager/") != std::string::npos && !HasPart(path, {"homescreen", "tools/tab"})) return true;
     return std::any_of(options_.skip.begin(), options_.skip.end(),
                        [&](const std::string& part) { return path.find(part) != std::string::npos; });
   }
@@ -1055,9 +1103,14 @@ class Walk {
       mode_ = "bin";
       return bin->Position();
     }
-    if (pile && pile->Coin > 0 && (mode_ == "bin" || mode_ == "pile" || done)) {
+    // The money pile is collected once after a sale; a hired truck keeps filling it, so the walk leaves it after a
+    // moment on it and comes back after a while.
+    if (pile && pile->Coin > 0 && (mode_ == "bin" || mode_ == "pile" || done) && Now() - pileLeft_ > 20) {
+      if (mode_ != "pile") pileSince_ = -1;
       mode_ = "pile";
-      return pile->Position();
+      if (pileSince_ < 0 && Vector3::Distance(here, pile->Position()) < 1.5f) pileSince_ = Now();
+      if (pileSince_ < 0 || Now() - pileSince_ < 2) return pile->Position();
+      pileLeft_ = Now();
     }
     if (mode_ == "pile" && upgrade && upgrade->ItemUpgrade && !upgradeVisited_.count(player.State->RecycleCount)) {
       mode_ = "upgrade";
@@ -1098,8 +1151,9 @@ class Walk {
       stationsFrame_ = frames_;
       stations_.clear();
       EachActive([&](const Engine::SceneObject& object) {
-        const auto* box = object.GetComponent<ItemLockedBox>();
-        const bool feature = box && (object.GetComponent<ItemStoreBox>() || object.GetComponent<ItemDaily>());
+        const ItemLockedBox* box = object.GetComponent<ItemStoreBox>();
+        if (!box) box = object.GetComponent<ItemDaily>();
+        const bool feature = box != nullptr;
         const bool death = object.GetComponent<ItemDeathBlock>() && options_.levels >= 3 &&
                            won_ + 1 >= options_.levels && !reached_.count("lose");
         if ((feature && box->IsUnLock()) || death) stations_.emplace_back(const_cast<Engine::SceneObject*>(&object));
@@ -1113,6 +1167,9 @@ class Walk {
         // Reached, or out of reach for long: on to the next.
         visitedStations_.insert(station.Id().index);
         stationSince_ = Now();
+        if (options_.verbose)
+          std::fprintf(stderr, "t=%.1f station %s %s\n", Now(), object->name.c_str(),
+                       Vector3::Distance(here, place) < 1.0f ? "reached" : "out of reach");
         continue;
       }
       return place;
@@ -1137,6 +1194,12 @@ class Walk {
       lastRecycled_ = player->State->RecycleCount;
       Progress();
     }
+    // A hired truck sells what the vehicle gathers: the wallet's rise is progress too.
+    if (SaveManager* profile = SaveManager::Ins.Get()) {
+      const long long coins = profile->Coin.Value();
+      if (coins > lastCoins_ && lastCoins_ >= 0) Progress();
+      lastCoins_ = coins;
+    }
     const std::optional<Vector3> target = Target(*player);
     const Vector3 here = player->Position();
     if (!target) {
@@ -1155,10 +1218,16 @@ class Walk {
     if (Vector3::Distance(here, lastPlace_) > 0.5f) {
       lastPlace_ = here;
       lastMove_ = Now();
-    } else if (Now() - lastMove_ > 1.0) {
-      const float side = (int(Now()) % 2 == 0) ? 1.0f : -1.0f;
-      direction = (direction + Vector3(direction.z * side, 0, -direction.x * side) * 2.0f).Normalized();
-      if (Now() - lastMove_ > 2.0) lastMove_ = Now();
+    } else if (Now() - lastMove_ > 1.0 && Now() >= detourUntil_) {
+      // Blocked: along the obstacle to one side, then, when that leads nowhere either, for longer to the other.
+      detourSide_ = -detourSide_;
+      detourSeconds_ = Now() - detourUntil_ < 3 ? std::min(detourSeconds_ * 2, 12.0) : 1.5;
+      detourUntil_ = Now() + detourSeconds_;
+      lastMove_ = Now();
+    }
+    if (Now() < detourUntil_) {
+      const float side = detourSide_;
+      direction = (direction * 0.3f + Vector3(direction.z * side, 0, -direction.x * side)).Normalized();
     }
     Steer(*player, direction);
     Frame();
@@ -1235,6 +1304,7 @@ class Walk {
   int tracksAtStart_ = -1;
   int upgradesThisVisit_ = 0;
   int lastRecycled_ = -1;
+  long long lastCoins_ = -1;
   bool stuck_ = false;
   bool pressed_ = false;
   bool mapTapped_ = false;
@@ -1247,9 +1317,16 @@ class Walk {
   double lastProgress_ = 0;
   double lastTap_ = -10;
   double adSince_ = -1;
+  double closableSince_ = -1;
+  bool adChecked_ = false;
   double pendingSince_ = 0;
   double transitionUntil_ = -1;
   double lastMove_ = 0;
+  double pileSince_ = -1;
+  double pileLeft_ = -100;
+  double detourUntil_ = -10;
+  double detourSeconds_ = 1.5;
+  float detourSide_ = 1;
   double chaseSince_ = 0;
   float chaseBest_ = 0;
   const Rubbish* chasing_ = nullptr;
@@ -1281,7 +1358,7 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: walkthrough --out DIR [--size WIDTHxHEIGHT] [--levels N] [--data-dir DIR] [--content DIR] "
-                 "[--seed S] [--skip PART ...] [--verbose]\n");
+                 "[--seed S] [--skip PART ...] [--debug] [--verbose]\n");
     return 64;
   }
   Testing::TestEngine engine;
@@ -1294,6 +1371,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(options->dataDir);
     Engine::Environment::SetDataFolderPath(options->dataDir);
   }
+  DebugSurfaces::SetReachable(options->debug);
   Engine::Environment::SetRandomSeed(options->seed);
   Zyn::Util::RandUtil::SetRandSeed(options->seed);
   const std::string content = options->content.empty() ? Desktop::DefaultContentFolder() : options->content;
