@@ -118,6 +118,8 @@ int Run(const std::vector<std::string>& arguments) {
     return Fail(failure.what());
   }
   Engine::Loop::Run();
+  // The window and the driver go before the Java side stops and the statics are destroyed.
+  Engine::Display::Close();
   return 0;
 }
 

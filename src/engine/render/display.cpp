@@ -94,6 +94,15 @@ void KeepDriversLoaded() {
       nullptr);
 }
 
+// A display still open when the process ends is closed before the statics go, in order: the device's objects, the
+// context, the window, the video subsystem (which ends the driver's display and with it the driver's threads), then
+// what is left of SDL. Nothing of the driver is then running or half torn down when the leak checker stops the world
+// at exit, which it does after every handler registered later than its own.
+void CloseAtExit() {
+  Display::Close();
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 }  // namespace
 
 void Display::Open(const DisplayOptions& options) {
@@ -178,6 +187,9 @@ void Display::Open(const DisplayOptions& options) {
     Loop::AddSystem(Loop::Phase::Draw, &Renderer::DrawFrame);
     state.registered = true;
   }
+  // Registered once the first opening has made the statics that closing uses, so it runs before their destructors.
+  static const bool closedAtExit = std::atexit(CloseAtExit) == 0;
+  (void)closedAtExit;
 }
 
 void Display::Close() {
