@@ -25,7 +25,8 @@ void KWButton::OnClick() {
   // Open already: its panel gives a small shake, so that the tap is seen to arrive where the offers are.
   if (UIWindow* open = controller->Current(); open && open->GetType().Inherits(*box)) {
     Engine::Transform* panel = open->GetTransform().Find("Panel");
-    Zyn::Movrakit::Movra::ShakeScale(panel ? *panel : open->GetTransform(), 0.06f, 6, 0.3f);
+    Zyn::Movrakit::Movra::ShakeScale(panel ? *panel : open->GetTransform(), 0.06f, 6, 0.4f)
+        .SetTimeMode(Zyn::Movrakit::TimeMode::UnScaled);
     return;
   }
   controller->ShowWindow(*box);
