@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "ads/ad_manager.h"
+#include "ads/halcy_tu_cache.h"
+#include "ads/sdk_util.h"
 #include "binding/register_binding_types.h"
 #include "desktop/java/stand_in.h"
 #include "engine/assets/content_loader.h"
@@ -32,12 +37,15 @@
 #include "game/level/upgrade_area.h"
 #include "game/save/save_manager.h"
 #include "game/upgrade/buff.h"
+#include "gameplay/items/item_buff.h"
 #include "gameplay/items/item_money.h"
 #include "gameplay/items/item_pickups.h"
 #include "gameplay/items/item_recycle_bin.h"
+#include "gameplay/items/item_spawner.h"
 #include "gameplay/items/item_transporter.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_buff.h"
+#include "gameplay/player/player_item.h"
 #include "gameplay/player/player_render.h"
 #include "gameplay/player/player_state.h"
 #include "gameplay/player/stack_list.h"
@@ -46,6 +54,9 @@
 #include "runtime/runtime_types.h"
 #include "support/engine_fixture.h"
 #include "ui/buff/rv_buff_offer.h"
+#include "ui/buff/ui_rv_buff.h"
+#include "ui/framework/ui_controller.h"
+#include "ui/upgrade/ui_transporter_hire.h"
 #include "util/util_types.h"
 
 namespace {
@@ -228,6 +239,64 @@ TEST_F(MainSceneTest, TheHiredTruckOfLevelTwoTakesTheLoadToTheBin) {
   EXPECT_LT(Carried(), load);
   EXPECT_TRUE(drove);
   EXPECT_GT(ItemMoney::Current->Coin, 0);
+  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+}
+
+// A truck hired through the upgrade window's video in level 1, which has no truck, buys nothing there and leaves
+// level 2 whole: its super items open the buff window and the sweeper drives on.
+TEST_F(MainSceneTest, ATruckHiredWhereThereIsNoneLeavesTheNextLevelsSuperItemsWhole) {
+  LoadMain();
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  ASSERT_FALSE(Level::Current()->LandArea->Transporter);
+  UIController& ui = *UIController::Ins;
+  ui.ShowWindow(*Core::Type::Find("UIUpgradeBrush"));
+  engine.Seconds(0.5);
+  UIWindow* window = ui.GetWindow(*Core::Type::Find("UIUpgradeBrush"));
+  ASSERT_NE(window, nullptr);
+  UITransporterHire* hire = window->Owner().GetComponentInChildren<UITransporterHire>(true);
+  ASSERT_NE(hire, nullptr);
+  ASSERT_TRUE(hire->HireBtn);
+  // The video plays as in the game, whose launch starts the ad services.
+  AdManager::Instance()->Init();
+  HalcyTuCache::Instance()->Init();
+  hire->HireBtn->onClick.Invoke();
+  engine.Seconds(1);
+  EXPECT_GT(SDKUtil::GameTimeHolds(), 0);
+  // The ad side answers on its own threads, in real time.
+  for (int i = 0; i < 600 && SDKUtil::GameTimeHolds() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    engine.Seconds(0.05);
+  }
+  EXPECT_EQ(SDKUtil::GameTimeHolds(), 0);
+  EXPECT_FALSE(Sweeper().State->EnableTransporter);
+  window->Back();
+  engine.Seconds(0.5);
+
+  SaveManager::Ins->LevelIndex.SetValue(2);
+  LevelManager::Ins->LevelStartLoading(2, false);
+  engine.Seconds(1);
+  ASSERT_TRUE(WaitForPlay(12)) << State();
+  // Sweeping the field far from the dock brings super items.
+  std::vector<ItemRvBuff*> supers;
+  for (int round = 0; round < 4 && supers.empty(); ++round) {
+    for (const Vector3& point : {Vector3(0, 0, 30), Vector3(8, 0, 40), Vector3(-8, 0, 40), Vector3(0, 0, 12)}) {
+      DriveTo(point);
+      for (const auto& spawner : Sweeper().Item->ItemSpawnerList)
+        if (spawner && spawner->Instance && spawner->Instance->Active) supers.push_back(spawner->Instance.Get());
+      if (!supers.empty()) break;
+    }
+  }
+  ASSERT_FALSE(supers.empty()) << State();
+  for (ItemRvBuff* item : supers) {
+    item->ShowWindow();
+    engine.Seconds(0.5);
+    ASSERT_NE(ui.GetWindow<UIRvBuff>(), nullptr);
+    item->HideWindow();
+    engine.Seconds(0.5);
+  }
+  const Vector3 start = Sweeper().Position();
+  Steer(Vector3(0, 0, 1), 30);
+  EXPECT_GT(Vector3::Distance(Sweeper().Position(), start), 0.5f) << State();
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
