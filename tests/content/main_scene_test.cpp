@@ -131,11 +131,13 @@ class MainSceneTest : public testing::Test {
   // truck busy, and plays the next level until its super items show: they open the buff window and the sweeper
   // drives on.
   void HireTheTruckByVideoAndPlayTheNextLevel(int level, bool truck) {
-    LoadMain();
-    ASSERT_TRUE(WaitForPlay(12)) << State();
-    // The video plays as in the game, whose launch starts the ad services.
-    AdManager::Instance()->Init();
-    HalcyTuCache::Instance()->Init();
+    if (!Player::Main()) {
+      LoadMain();
+      ASSERT_TRUE(WaitForPlay(12)) << State();
+      // The video plays as in the game, whose launch starts the ad services.
+      AdManager::Instance()->Init();
+      HalcyTuCache::Instance()->Init();
+    }
     UIController& ui = *UIController::Ins;
     const Core::Type& upgradeWindow = *Core::Type::Find("UIUpgradeBrush");
     if (level > 1) {
@@ -321,8 +323,10 @@ TEST_F(MainSceneTest, ATruckHiredByVideoWhereThereIsNoneLeavesTheNextLevelWhole)
   HireTheTruckByVideoAndPlayTheNextLevel(1, false);
 }
 
-// Aborts now and then with a corrupted heap in level 3 (about one run in three); off until that is mended.
+// The same in level 1 and then in level 2, whose truck is busy when the level ends. Aborts now and then with a
+// corrupted heap once level 3 has loaded; off until that is mended.
 TEST_F(MainSceneTest, DISABLED_ATruckBusyWhenItsLevelEndsLeavesTheNextLevelWhole) {
+  HireTheTruckByVideoAndPlayTheNextLevel(1, false);
   HireTheTruckByVideoAndPlayTheNextLevel(2, true);
 }
 
