@@ -323,9 +323,9 @@ TEST_F(MainSceneTest, ATruckHiredByVideoWhereThereIsNoneLeavesTheNextLevelWhole)
   HireTheTruckByVideoAndPlayTheNextLevel(1, false);
 }
 
-// The same in level 1 and then in level 2, whose truck is busy when the level ends. Aborts now and then with a
-// corrupted heap once level 3 has loaded; off until that is mended.
-TEST_F(MainSceneTest, DISABLED_ATruckBusyWhenItsLevelEndsLeavesTheNextLevelWhole) {
+// The same in level 1 and then in level 2, whose truck is on its way when the level ends: the truck's trip ends with
+// the level, and what its drive held goes once, while level 3 plays on.
+TEST_F(MainSceneTest, ATruckBusyWhenItsLevelEndsLeavesTheNextLevelWhole) {
   HireTheTruckByVideoAndPlayTheNextLevel(1, false);
   HireTheTruckByVideoAndPlayTheNextLevel(2, true);
 }

@@ -154,7 +154,13 @@ Engine::Routine ItemTransporter::Trip(Core::Ref<ItemTransporter> truck) {
       Movra::Position(truck->Truck->GetTransform(), a, b, duration)
           .SetUpdateMode(Zyn::Movrakit::UpdateMode::FixedUpdate)
           .SetOnStop([done] { *done = true; });
-      co_yield Engine::WaitUntil([done] { return *done; });
+      // The flag is polled once a frame here. A waiting predicate that shared it, still held when the level's end
+      // stopped the trip mid-drive, was let go once too often: the flag went under the tween's stop callback, and
+      // the heap was corrupted when the predicate went after it.
+      while (!*done) {
+        co_yield nullptr;
+        if (!truck) co_return;
+      }
       if (!truck) co_return;
     }
     if (truck->Truck) truck->Truck->DisableMove();
