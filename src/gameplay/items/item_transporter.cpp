@@ -154,9 +154,9 @@ Engine::Routine ItemTransporter::Trip(Core::Ref<ItemTransporter> truck) {
       Movra::Position(truck->Truck->GetTransform(), a, b, duration)
           .SetUpdateMode(Zyn::Movrakit::UpdateMode::FixedUpdate)
           .SetOnStop([done] { *done = true; });
-      // The flag is polled once a frame here. A waiting predicate that shared it, still held when the level's end
-      // stopped the trip mid-drive, was let go once too often: the flag went under the tween's stop callback, and
-      // the heap was corrupted when the predicate went after it.
+      // The flag is polled once a frame. A predicate wait made in the yield itself (GCC 12) let go of its capture
+      // once too often when the level's end destroyed the trip mid-drive: the flag was freed under the tween's stop
+      // callback, and the heap was corrupted when that callback went later.
       while (!*done) {
         co_yield nullptr;
         if (!truck) co_return;
