@@ -127,6 +127,83 @@ class MainSceneTest : public testing::Test {
     return text + "\n" + engine.LogText();
   }
 
+  // Hires the truck of `level` (which has one or not) through the upgrade window's video, ends the level with the
+  // truck busy, and plays the next level until its super items show: they open the buff window and the sweeper
+  // drives on.
+  void HireTheTruckByVideoAndPlayTheNextLevel(int level, bool truck) {
+    if (!Player::Main()) {
+      LoadMain();
+      ASSERT_TRUE(WaitForPlay(12)) << State();
+      // The video plays as in the game, whose launch starts the ad services.
+      AdManager::Instance()->Init();
+      HalcyTuCache::Instance()->Init();
+    }
+    UIController& ui = *UIController::Ins;
+    const Core::Type& upgradeWindow = *Core::Type::Find("UIUpgradeBrush");
+    if (level > 1) {
+      SaveManager::Ins->LevelIndex.SetValue(level);
+      LevelManager::Ins->LevelStartLoading(level, false);
+      engine.Seconds(1);
+      ASSERT_TRUE(WaitForPlay(12)) << State();
+    }
+    ASSERT_EQ(bool(Level::Current()->LandArea->Transporter), truck);
+    ui.ShowWindow(upgradeWindow);
+    engine.Seconds(0.5);
+    UIWindow* window = ui.GetWindow(upgradeWindow);
+    ASSERT_NE(window, nullptr);
+    UITransporterHire* hire = window->Owner().GetComponentInChildren<UITransporterHire>(true);
+    ASSERT_NE(hire, nullptr);
+    ASSERT_TRUE(hire->HireBtn);
+    hire->HireBtn->onClick.Invoke();
+    engine.Seconds(1);
+    EXPECT_GT(SDKUtil::GameTimeHolds(), 0);
+    // The ad side answers on its own threads, in real time.
+    for (int i = 0; i < 600 && SDKUtil::GameTimeHolds() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      engine.Seconds(0.05);
+    }
+    EXPECT_EQ(SDKUtil::GameTimeHolds(), 0);
+    EXPECT_EQ(Sweeper().State->EnableTransporter, truck);
+    window->Back();
+    engine.Seconds(0.5);
+    if (truck) {
+      // A load for the truck, which is on its way when the level ends.
+      for (const Vector3& point : {Vector3(0, 0, 30), Vector3(6, 0, 30), Vector3(6, 0, 12)}) DriveTo(point);
+      ItemTransporter& transporter = *Level::Current()->LandArea->Transporter->GetComponent<ItemTransporter>();
+      DriveTo(transporter.Position(), 1.5f);
+      for (int i = 0; i < 100 && transporter.State == TransporterState::Collect; ++i) engine.Seconds(0.05);
+      EXPECT_NE(transporter.State, TransporterState::Collect);
+    }
+
+    const int next = level + 1;
+    SaveManager::Ins->LevelIndex.SetValue(next);
+    LevelManager::Ins->LevelStartLoading(next, false);
+    engine.Seconds(1);
+    ASSERT_TRUE(WaitForPlay(12)) << State();
+    // Sweeping the field far from the dock brings super items.
+    std::vector<ItemRvBuff*> supers;
+    for (int round = 0; round < 4 && supers.empty(); ++round) {
+      for (const Vector3& point : {Vector3(0, 0, 30), Vector3(8, 0, 40), Vector3(-8, 0, 40), Vector3(0, 0, 12)}) {
+        DriveTo(point);
+        for (const auto& spawner : Sweeper().Item->ItemSpawnerList)
+          if (spawner && spawner->Instance && spawner->Instance->Active) supers.push_back(spawner->Instance.Get());
+        if (!supers.empty()) break;
+      }
+    }
+    ASSERT_FALSE(supers.empty()) << State();
+    for (ItemRvBuff* item : supers) {
+      item->ShowWindow();
+      engine.Seconds(0.5);
+      ASSERT_NE(ui.GetWindow<UIRvBuff>(), nullptr);
+      item->HideWindow();
+      engine.Seconds(0.5);
+    }
+    const Vector3 start = Sweeper().Position();
+    Steer(Vector3(0, 0, 1), 30);
+    EXPECT_GT(Vector3::Distance(Sweeper().Position(), start), 0.5f) << State();
+    EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+  }
+
   bool screen_ = false;
 
   Testing::TestEngine engine;
@@ -242,62 +319,15 @@ TEST_F(MainSceneTest, TheHiredTruckOfLevelTwoTakesTheLoadToTheBin) {
   EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
 }
 
-// A truck hired through the upgrade window's video in level 1, which has no truck, buys nothing there and leaves
-// level 2 whole: its super items open the buff window and the sweeper drives on.
-TEST_F(MainSceneTest, ATruckHiredWhereThereIsNoneLeavesTheNextLevelsSuperItemsWhole) {
-  LoadMain();
-  ASSERT_TRUE(WaitForPlay(12)) << State();
-  ASSERT_FALSE(Level::Current()->LandArea->Transporter);
-  UIController& ui = *UIController::Ins;
-  ui.ShowWindow(*Core::Type::Find("UIUpgradeBrush"));
-  engine.Seconds(0.5);
-  UIWindow* window = ui.GetWindow(*Core::Type::Find("UIUpgradeBrush"));
-  ASSERT_NE(window, nullptr);
-  UITransporterHire* hire = window->Owner().GetComponentInChildren<UITransporterHire>(true);
-  ASSERT_NE(hire, nullptr);
-  ASSERT_TRUE(hire->HireBtn);
-  // The video plays as in the game, whose launch starts the ad services.
-  AdManager::Instance()->Init();
-  HalcyTuCache::Instance()->Init();
-  hire->HireBtn->onClick.Invoke();
-  engine.Seconds(1);
-  EXPECT_GT(SDKUtil::GameTimeHolds(), 0);
-  // The ad side answers on its own threads, in real time.
-  for (int i = 0; i < 600 && SDKUtil::GameTimeHolds() > 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    engine.Seconds(0.05);
-  }
-  EXPECT_EQ(SDKUtil::GameTimeHolds(), 0);
-  EXPECT_FALSE(Sweeper().State->EnableTransporter);
-  window->Back();
-  engine.Seconds(0.5);
+TEST_F(MainSceneTest, ATruckHiredByVideoWhereThereIsNoneLeavesTheNextLevelWhole) {
+  HireTheTruckByVideoAndPlayTheNextLevel(1, false);
+}
 
-  SaveManager::Ins->LevelIndex.SetValue(2);
-  LevelManager::Ins->LevelStartLoading(2, false);
-  engine.Seconds(1);
-  ASSERT_TRUE(WaitForPlay(12)) << State();
-  // Sweeping the field far from the dock brings super items.
-  std::vector<ItemRvBuff*> supers;
-  for (int round = 0; round < 4 && supers.empty(); ++round) {
-    for (const Vector3& point : {Vector3(0, 0, 30), Vector3(8, 0, 40), Vector3(-8, 0, 40), Vector3(0, 0, 12)}) {
-      DriveTo(point);
-      for (const auto& spawner : Sweeper().Item->ItemSpawnerList)
-        if (spawner && spawner->Instance && spawner->Instance->Active) supers.push_back(spawner->Instance.Get());
-      if (!supers.empty()) break;
-    }
-  }
-  ASSERT_FALSE(supers.empty()) << State();
-  for (ItemRvBuff* item : supers) {
-    item->ShowWindow();
-    engine.Seconds(0.5);
-    ASSERT_NE(ui.GetWindow<UIRvBuff>(), nullptr);
-    item->HideWindow();
-    engine.Seconds(0.5);
-  }
-  const Vector3 start = Sweeper().Position();
-  Steer(Vector3(0, 0, 1), 30);
-  EXPECT_GT(Vector3::Distance(Sweeper().Position(), start), 0.5f) << State();
-  EXPECT_EQ(engine.Errors(), 0) << engine.LogText();
+// The same in level 1 and then in level 2, whose truck is on its way when the level ends: the truck's trip ends with
+// the level, and what its drive held goes once, while level 3 plays on.
+TEST_F(MainSceneTest, ATruckBusyWhenItsLevelEndsLeavesTheNextLevelWhole) {
+  HireTheTruckByVideoAndPlayTheNextLevel(1, false);
+  HireTheTruckByVideoAndPlayTheNextLevel(2, true);
 }
 
 // The first levels bring what a player is meant to meet there: level 2 opens the shop and level 3 the daily box

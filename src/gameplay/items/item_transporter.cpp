@@ -154,7 +154,13 @@ Engine::Routine ItemTransporter::Trip(Core::Ref<ItemTransporter> truck) {
       Movra::Position(truck->Truck->GetTransform(), a, b, duration)
           .SetUpdateMode(Zyn::Movrakit::UpdateMode::FixedUpdate)
           .SetOnStop([done] { *done = true; });
-      co_yield Engine::WaitUntil([done] { return *done; });
+      // The flag is polled once a frame. A predicate wait made in the yield itself (GCC 12) let go of its capture
+      // once too often when the level's end destroyed the trip mid-drive: the flag was freed under the tween's stop
+      // callback, and the heap was corrupted when that callback went later.
+      while (!*done) {
+        co_yield nullptr;
+        if (!truck) co_return;
+      }
       if (!truck) co_return;
     }
     if (truck->Truck) truck->Truck->DisableMove();

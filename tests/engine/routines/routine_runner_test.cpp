@@ -293,3 +293,55 @@ TEST(RoutineRunner, ARoutineOfNoHostRunsUntilItEndsOrIsStopped) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Each lap hands a flag to an outside holder (as a tween keeps its stop callback) and waits on a predicate that
+// shares it, the wait named before it is yielded.
+Routine LapsSharingAFlag(std::vector<std::shared_ptr<bool>>* held) {
+  for (;;) {
+    auto flag = std::make_shared<bool>(false);
+    held->push_back(flag);
+    const Yield wait = WaitUntil([flag] { return *flag; });
+    co_yield wait;
+  }
+}
+
+// The same with the wait made in the yield itself. GCC 12 lets go of the capture once too often when the frame is
+// destroyed while it waits there, which frees the flag under its outside holder; routines that can be stopped
+// mid-wait name such a wait first (or poll), and this stays off while the compiler does so.
+Routine LapsSharingAFlagInTheYield(std::vector<std::shared_ptr<bool>>* held) {
+  for (;;) {
+    auto flag = std::make_shared<bool>(false);
+    held->push_back(flag);
+    co_yield WaitUntil([flag] { return *flag; });
+  }
+}
+
+void EndTheHostWhileItsRoutineWaitsOnASharedFlag(Routine (*laps)(std::vector<std::shared_ptr<bool>>*)) {
+  std::vector<std::shared_ptr<bool>> held;
+  Host& host = MakeHost();
+  host.StartRoutine(laps(&held));
+  Frames(2);
+  ASSERT_EQ(held.size(), 1u);
+  *held[0] = true;
+  Frames(2);
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(held[0].use_count(), 1);
+  EXPECT_EQ(held[1].use_count(), 3) << "the routine's flag and the predicate's";
+  Destroy(host.Owner());
+  Frames(2);
+  EXPECT_EQ(held[1].use_count(), 1);
+}
+
+TEST(RoutineRunner, AHostEndedWhileItsRoutineWaitsOnASharedFlagLetsTheFlagGoOnce) {
+  EndTheHostWhileItsRoutineWaitsOnASharedFlag(&LapsSharingAFlag);
+}
+
+TEST(RoutineRunner, DISABLED_AWaitMadeInTheYieldLetsItsCaptureGoOnceWhenTheHostEnds) {
+  EndTheHostWhileItsRoutineWaitsOnASharedFlag(&LapsSharingAFlagInTheYield);
+}
+
+}  // namespace
+}  // namespace Engine
