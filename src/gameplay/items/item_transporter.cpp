@@ -154,7 +154,10 @@ Engine::Routine ItemTransporter::Trip(Core::Ref<ItemTransporter> truck) {
       Movra::Position(truck->Truck->GetTransform(), a, b, duration)
           .SetUpdateMode(Zyn::Movrakit::UpdateMode::FixedUpdate)
           .SetOnStop([done] { *done = true; });
-      co_yield Engine::WaitUntil([done] { return *done; });
+      // Made before the yield: a wait made inside the yield's own expression is destroyed twice by the compiler, and
+      // with it the share of `done` it holds, which frees the flag while the tween still has it.
+      Engine::Yield arrived = Engine::WaitUntil([done] { return *done; });
+      co_yield std::move(arrived);
       if (!truck) co_return;
     }
     if (truck->Truck) truck->Truck->DisableMove();
