@@ -1146,35 +1146,44 @@ class Walk {
     const ::Level* level = ::Level::Current();
     const int index = level ? level->LevelIndex : 0;
     if (index != stationsLevel_ || frames_ >= stationsFrame_ + 60) {
-      if (index != stationsLevel_) visitedStations_.clear();
+      const bool newLevel = index != stationsLevel_;
+      if (newLevel) visitedStations_.clear();
       stationsLevel_ = index;
       stationsFrame_ = frames_;
       stations_.clear();
-      EachActive([&](const Engine::SceneObject& object) {
-        const ItemLockedBox* box = object.GetComponent<ItemStoreBox>();
-        if (!box) box = object.GetComponent<ItemDaily>();
-        const bool feature = box != nullptr;
-        const bool death = object.GetComponent<ItemDeathBlock>() && options_.levels >= 3 &&
-                           won_ + 1 >= options_.levels && !reached_.count("lose");
-        if ((feature && box->IsUnLock()) || death) stations_.emplace_back(const_cast<Engine::SceneObject*>(&object));
-      });
+      // The level's stations, wherever its objects lie.
+      std::vector<ItemLockedBox*> boxes;
+      for (ItemStoreBox* box : Engine::FindObjectsOfType<ItemStoreBox>()) boxes.push_back(box);
+      for (ItemDaily* box : Engine::FindObjectsOfType<ItemDaily>()) boxes.push_back(box);
+      for (ItemLockedBox* box : boxes) {
+        if (box->IsUnLock()) stations_.emplace_back(&box->Owner());
+        if (options_.verbose && newLevel)
+          std::fprintf(stderr, "t=%.1f station %s %s\n", Now(), box->Owner().name.c_str(),
+                       box->IsUnLock() ? "open" : "locked");
+      }
+      const bool lose = options_.levels >= 3 && won_ + 1 >= options_.levels && !reached_.count("lose");
+      if (lose) {
+        for (ItemDeathBlock* block : Engine::FindObjectsOfType<ItemDeathBlock>())
+          stations_.emplace_back(&block->Owner());
+      }
     }
     for (const Core::Ref<Engine::SceneObject>& station : stations_) {
       Engine::SceneObject* object = station.Get();
       if (!object || !object->ActiveInHierarchy() || visitedStations_.count(station.Id().index)) continue;
       const Vector3 place = object->GetTransform().Position();
-      if (Vector3::Distance(here, place) < 1.0f || Now() - stationSince_ > 40) {
-        // Reached, or out of reach for long: on to the next.
+      if (Vector3::Distance(here, place) < 1.0f || stationDriven_ > 40) {
+        // Reached, or out of reach after long enough a drive (windows and ads on the way do not count): on to the next.
         visitedStations_.insert(station.Id().index);
-        stationSince_ = Now();
+        stationDriven_ = 0;
         if (options_.verbose)
           std::fprintf(stderr, "t=%.1f station %s %s\n", Now(), object->name.c_str(),
                        Vector3::Distance(here, place) < 1.0f ? "reached" : "out of reach");
         continue;
       }
+      stationDriven_ += FrameTime;
       return place;
     }
-    stationSince_ = Now();
+    stationDriven_ = 0;
     return std::nullopt;
   }
 
@@ -1311,7 +1320,7 @@ class Walk {
   bool transitionShown_ = false;
   int stationsLevel_ = -1;
   int stationsFrame_ = 0;
-  double stationSince_ = 0;
+  double stationDriven_ = 0;
   std::vector<Core::Ref<Engine::SceneObject>> stations_;
   std::set<uint32_t> visitedStations_;
   double lastProgress_ = 0;
