@@ -122,14 +122,7 @@ void Pump() {
 }
 
 void JoinAll() {
-  State& state = TheState();
-  std::vector<Worker> workers;
-  {
-    std::unique_lock lock(state.mutex);
-    state.idle.wait(lock, [&] { return state.running == 0; });
-    workers.swap(state.workers);
-  }
-  for (Worker& worker : workers) worker.thread.join();
+  JoinWorkers();
   Pump();
 }
 
